@@ -1,0 +1,178 @@
+#include "card_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A decimal fraction written with a comma, as mantissa / 10^scale.
+struct Decimal {
+    std::int64_t mantissa = 0;
+    int scale = 0;
+};
+
+Decimal ParseDecimal(std::string_view text)
+{
+    Decimal d;
+    bool seenComma = false;
+    bool seenDigit = false;
+    for (char ch : text) {
+        if (ch == ',') {
+            EXPECT_FALSE(seenComma) << "two commas in '" << text << "'";
+            EXPECT_TRUE(seenDigit) << "comma without a leading digit in '" << text << "'";
+            seenComma = true;
+            continue;
+        }
+        EXPECT_TRUE(ch >= '0' && ch <= '9') << "unexpected '" << ch << "' in '" << text << "'";
+        d.mantissa = d.mantissa * 10 + (ch - '0');
+        seenDigit = true;
+        if (seenComma)
+            ++d.scale;
+    }
+    EXPECT_TRUE(seenDigit) << "no digits in '" << text << "'";
+    EXPECT_NE(text.back(), ',') << "trailing comma in '" << text << "'";
+    return d;
+}
+
+std::int64_t Pow10(int n)
+{
+    std::int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+std::pair<Decimal, Decimal> ParseDivision(std::string_view text)
+{
+    const auto sep = text.find(" : ");
+    EXPECT_NE(sep, std::string_view::npos) << "no ' : ' in '" << text << "'";
+    if (sep == std::string_view::npos)
+        return {};
+    return {ParseDecimal(text.substr(0, sep)), ParseDecimal(text.substr(sep + 3))};
+}
+
+TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
+{
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        SCOPED_TRACE("tag " + std::to_string(tag));
+        const BoardCell* task = CardSet::TaskFor(tag);
+        const BoardCell* answer = CardSet::AnswerFor(tag);
+        ASSERT_NE(task, nullptr);
+        ASSERT_NE(answer, nullptr);
+        const auto [dividend, divisor] = ParseDivision(task->caption);
+        const Decimal quotient = ParseDecimal(answer->caption);
+        ASSERT_NE(divisor.mantissa, 0);
+        // a/10^p : b/10^q = c/10^r  <=>  a * 10^q * 10^r = c * b * 10^p
+        const std::int64_t left = static_cast<std::int64_t>(dividend.mantissa) * Pow10(divisor.scale) *
+                              Pow10(quotient.scale);
+        const std::int64_t right = static_cast<std::int64_t>(quotient.mantissa) * divisor.mantissa *
+                               Pow10(dividend.scale);
+        EXPECT_TRUE(left == right) << task->caption << " is not " << answer->caption;
+        if (quotient.scale > 0) {
+            EXPECT_NE(answer->caption.back(), '0') << "trailing zero in " << answer->caption;
+        }
+        EXPECT_FALSE(answer->caption.size() > 1 && answer->caption[0] == '0' &&
+                     answer->caption[1] != ',')
+            << "leading zero in " << answer->caption;
+    }
+}
+
+TEST(CardSet, EachTagHasExactlyOneTaskAndOneAnswer)
+{
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        int tasks = 0;
+        int answers = 0;
+        for (const BoardCell& cell : CardSet::Cells()) {
+            if (cell.tag != tag)
+                continue;
+            tasks += cell.role == CellRole::Task;
+            answers += cell.role == CellRole::Answer;
+            EXPECT_NE(cell.role, CellRole::Blank) << cell.name;
+        }
+        EXPECT_EQ(tasks, 1) << "tag " << tag;
+        EXPECT_EQ(answers, 1) << "tag " << tag;
+        EXPECT_EQ(CardSet::TaskFor(tag)->role, CellRole::Task);
+        EXPECT_EQ(CardSet::AnswerFor(tag)->role, CellRole::Answer);
+        EXPECT_EQ(CardSet::TaskFor(tag)->tag, tag);
+        EXPECT_EQ(CardSet::AnswerFor(tag)->tag, tag);
+    }
+}
+
+TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
+{
+    std::set<std::pair<int, int>> places;
+    std::set<std::string_view> names;
+    std::set<std::string_view> labels;
+    for (const BoardCell& cell : CardSet::Cells()) {
+        SCOPED_TRACE(std::string(cell.name));
+        EXPECT_TRUE(places.insert({cell.row, cell.column}).second) << "place taken twice";
+        EXPECT_TRUE(names.insert(cell.name).second) << "name taken twice";
+        const int diagonal = cell.row + cell.column;
+        switch (cell.role) {
+        case CellRole::Task:
+            EXPECT_LE(diagonal, 2);
+            EXPECT_EQ(cell.startColour, ColourRole::clBtnFace);
+            break;
+        case CellRole::Answer:
+            EXPECT_GE(diagonal, 6);
+            EXPECT_EQ(cell.startColour, ColourRole::clInactiveCaption);
+            break;
+        case CellRole::Blank:
+            EXPECT_TRUE(diagonal > 2 && diagonal < 6);
+            EXPECT_EQ(cell.tag, 0);
+            EXPECT_TRUE(cell.labelName.empty());
+            EXPECT_TRUE(cell.caption.empty());
+            EXPECT_EQ(cell.startColour, ColourRole::clWhite);
+            break;
+        }
+        if (cell.role != CellRole::Blank) {
+            EXPECT_TRUE(labels.insert(cell.labelName).second) << "label taken twice";
+            EXPECT_FALSE(cell.caption.empty());
+            // The text sits inside its 160-pixel cell.
+            EXPECT_GT(cell.labelLeft, 0);
+            EXPECT_LE(cell.labelLeft + cell.labelWidth, 160);
+        }
+        EXPECT_GE(cell.row, 0);
+        EXPECT_LT(cell.row, CardSet::kRows);
+        EXPECT_GE(cell.column, 0);
+        EXPECT_LT(cell.column, CardSet::kColumns);
+    }
+    EXPECT_EQ(places.size(), 25U);
+}
+
+TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
+{
+    std::string order;
+    for (const BoardCell& cell : CardSet::Cells())
+        order += std::string(cell.name.substr(8)) + " ";
+    EXPECT_EQ(order,
+              "58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 ");
+}
+
+TEST(CardSet, LookUps)
+{
+    for (const BoardCell& cell : CardSet::Cells()) {
+        EXPECT_EQ(CardSet::FindByName(cell.name), &cell);
+        if (!cell.labelName.empty()) {
+            EXPECT_EQ(CardSet::FindByLabelName(cell.labelName), &cell);
+        }
+        EXPECT_EQ(CardSet::StartCaption(cell), cell.caption);
+        EXPECT_EQ(CardSet::StartColour(cell), cell.startColour);
+    }
+    EXPECT_EQ(CardSet::FindByLabelName("Label32")->name, "GroupBox58");
+    EXPECT_EQ(CardSet::FindByName("GroupBox57"), nullptr);
+    EXPECT_EQ(CardSet::FindByName(""), nullptr);
+    EXPECT_EQ(CardSet::FindByLabelName(""), nullptr);
+    EXPECT_EQ(CardSet::FindByLabelName("GroupBox58"), nullptr);
+
+    for (PairTag tag : {0, -1, 7, 1000, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(CardSet::TaskFor(tag), nullptr) << tag;
+        EXPECT_EQ(CardSet::AnswerFor(tag), nullptr) << tag;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "fake_board_view.h"
+#include "matching_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A click sequence is written as words: "T3" clicks the task with tag 3, "A3" the answer with
+// tag 3, "R" presses Repeat.
+void Play(MatchingGame& game, const std::vector<std::string>& clicks)
+{
+    for (const std::string& click : clicks) {
+        if (click == "R") {
+            game.Restart();
+            continue;
+        }
+        const PairTag tag = std::stoi(click.substr(1));
+        if (click[0] == 'T')
+            game.SelectTask(*CardSet::TaskFor(tag));
+        else
+            game.TryAnswer(*CardSet::AnswerFor(tag));
+    }
+}
+
+// What a pupil sees of the twelve cells, one letter a cell in tag order 1 to 6:
+//   tasks:   S start (text, clBtnFace)          M matched (no text, clInactiveCaption)
+//   answers: S start (text, clInactiveCaption)  M matched (no text, clBtnFace)
+//            R red with its text                E red without text (matched, then missed)
+std::string Seen(const FakeBoardView& view, CellRole role)
+{
+    std::string seen;
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        const BoardCell& cell =
+            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardSet::AnswerFor(tag);
+        const auto& state = view.Cell(cell);
+        const bool hasText = state.caption == cell.caption;
+        const bool noText = state.caption.empty();
+        char letter = '?';
+        if (role == CellRole::Task) {
+            if (hasText && state.colour == ColourRole::clBtnFace)
+                letter = 'S';
+            else if (noText && state.colour == ColourRole::clInactiveCaption)
+                letter = 'M';
+        } else {
+            if (hasText && state.colour == ColourRole::clInactiveCaption)
+                letter = 'S';
+            else if (noText && state.colour == ColourRole::clBtnFace)
+                letter = 'M';
+            else if (hasText && state.colour == ColourRole::clRed)
+                letter = 'R';
+            else if (noText && state.colour == ColourRole::clRed)
+                letter = 'E';
+        }
+        seen += letter;
+    }
+    return seen;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> clicks;
+    const char* tasks;
+    const char* answers;
+    const char* done;
+    const char* errors;
+    PairTag selected;
+};
+
+const Case kCases[] = {
+    {"fresh board", {}, "SSSSSS", "SSSSSS", "0", "0", 0},
+    {"typical event: task 4 then its answer", {"T4", "A4"}, "SSSMSS", "SSSMSS", "1", "0", 4},
+    {"typical event, wrong answer instead", {"T4", "A1"}, "SSSSSS", "RSSSSS", "0", "1", 4},
+    {"choosing a task shows nothing", {"T2"}, "SSSSSS", "SSSSSS", "0", "0", 2},
+    {"answer right after start is a miss", {"A3"}, "SSSSSS", "SSRSSS", "0", "1", 0},
+    {"pair 1 matched", {"T1", "A1"}, "MSSSSS", "MSSSSS", "1", "0", 1},
+    {"emptied answer counts again for the same task", {"T1", "A1", "A1"}, "MSSSSS", "MSSSSS", "2",
+     "0", 1},
+    {"matched task chosen again matches again", {"T1", "A1", "T2", "T1", "A1"}, "MSSSSS",
+     "MSSSSS", "2", "0", 1},
+    {"red answer turns to its matched colour", {"T1", "A2", "T2", "A2"}, "SMSSSS", "SMSSSS", "1",
+     "1", 2},
+    {"red stays red while other pairs are played",
+     {"T1", "A2", "A3", "T5", "A5", "A2", "T3"}, "SSSSMS", "SRRSMS", "1", "3", 3},
+    {"only the last chosen task counts", {"T1", "T3", "A1"}, "SSSSSS", "RSSSSS", "0", "1", 3},
+    {"miss on a matched answer leaves it empty and red", {"T6", "A6", "T1", "A6"}, "SSSSSM",
+     "SSSSSE", "1", "1", 1},
+    {"matched-then-red answer matches again", {"T6", "A6", "T1", "A6", "T6", "A6"}, "SSSSSM",
+     "SSSSSM", "2", "1", 6},
+    {"all six pairs: the staircases swap colours",
+     {"T1", "A1", "T2", "A2", "T3", "A3", "T4", "A4", "T5", "A5", "T6", "A6"}, "MMMMMM", "MMMMMM",
+     "6", "0", 6},
+    {"restart mid-run restores all and forgets the choice",
+     {"T1", "A1", "T2", "A3", "T4", "R"}, "SSSSSS", "SSSSSS", "0", "0", 0},
+    {"after restart the next answer is a miss", {"T4", "R", "A4"}, "SSSSSS", "SSSRSS",
+     "0", "1", 0},
+    {"done counter past 9",
+     {"T2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2"}, "SMSSSS",
+     "SMSSSS", "12", "0", 2},
+    {"error counter past 9",
+     {"A1", "A2", "A3", "A4", "A5", "A6", "A1", "A2", "A3", "A4", "A5", "A6"}, "SSSSSS",
+     "RRRRRR", "0", "12", 0},
+};
+
+class MatchingGameCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
+{
+    const Case& c = GetParam();
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    Play(game, c.clicks);
+
+    EXPECT_EQ(Seen(view, CellRole::Task), c.tasks);
+    EXPECT_EQ(Seen(view, CellRole::Answer), c.answers);
+    EXPECT_EQ(view.doneText, c.done);
+    EXPECT_EQ(view.errorText, c.errors);
+    EXPECT_EQ(game.SelectedTag(), c.selected);
+    EXPECT_EQ(std::to_string(game.DoneCount()), c.done);
+    EXPECT_EQ(std::to_string(game.ErrorCount()), c.errors);
+
+    // Blank cells never change.
+    for (const BoardCell& cell : CardSet::Cells()) {
+        if (cell.role == CellRole::Blank) {
+            EXPECT_EQ(view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::clWhite}))
+                << cell.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, MatchingGameCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(MatchingGame, StartShowsZeroCountersAndLeavesTheCellsAlone)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"done 0", "errors 0"}));
+}
+
+TEST(MatchingGame, MatchFollowsTheStepsInOrder)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    view.calls.clear();
+    game.SelectTask(*CardSet::FindByName("GroupBox59"));
+    EXPECT_TRUE(view.calls.empty());
+    game.TryAnswer(*CardSet::FindByName("GroupBox77"));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "caption GroupBox59 ''",
+                              "colour GroupBox59 clInactiveCaption",
+                              "caption GroupBox77 ''",
+                              "colour GroupBox77 clBtnFace",
+                              "done 1",
+                          }));
+}
+
+TEST(MatchingGame, RestartRestoresCaptionsThenColoursInReadingOrder)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    view.calls.clear();
+    game.Restart();
+    // Tasks 1, 2, 3, 4, 5, 6, then answers 4, 2, 1, 3, 6, 5; captions first, then colours.
+    const std::vector<std::string> cells = {"58", "61", "62", "59", "63", "60",
+                                            "77", "75", "76", "79", "78", "80"};
+    std::vector<std::string> expected = {"done 0", "errors 0"};
+    for (const auto& n : cells) {
+        const BoardCell& cell = *CardSet::FindByName("GroupBox" + n);
+        expected.push_back("caption GroupBox" + n + " '" + std::string(cell.caption) + "'");
+    }
+    for (const auto& n : cells)
+        expected.push_back("colour GroupBox" + n + " " +
+                           FakeBoardView::ColourName(CardSet::FindByName("GroupBox" + n)->startColour));
+    EXPECT_EQ(view.calls, expected);
+}
+
+TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    game.SelectTask(*CardSet::TaskFor(3));
+    view.calls.clear();
+    for (const BoardCell& cell : CardSet::Cells()) {
+        if (cell.role == CellRole::Blank) {
+            game.SelectTask(cell);
+            game.TryAnswer(cell);
+        }
+    }
+    game.TryAnswer(*CardSet::TaskFor(3));  // a task cell is no answer
+    game.SelectTask(*CardSet::AnswerFor(1));  // nor an answer a task
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(game.SelectedTag(), 3);
+}
+
+}  // namespace

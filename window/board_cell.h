@@ -1,0 +1,45 @@
+#pragma once
+
+#include "card_set.h"
+#include "click_tracker.h"
+#include "colour_role.h"
+
+#include <QWidget>
+
+class TextLabel;
+
+// One cell of the board: a frame filled with its current colour and, for tasks and answers, its
+// text. The cell and its text are two controls with one action: a click on either (press and
+// release on the same control) emits clicked().
+class BoardCellWidget : public QWidget {
+    Q_OBJECT
+public:
+    BoardCellWidget(const BoardCell& cell, QWidget* parent);
+
+    const BoardCell& cell() const { return cell_; }
+    ColourRole colour() const { return colour_; }
+    // nullptr for blank cells.
+    TextLabel* label() const { return label_; }
+
+    void setCaption(const QString& text);
+    void setColour(ColourRole colour);
+
+signals:
+    void clicked(const BoardCell& cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Track(QMouseEvent* event, ClickTracker& tracker, const QWidget& control);
+
+    const BoardCell& cell_;
+    ColourRole colour_;
+    TextLabel* label_ = nullptr;
+    ClickTracker cellClicks_;
+    ClickTracker labelClicks_;
+};

@@ -1,0 +1,19 @@
+#include "fonts.h"
+
+#include <QHash>
+
+const QFont& FontOf(const Layout::FontSpec& spec)
+{
+    static QHash<const Layout::FontSpec*, QFont> cache;
+    auto it = cache.find(&spec);
+    if (it == cache.end()) {
+        QFont font(QString::fromLatin1(spec.family));
+        font.setPixelSize(spec.pixelSize);
+        font.setItalic(spec.italic);
+        // Where Arial or Times New Roman are missing, fall back to a face of the same kind.
+        font.setStyleHint(font.family().startsWith(QLatin1String("Times")) ? QFont::Serif
+                                                                          : QFont::SansSerif);
+        it = cache.insert(&spec, font);
+    }
+    return *it;
+}
