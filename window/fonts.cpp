@@ -10,6 +10,9 @@ const QFont& FontOf(const Layout::FontSpec& spec)
         QFont font(QString::fromLatin1(spec.family));
         font.setPixelSize(spec.pixelSize);
         font.setItalic(spec.italic);
+        // Whole-pixel glyph advances, as the desktop the layout was drawn on gives them: with
+        // them the board's texts are exactly as wide as the layout expects.
+        font.setHintingPreference(QFont::PreferFullHinting);
         // Where Arial or Times New Roman are missing, fall back to a face of the same kind.
         font.setStyleHint(font.family().startsWith(QLatin1String("Times")) ? QFont::Serif
                                                                           : QFont::SansSerif);

@@ -105,6 +105,8 @@ const Case kCases[] = {
      "RRRRRR", "0", "12", 0},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class MatchingGameCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)

@@ -1,0 +1,233 @@
+#include "colours.h"
+#include "window_fixture.h"
+#include "window_layout.h"
+
+#include <QCursor>
+
+namespace {
+
+using BoardTest = WindowTest;
+
+TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
+{
+    auto* frame = Find<FrameBox>("GB3");
+    EXPECT_EQ(frame->geometry(), QRect(8, 28, 832, 540));
+    EXPECT_EQ(frame->caption(), QStringLiteral("Деление десятичной дроби на дробь"));
+    EXPECT_EQ(frame->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(frame->font().pixelSize(), 19);
+    EXPECT_TRUE(frame->font().italic());
+
+    for (const BoardCell& cell : CardSet::Cells()) {
+        SCOPED_TRACE(std::string(cell.name));
+        auto* w = Find<BoardCellWidget>(std::string(cell.name).c_str());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), frame);
+        EXPECT_EQ(w->geometry(),
+                  QRect(8 + 164 * cell.column, 24 + 102 * cell.row, 160, 100));
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(w->colour(), cell.startColour);
+        if (cell.role == CellRole::Blank) {
+            EXPECT_EQ(w->label(), nullptr);
+            EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+            continue;
+        }
+        auto* label = Find<TextLabel>(std::string(cell.labelName).c_str());
+        ASSERT_EQ(label, w->label());
+        EXPECT_EQ(label->text(), QString::fromUtf8(cell.caption.data(),
+                                                   static_cast<qsizetype>(cell.caption.size())));
+        EXPECT_EQ(label->pos(), QPoint(cell.labelLeft, 39));
+        EXPECT_EQ(label->height(), 22);
+        // Arial at 19 pixels (Liberation Sans) gives the original widths.
+        EXPECT_NEAR(label->width(), cell.labelWidth, 1);
+        EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(label->font().pixelSize(), 19);
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+TEST_F(BoardTest, CellsPaintTheirWholeAreaInTheirColourWithAnOutline)
+{
+    const QImage image = Render();
+    for (const BoardCell& cell : CardSet::Cells()) {
+        SCOPED_TRACE(std::string(cell.name));
+        const QRect r = Cell(cell)->geometry().translated(8, 28);
+        const QColor fill = ColourOf(cell.startColour);
+        // Corners inside the outline, and above where a classic frame line would run.
+        for (QPoint p : {r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2),
+                         r.bottomLeft() + QPoint(2, -2), r.bottomRight() + QPoint(-2, -2)})
+            EXPECT_EQ(image.pixelColor(p), fill) << p.x() << "," << p.y();
+        // A visible outline on each edge, different from the fill.
+        for (QPoint p : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                         QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            EXPECT_NE(image.pixelColor(p), fill) << p.x() << "," << p.y();
+    }
+}
+
+// Where a press and its release land, and whether that makes a click on answer 1.
+struct PressRelease {
+    const char* name;
+    const char* press;    // "empty", "text": answer 1's; "other": answer 2's empty part
+    const char* release;  // the same, or "outside" the window
+    Qt::MouseButton button;
+    int expectedMisses;
+};
+
+const PressRelease kPressRelease[] = {
+    {"on the empty part", "empty", "empty", Qt::LeftButton, 1},
+    {"on the text", "text", "text", Qt::LeftButton, 1},
+    {"empty part released over its own text", "empty", "text", Qt::LeftButton, 1},
+    {"text released over the empty part", "text", "empty", Qt::LeftButton, 0},
+    {"one cell released over another", "empty", "other", Qt::LeftButton, 0},
+    {"text released over another cell", "text", "other", Qt::LeftButton, 0},
+    {"released outside the window", "empty", "outside", Qt::LeftButton, 0},
+    {"right button", "empty", "empty", Qt::RightButton, 0},
+    {"middle button", "text", "text", Qt::MiddleButton, 0},
+};
+
+void PrintTo(const PressRelease& c, std::ostream* os) { *os << c.name; }
+
+class PressReleaseTest : public WindowTest,
+                         public ::testing::WithParamInterface<PressRelease> {
+protected:
+    QPoint Where(const char* place)
+    {
+        const std::string p = place;
+        if (p == "empty")
+            return EmptyPart(Answer(1));
+        if (p == "text")
+            return TextOf(Answer(1));
+        if (p == "other")
+            return EmptyPart(Answer(2));
+        return {window->width() + 40, window->height() + 40};
+    }
+};
+
+TEST_P(PressReleaseTest, ClickCountsOnlyWhenPressAndReleaseMeetOnOneControl)
+{
+    const PressRelease& c = GetParam();
+    Press(Where(c.press), c.button);
+    Release(Where(c.release), c.button);
+    // Nothing was chosen, so a click on an answer is a miss.
+    EXPECT_EQ(window->game().ErrorCount(), c.expectedMisses);
+    EXPECT_EQ(Answer(1)->colour(),
+              c.expectedMisses ? ColourRole::clRed : ColourRole::clInactiveCaption);
+    EXPECT_EQ(Answer(2)->colour(), ColourRole::clInactiveCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, PressReleaseTest, ::testing::ValuesIn(kPressRelease),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST_F(BoardTest, DoubleClickOnAnAnswerCountsOnce)
+{
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, EmptyPart(Answer(3)));
+    EXPECT_EQ(ErrorText(), "1");
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, TextOf(Answer(3)));
+    EXPECT_EQ(ErrorText(), "2");
+
+    Click(TextOf(Task(3)));
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, EmptyPart(Answer(3)));
+    EXPECT_EQ(DoneText(), "1");
+    EXPECT_EQ(ErrorText(), "2");
+}
+
+TEST_F(BoardTest, TypicalEventEndToEnd)
+{
+    // Choose "0,36 : 0,9" by its text: nothing changes on screen.
+    const QImage before = Render();
+    Click(Centre(Find("Label33")));
+    EXPECT_EQ(window->game().SelectedTag(), 4);
+    EXPECT_EQ(Render(), before);
+
+    // Its answer "0,4".
+    Click(EmptyPart(Find<BoardCellWidget>("GroupBox77")));
+    auto* task = Find<BoardCellWidget>("GroupBox59");
+    auto* answer = Find<BoardCellWidget>("GroupBox77");
+    EXPECT_EQ(task->colour(), ColourRole::clInactiveCaption);
+    EXPECT_EQ(answer->colour(), ColourRole::clBtnFace);
+    EXPECT_EQ(task->label()->text(), QString());
+    EXPECT_EQ(answer->label()->text(), QString());
+    EXPECT_EQ(DoneText(), "1");
+    EXPECT_EQ(ErrorText(), "0");
+
+    // Drawn as such: the whole cell, where the text was included, in its new colour.
+    const QImage after = Render();
+    for (auto* cell : {task, answer}) {
+        const QColor fill = ColourOf(cell->colour());
+        const QRect where = cell->label()->geometry().translated(cell->mapTo(window.get(), QPoint()));
+        for (int x = where.left(); x <= where.left() + 80; x += 4)
+            EXPECT_EQ(after.pixelColor(x, where.center().y()), fill);
+    }
+
+    // The wrong answer "8" instead turns red and counts an error.
+    Click(TextOf(Find<BoardCellWidget>("GroupBox76")));
+    EXPECT_EQ(Find<BoardCellWidget>("GroupBox76")->colour(), ColourRole::clRed);
+    EXPECT_EQ(Render().pixelColor(Centre(Find("GroupBox76")) + QPoint(0, 30)), QColor(255, 0, 0));
+    EXPECT_EQ(ErrorText(), "1");
+}
+
+TEST_F(BoardTest, MatchThroughTheTextOrTheEmptyPartIsTheSame)
+{
+    Click(EmptyPart(Task(6)));
+    Click(TextOf(Answer(6)));
+    EXPECT_EQ(DoneText(), "1");
+    EXPECT_EQ(Answer(6)->label()->text(), QString());
+    // Where the text used to be, the cell itself now takes the click.
+    Click(At(Answer(6), QPoint(CardSet::AnswerFor(6)->labelLeft + 5, 50)));
+    EXPECT_EQ(DoneText(), "2");
+    Click(At(Task(5), QPoint(CardSet::TaskFor(5)->labelLeft + 5, 50)));
+    Click(EmptyPart(Answer(5)));
+    EXPECT_EQ(DoneText(), "3");
+    EXPECT_EQ(ErrorText(), "0");
+}
+
+TEST_F(BoardTest, BlankCellsGapsAndTheFrameDoNothing)
+{
+    Click(TextOf(Task(2)));
+    const QImage before = Render();
+    for (const BoardCell& cell : CardSet::Cells())
+        if (cell.role == CellRole::Blank)
+            Click(Centre(Cell(cell)));
+    const QPoint frame = Find("GB3")->pos();
+    Click(frame + QPoint(170, 60));  // the gap between columns 0 and 1
+    Click(frame + QPoint(60, 125));  // the gap between rows 0 and 1
+    Click(frame + QPoint(4, 300));   // the frame's own margin
+    Click(frame + QPoint(300, 8));   // its caption
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(Find("GroupBox68")));
+    EXPECT_EQ(Render(), before);
+    EXPECT_EQ(window->game().SelectedTag(), 2);
+    Click(EmptyPart(Answer(2)));
+    EXPECT_EQ(DoneText(), "1");
+}
+
+TEST_F(BoardTest, AllSixPairsSwapTheStaircasesAndRepeatBringsThemBack)
+{
+    const QImage fresh = Render();
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        Click(TextOf(Task(tag)));
+        Click(TextOf(Answer(tag)));
+    }
+    EXPECT_EQ(DoneText(), "6");
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        EXPECT_EQ(Task(tag)->colour(), ColourRole::clInactiveCaption);
+        EXPECT_EQ(Answer(tag)->colour(), ColourRole::clBtnFace);
+    }
+    Click(EmptyPart(Answer(1)));  // the last chosen task is 6: a miss on an emptied cell
+    EXPECT_EQ(Answer(1)->colour(), ColourRole::clRed);
+    EXPECT_EQ(Answer(1)->label()->text(), QString());
+
+    Click(Find("BitBtn5"));
+    EXPECT_EQ(DoneText(), "0");
+    EXPECT_EQ(ErrorText(), "0");
+    EXPECT_EQ(window->game().SelectedTag(), 0);
+    // The focus moved to "Повторить"; put it back where the fresh window had it.
+    Find("BitBtn1")->setFocus();
+    EXPECT_EQ(Render(), fresh);
+}
+
+}  // namespace

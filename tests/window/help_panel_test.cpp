@@ -1,0 +1,154 @@
+#include "colours.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+
+namespace {
+
+using HelpPanelTest = WindowTest;
+
+TEST_F(HelpPanelTest, QuestionMarkShowsAndCloseHidesByWidthAlone)
+{
+    auto* panel = window->helpPanel();
+    EXPECT_EQ(panel->geometry(), QRect(16, 154, 0, 304));
+    Click(Find("BitBtn1"));
+    EXPECT_EQ(panel->geometry(), QRect(16, 154, 516, 304));
+    Click(Find("BitBtn1"));  // neither button toggles
+    EXPECT_EQ(HelpWidth(), 516);
+    Click(Find("BitBtn2"));
+    EXPECT_EQ(panel->geometry(), QRect(16, 154, 0, 304));
+    Find("BitBtn2")->setFocus();
+    QTest::keyClick(handle, Qt::Key_Space);  // pressed while hidden: nothing changes
+    EXPECT_EQ(HelpWidth(), 0);
+}
+
+TEST_F(HelpPanelTest, ContentsAreTheHeadingTheInstructionsAndTheCloseButton)
+{
+    Click(Find("BitBtn1"));
+    auto* heading = Find<TextLabel>("Label14");
+    EXPECT_EQ(heading->text(), QStringLiteral("справка"));
+    EXPECT_EQ(heading->pos(), QPoint(8, 8));
+    EXPECT_TRUE(heading->font().italic());
+    EXPECT_EQ(heading->font().pixelSize(), 19);
+
+    auto* text = Find<WrappedText>("Label15");
+    EXPECT_EQ(text->text(),
+              QStringLiteral("     При выполнении работы следует нажать на фигуру с выражением "
+                             "задания и затем на фигуру с ответом. \r\n     При верном решении "
+                             "прямоугольники поменяются местами. "));
+    // Wrapped between words at 468 pixels: five lines of 22.
+    EXPECT_EQ(text->geometry(), QRect(16, 56, 468, 110));
+
+    auto* close = Find<QPushButton>("BitBtn2");
+    EXPECT_EQ(close->geometry(), QRect(368, 248, 102, 30));
+    EXPECT_EQ(close->text(), QStringLiteral("закрыть"));
+
+    // Maroon heading on white.
+    const QImage image = Render();
+    bool maroon = false;
+    const QRect h = heading->geometry().translated(16, 154);
+    for (int y = h.top(); y <= h.bottom() && !maroon; ++y)
+        for (int x = h.left(); x <= h.right() && !maroon; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            maroon = c.red() > 100 && c.green() < 40 && c.blue() < 40;
+        }
+    EXPECT_TRUE(maroon);
+}
+
+TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
+{
+    Click(TextOf(Task(2)));
+    Click(Find("BitBtn1"));
+    const QImage image = Render();
+    // Task 4 lies entirely under the panel: white there, not the button face.
+    EXPECT_EQ(image.pixelColor(Centre(Task(4))), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(Centre(Task(5))), QColor(Qt::white));
+    // The panel's edge: x 16 to 532, y 154 to 458, in client coordinates.
+    EXPECT_EQ(image.pixelColor(20, 300), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(530, 200), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(540, 250), QColor(Qt::white));  // blank cell, white anyway
+    EXPECT_EQ(image.pixelColor(540, 420), ColourOf(ColourRole::clInactiveCaption));  // answer 2
+    EXPECT_EQ(image.pixelColor(Centre(Task(1))), ColourOf(ColourRole::clBtnFace));
+
+    // Clicks on the heading, the text and the background don't reach the board.
+    const QImage before = Render();
+    Click(Centre(Task(4)));
+    Click(Centre(Find("Label15")));
+    Click(Centre(Find("Label14")));
+    Click(Centre(Task(6)));
+    EXPECT_EQ(window->game().SelectedTag(), 2);
+    // The part of answer 2 under the panel is the panel's; the rest is the answer's.
+    Click(QPoint(520, 420));
+    EXPECT_EQ(Render(), before);
+    Click(QPoint(600, 420));
+    EXPECT_EQ(DoneText(), "1");
+
+    // Task cells outside the panel work as usual.
+    Click(Centre(Task(3)));
+    Click(TextOf(Answer(3)));
+    EXPECT_EQ(DoneText(), "2");
+}
+
+TEST_F(HelpPanelTest, OpeningAndClosingLeavesTheGameAlone)
+{
+    Click(TextOf(Task(5)));
+    Click(Find("BitBtn1"));
+    Click(Find("BitBtn2"));
+    EXPECT_EQ(window->game().SelectedTag(), 5);
+    Click(TextOf(Answer(5)));
+    EXPECT_EQ(DoneText(), "1");
+    EXPECT_EQ(ErrorText(), "0");
+}
+
+TEST_F(HelpPanelTest, FocusChainRunsThroughTheButtonsIncludingTheHiddenClose)
+{
+    const auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(focused(), "BitBtn1");
+    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1", "BitBtn5"};
+    for (const char* name : order) {
+        QTest::keyClick(handle, Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    const char* reverse[] = {"BitBtn1", "BitBtn2", "BitBtn6"};
+    for (const char* name : reverse) {
+        QTest::keyClick(handle, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), name);
+    }
+    // On to the hidden "закрыть": Space there shows nothing and changes nothing.
+    QTest::keyClick(handle, Qt::Key_Tab);
+    ASSERT_EQ(focused(), "BitBtn2");
+    const QImage before = Render();
+    QTest::keyClick(handle, Qt::Key_Space);
+    EXPECT_EQ(HelpWidth(), 0);
+    EXPECT_EQ(Render(), before);
+    QTest::keyClick(handle, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "BitBtn1");
+
+    // Clicking the cells never takes the focus.
+    Click(TextOf(Task(1)));
+    Click(EmptyPart(Answer(1)));
+    EXPECT_EQ(focused(), "BitBtn1");
+}
+
+TEST_F(HelpPanelTest, SpaceAndEnterPressTheFocusedButton)
+{
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        Find("BitBtn1")->setFocus();
+        QTest::keyClick(handle, key);
+        EXPECT_EQ(HelpWidth(), 516);
+        Find("BitBtn2")->setFocus();
+        QTest::keyClick(handle, key);
+        EXPECT_EQ(HelpWidth(), 0);
+    }
+    Click(EmptyPart(Answer(1)));
+    ASSERT_EQ(ErrorText(), "1");
+    Find("BitBtn5")->setFocus();
+    QTest::keyClick(handle, Qt::Key_Return);
+    EXPECT_EQ(ErrorText(), "0");
+}
+
+}  // namespace

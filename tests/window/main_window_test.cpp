@@ -1,0 +1,78 @@
+#include "colours.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
+{
+    EXPECT_EQ(window->objectName(), "Form1");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("КВАДРЕЛИ (Деление десятичных дробей)"));
+    EXPECT_EQ(window->size(), QSize(1037, 573));
+    EXPECT_EQ(window->minimumSize(), QSize(1037, 573));
+    EXPECT_EQ(window->maximumSize(), QSize(1037, 573));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // The frame's top-left, as for any top-level window.
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(130, 60));
+}
+
+TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
+{
+    EXPECT_EQ(HelpWidth(), 0);
+    EXPECT_EQ(DoneText(), "0");
+    EXPECT_EQ(ErrorText(), "0");
+    EXPECT_EQ(window->game().SelectedTag(), 0);
+    const QImage image = Render();
+    EXPECT_EQ(image.size(), QSize(1037, 573));
+    for (QPoint p : {QPoint(2, 2), QPoint(500, 10), QPoint(1034, 570), QPoint(842, 300)})
+        EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+}
+
+TEST_F(MainWindowTest, RegionsAreCreatedSideColumnBoardThenHelpPanel)
+{
+    // A later sibling lies above an earlier one: the help panel above the board.
+    const QObjectList& children = window->children();
+    const auto indexOf = [&](const char* name) {
+        return children.indexOf(Find(name));
+    };
+    EXPECT_LT(indexOf("GroupBox27"), indexOf("GB3"));
+    EXPECT_LT(indexOf("GB3"), indexOf("GroupBox29"));
+    EXPECT_EQ(Find("GroupBox27")->geometry(), QRect(846, 38, 185, 530));
+    EXPECT_EQ(Find("GroupBox29")->parentWidget(), window.get());
+}
+
+TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
+{
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ColourRolesAreDistinctLightColours)
+{
+    const QColor face = ColourOf(ColourRole::clBtnFace);
+    const QColor caption = ColourOf(ColourRole::clInactiveCaption);
+    const QColor white = ColourOf(ColourRole::clWhite);
+    const QColor red = ColourOf(ColourRole::clRed);
+    EXPECT_EQ(red, QColor(255, 0, 0));
+    EXPECT_EQ(white, QColor(255, 255, 255));
+    EXPECT_EQ(ColourOf(ColourRole::clMaroon), QColor(128, 0, 0));
+    for (const QColor& c : {face, caption}) {
+        EXPECT_NE(c, white);
+        EXPECT_NE(c, red);
+        EXPECT_GT(c.lightness(), 150);
+    }
+    EXPECT_NE(face, caption);
+}
+
+}  // namespace

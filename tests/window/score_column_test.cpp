@@ -1,0 +1,204 @@
+#include "colours.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+using ScoreColumnTest = WindowTest;
+
+// The bounding box of the dark (text) pixels of an image.
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (image.pixelColor(x, y).lightness() < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    struct Place {
+        const char* name;
+        const char* parent;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"GroupBox28", "GroupBox27", {8, 14, 169, 100}},
+        {"GroupBox30", "GroupBox27", {8, 116, 169, 100}},
+        {"GroupBox31", "GroupBox27", {8, 218, 169, 100}},
+        {"BitBtn5", "GroupBox27", {8, 384, 169, 30}},
+        {"BitBtn6", "GroupBox27", {8, 488, 169, 30}},
+        {"BitBtn1", "GroupBox28", {8, 32, 30, 30}},
+        {"Image11", "GroupBox28", {94, 14, 67, 78}},
+        {"Panel1", "GroupBox30", {55, 40, 60, 41}},
+        {"Panel2", "GroupBox31", {55, 40, 60, 41}},
+    };
+    for (const Place& p : places) {
+        QWidget* w = Find(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), p.parent) << p.name;
+        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+    }
+    struct Text {
+        const char* name;
+        const char* parent;
+        const char* text;
+        int width;
+    };
+    const Text texts[] = {
+        {"Label13", "GroupBox28", "справка", 68},
+        {"Label16", "GroupBox30", "выполнено", 96},
+        {"Label17", "GroupBox31", "ошибки", 64},
+    };
+    for (const Text& t : texts) {
+        auto* label = Find<TextLabel>(t.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget()->objectName(), t.parent);
+        EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
+        EXPECT_EQ(label->pos(), QPoint(8, 8));
+        // Sized to its text, so never clipped; near the original font's width.
+        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_NEAR(label->width(), t.width, 5) << t.name;
+    }
+    const char* buttons[][2] = {
+        {"BitBtn1", "?"}, {"BitBtn5", "Повторить"}, {"BitBtn6", "выход"}};
+    for (const auto& b : buttons) {
+        auto* button = Find<QPushButton>(b[0]);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b[1]));
+        EXPECT_TRUE(button->icon().isNull());
+        EXPECT_EQ(button->font().pixelSize(), 19);
+    }
+}
+
+TEST_F(ScoreColumnTest, CountersFollowMatchesAndMisses)
+{
+    Click(TextOf(Answer(1)));
+    Click(TextOf(Answer(2)));
+    EXPECT_EQ(DoneText(), "0");
+    EXPECT_EQ(ErrorText(), "2");
+    Click(TextOf(Task(2)));
+    Click(TextOf(Answer(2)));
+    Click(EmptyPart(Answer(2)));
+    EXPECT_EQ(DoneText(), "2");
+    EXPECT_EQ(ErrorText(), "2");
+}
+
+TEST_F(ScoreColumnTest, CountersStayCentredWithOneOrMoreDigits)
+{
+    auto* panel = Find<CounterPanel>("Panel2");
+    for (int misses : {1, 12}) {
+        while (window->game().ErrorCount() < misses)
+            Click(EmptyPart(Answer(4)));
+        const QImage image = panel->grab().toImage();
+        // White inside, a one-pixel border.
+        EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
+        EXPECT_LT(image.pixelColor(0, 20).lightness(), 128);
+        EXPECT_LT(image.pixelColor(59, 20).lightness(), 128);
+        EXPECT_EQ(image.pixelColor(1, 20), QColor(Qt::white));
+        const QRect ink = InkBox(image);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LE(std::abs(ink.left() - (image.width() - 1 - ink.right())), 2) << misses;
+        EXPECT_LE(std::abs(ink.top() - (image.height() - 1 - ink.bottom())), 3) << misses;
+    }
+    EXPECT_EQ(panel->text(), "12");
+}
+
+TEST_F(ScoreColumnTest, ClicksOnTheColumnsTextsCountersPictureAndFramesDoNothing)
+{
+    Click(TextOf(Task(1)));
+    const QImage before = Render();
+    for (const char* name : {"Label13", "Label16", "Label17", "Panel1", "Panel2", "Image11",
+                             "GroupBox27", "GroupBox28", "GroupBox30", "GroupBox31"}) {
+        QWidget* w = Find(name);
+        Click(At(w, QPoint(2, 2)));
+        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(w));
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << name;
+    }
+    EXPECT_EQ(Render(), before);
+    EXPECT_EQ(window->game().SelectedTag(), 1);
+}
+
+TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
+{
+    Click(TextOf(Task(1)));
+    Click(TextOf(Answer(1)));
+    Click(TextOf(Answer(2)));
+    Click(Find("BitBtn1"));
+    ASSERT_EQ(HelpWidth(), 516);
+    Click(Find("BitBtn5"));
+    EXPECT_EQ(HelpWidth(), 516);
+    EXPECT_EQ(DoneText(), "0");
+    EXPECT_EQ(ErrorText(), "0");
+    EXPECT_EQ(Answer(2)->colour(), ColourRole::clInactiveCaption);
+    EXPECT_EQ(Task(1)->label()->text(), QStringLiteral("3,2 : 0,4"));
+    // The choice is forgotten: answer 1 is now a miss.
+    Click(TextOf(Answer(1)));
+    EXPECT_EQ(ErrorText(), "1");
+}
+
+TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
+{
+    auto* repeat = Find<QPushButton>("BitBtn5");
+    QSignalSpy clicks(repeat, &QPushButton::clicked);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(repeat));
+    EXPECT_EQ(clicks.count(), 2);
+    Click(EmptyPart(Answer(1)));
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(repeat));
+    EXPECT_EQ(ErrorText(), "0");
+}
+
+TEST_F(ScoreColumnTest, ExitClosesTheWindowAndEndsTheEventLoop)
+{
+    QTimer::singleShot(0, window.get(), [this] { Click(Find("BitBtn6")); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ScoreColumnTest, ExitFromTheKeyboardToo)
+{
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        if (!window->isVisible()) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        }
+        Find("BitBtn6")->setFocus();
+        QTimer::singleShot(0, window.get(), [this, key] { QTest::keyClick(handle, key); });
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(ScoreColumnTest, TheOwlComesFromTheResourcesWithATransparentSurround)
+{
+    const QImage owl(QStringLiteral(":/kvadreli/owl.gif"));
+    ASSERT_FALSE(owl.isNull());
+    EXPECT_EQ(owl.size(), QSize(67, 78));
+    EXPECT_TRUE(owl.hasAlphaChannel());
+    int transparent = 0;
+    for (int y = 0; y < owl.height(); ++y)
+        for (int x = 0; x < owl.width(); ++x)
+            transparent += owl.pixelColor(x, y).alpha() == 0;
+    // The surround, about a third of the picture.
+    EXPECT_GT(transparent, owl.width() * owl.height() / 5);
+    EXPECT_LT(transparent, owl.width() * owl.height() / 2);
+    for (QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 77), QPoint(66, 77)})
+        EXPECT_EQ(owl.pixelColor(corner).alpha(), 0);
+
+    // Drawn in its box, the surround is the box's white, not black.
+    auto* picture = Find<Picture>("Image11");
+    const QImage shown = Find("GroupBox28")->grab(picture->geometry()).toImage();
+    for (QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 77), QPoint(66, 77)})
+        EXPECT_EQ(shown.pixelColor(corner), QColor(Qt::white));
+    // And the owl itself is there: its brown body in the middle.
+    const QColor middle = shown.pixelColor(33, 50);
+    EXPECT_NE(middle, QColor(Qt::white));
+    EXPECT_GT(middle.alpha(), 0);
+}
+
+}  // namespace
