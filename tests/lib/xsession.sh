@@ -14,8 +14,10 @@ xsession_start() {
     local with_wm=1
     [[ "${1:-}" == "--no-wm" ]] && with_wm=0
     XSESSION_DIR=$(mktemp -d)
-    # -displayfd lets the server pick a free display and tell us which one it took.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$XSESSION_DIR/display" \
+    # -displayfd lets the server pick a free display and tell us which one it took; -noreset keeps
+    # it from resetting when its first client (the readiness check below) disconnects, which would
+    # throw out a window manager that is connecting just then.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
         >"$XSESSION_DIR/xvfb.log" 2>&1 &
     XSESSION_XVFB_PID=$!
     local i
@@ -38,6 +40,11 @@ xsession_start() {
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
             sleep 0.05
         done
+        if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)); then
+            echo "xsession: openbox did not start" >&2
+            cat "$XSESSION_DIR/openbox.log" >&2
+            return 1
+        fi
     fi
 }
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The window stays above an ordinary window that covers it, also after that window has been made
+# the active one, by a request (as a task bar does) and by a click on it (as a user does).
+#
+#   stays_on_top_test.sh path/to/kvadreli
+
+# shellcheck source=real_window_helpers.sh
+# shellcheck disable=SC2317  # the conditions below run through rw_poll
+source "$(dirname "$0")/real_window_helpers.sh"
+rw_start "$1"
+
+# An ordinary window without buttons, as large as the drill's and over it, a strip of it showing
+# left of the drill.
+rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
+other=""
+find_other() {
+    other=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
+    [[ -n "$other" ]] && xprop -id "$other" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+}
+rw_poll "$RW_PATIENCE" find_other || rw_abort "the ordinary window did not show"
+
+# Stacking order, bottom first: the drill must come after the other window.
+is_above_other() {
+    local stacking mine=-1 theirs=-1 i=0 id
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
+    for id in $stacking; do
+        (($((id)) == RW_WIN)) && mine=$i
+        (($((id)) == other)) && theirs=$i
+        i=$((i + 1))
+    done
+    ((mine >= 0 && theirs >= 0 && mine > theirs))
+}
+
+# What shows where the two overlap is the drill: the board's answer cell at row 3, column 4.
+check_drill_shows() {  # how the other window was activated
+    rw_shot "over_$2"
+    rw_expect_eq "$1: the drill's board shows where the two overlap" \
+        "$(rw_pixels "over_$2" "$(rw_cell_point 3 4 20 20)")" "#BFCDDB"
+}
+
+xdotool windowactivate "$other"
+if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
+    if is_above_other; then rw_ok "above the window activated by request"
+    else rw_fail "the window activated by request is above the drill"; fi
+    check_drill_shows "activated by request" request
+else
+    rw_fail "openbox did not activate the ordinary window on request"
+fi
+
+# Back to the drill, then a click on the strip of the other window that shows.
+xdotool windowactivate "$RW_WIN"
+rw_poll "$RW_PATIENCE" rw_is_active || rw_fail "openbox did not give the focus back to the drill"
+xdotool mousemove $((RW_X - 40)) $((RW_Y + 200)) click 1
+if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
+    if is_above_other; then rw_ok "above the window activated by a click"
+    else rw_fail "the window activated by a click is above the drill"; fi
+    check_drill_shows "activated by a click" click
+else
+    rw_fail "a click did not activate the ordinary window"
+fi
+
+rw_finish
