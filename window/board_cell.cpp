@@ -1,7 +1,9 @@
 #include "board_cell.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
+#include "pixel_lines.h"
 #include "widgets.h"
 
 #include <QMouseEvent>
@@ -36,16 +38,28 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
 
 void BoardCellWidget::setCaption(const QString& text)
 {
-    if (label_)
-        label_->setText(text);
+    if (!label_ || text == label_->text())
+        return;
+    label_->setText(text);
+    NotifyAccessibleNameChanged(this);
 }
 
 void BoardCellWidget::setColour(ColourRole colour)
 {
     if (colour == colour_)
         return;
+    // Red is the one colour that a screen reader is told of (as the cell's description).
+    const bool redChanged = (colour == ColourRole::clRed) != (colour_ == ColourRole::clRed);
     colour_ = colour;
     update();
+    if (redChanged)
+        NotifyAccessibleDescriptionChanged(this);
+}
+
+void BoardCellWidget::press()
+{
+    if (cell_.role != CellRole::Blank)
+        emit clicked(cell_);
 }
 
 void BoardCellWidget::paintEvent(QPaintEvent*)
@@ -54,25 +68,34 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     // own, so it always stands on the cell's current colour.
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
-    painter.setPen(kOutline);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillOutline(painter, rect(), kOutline);
 }
 
-void BoardCellWidget::Track(QMouseEvent* event, ClickTracker& tracker, const QWidget& control)
+void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)
 {
     event->accept();
     if (cell_.role == CellRole::Blank)
         return;
-    const bool inside = control.rect().contains(event->position().toPoint());
-    if (tracker.Feed(*event, inside))
+    // While a button is held the toolkit hands every mouse event to the control it went down on,
+    // wherever the pointer is now. So both controls' trackers hear every event, each judging by
+    // what shows under the pointer (not the help panel, should it have opened over the cell). A
+    // press belongs to the control it lands on, the text being a control of its own; a release
+    // counts anywhere over the control, the cell's text being part of the cell.
+    const QWidget* under = window()->childAt(receiver.mapTo(window(), event->position().toPoint()));
+    const bool overText = under != nullptr && under == label_;
+    const bool overCell =
+        under == this || (overText && event->type() == QEvent::MouseButtonRelease);
+    const bool cellClicked = cellClicks_.Feed(*event, overCell);
+    const bool textClicked = labelClicks_.Feed(*event, overText);
+    if (cellClicked || textClicked)
         emit clicked(cell_);
 }
 
-void BoardCellWidget::mousePressEvent(QMouseEvent* event) { Track(event, cellClicks_, *this); }
-void BoardCellWidget::mouseReleaseEvent(QMouseEvent* event) { Track(event, cellClicks_, *this); }
+void BoardCellWidget::mousePressEvent(QMouseEvent* event) { Track(event, *this); }
+void BoardCellWidget::mouseReleaseEvent(QMouseEvent* event) { Track(event, *this); }
 void BoardCellWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Track(event, cellClicks_, *this);
+    Track(event, *this);
 }
 
 bool BoardCellWidget::eventFilter(QObject* watched, QEvent* event)
@@ -82,7 +105,7 @@ bool BoardCellWidget::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            Track(static_cast<QMouseEvent*>(event), labelClicks_, *label_);
+            Track(static_cast<QMouseEvent*>(event), *label_);
             return true;
         default:
             break;

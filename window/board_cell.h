@@ -24,6 +24,10 @@ public:
     void setCaption(const QString& text);
     void setColour(ColourRole colour);
 
+    // Does what a click on a task or answer cell does; nothing on a blank cell. Assistive
+    // technologies press cells through this.
+    void press();
+
 signals:
     void clicked(const BoardCell& cell);
 
@@ -35,7 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Track(QMouseEvent* event, ClickTracker& tracker, const QWidget& control);
+    // A mouse event that reached the cell or its text; receiver: which of the two.
+    void Track(QMouseEvent* event, const QWidget& receiver);
 
     const BoardCell& cell_;
     ColourRole colour_;

@@ -13,8 +13,10 @@ public:
     {
         switch (event.type()) {
         case QEvent::MouseButtonPress:
+            // While another button is held, the toolkit hands the press to the control that
+            // button went down on, wherever the pointer is: only a press over this one arms it.
             if (event.button() == Qt::LeftButton)
-                armed_ = true;
+                armed_ = inside;
             return false;
         case QEvent::MouseButtonDblClick:
             if (event.button() == Qt::LeftButton)

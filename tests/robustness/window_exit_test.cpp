@@ -1,0 +1,166 @@
+// The way out that the random input leaves alone: "выход" closes the window by mouse and from
+// the keyboard, and nothing short of pressing it does.
+
+#include "window_probe.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Counts the close requests a window gets and lets them through.
+class CloseCounter : public QObject {
+public:
+    explicit CloseCounter(QWidget& window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct ExitWay {
+    const char* name;
+    std::function<void(const WindowProbe&)> act;
+    bool closes;
+};
+
+void PrintTo(const ExitWay& way, std::ostream* os) { *os << way.name; }
+
+QPoint Centre(const WindowProbe& probe, const QWidget* widget)
+{
+    return probe.InWindow(widget).center();
+}
+
+QWindow* Handle(const WindowProbe& probe) { return probe.window->windowHandle(); }
+
+// From "?", which has the focus when the window opens, two Tabs lead to "выход".
+void FocusExit(const WindowProbe& probe)
+{
+    QTest::keyClick(Handle(probe), Qt::Key_Tab);
+    QTest::keyClick(Handle(probe), Qt::Key_Tab);
+}
+
+const ExitWay kExitWays[] = {
+    {"MouseClick",
+     [](const WindowProbe& p) {
+         QTest::mouseClick(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+     },
+     true},
+    {"SpaceWhenFocused",
+     [](const WindowProbe& p) {
+         FocusExit(p);
+         QTest::keyClick(Handle(p), Qt::Key_Space);
+     },
+     true},
+    {"ReturnWhenFocused",
+     [](const WindowProbe& p) {
+         FocusExit(p);
+         QTest::keyClick(Handle(p), Qt::Key_Return);
+     },
+     true},
+    {"KeypadEnterWhenFocused",
+     [](const WindowProbe& p) {
+         FocusExit(p);
+         QTest::keyClick(Handle(p), Qt::Key_Enter, Qt::KeypadModifier);
+     },
+     true},
+    {"DoubleClickClosesOnce",
+     [](const WindowProbe& p) {
+         QTest::mouseDClick(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+     },
+     true},
+    {"RightClick",
+     [](const WindowProbe& p) {
+         QTest::mouseClick(Handle(p), Qt::RightButton, Qt::NoModifier, Centre(p, p.exitButton));
+     },
+     false},
+    {"MiddleClick",
+     [](const WindowProbe& p) {
+         QTest::mouseClick(Handle(p), Qt::MiddleButton, Qt::NoModifier, Centre(p, p.exitButton));
+     },
+     false},
+    {"PressedThenReleasedElsewhere",
+     [](const WindowProbe& p) {
+         QTest::mousePress(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mouseMove(Handle(p), Centre(p, p.repeatButton));
+         QTest::mouseRelease(Handle(p), Qt::LeftButton, Qt::NoModifier,
+                             Centre(p, p.repeatButton));
+     },
+     false},
+    {"PressedElsewhereReleasedOnIt",
+     [](const WindowProbe& p) {
+         QTest::mousePress(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.repeatButton));
+         QTest::mouseMove(Handle(p), Centre(p, p.exitButton));
+         QTest::mouseRelease(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+     },
+     false},
+    {"EscapeWhenFocused",
+     [](const WindowProbe& p) {
+         FocusExit(p);
+         QTest::keyClick(Handle(p), Qt::Key_Escape);
+     },
+     false},
+    {"SpaceOnTheButtonBefore",
+     [](const WindowProbe& p) {
+         QTest::keyClick(Handle(p), Qt::Key_Tab);
+         QTest::keyClick(Handle(p), Qt::Key_Space);
+     },
+     false},
+};
+
+class ExitTest : public ::testing::TestWithParam<ExitWay> {};
+
+TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const WindowProbe probe(*window);
+    ASSERT_EQ(probe.Missing(), "");
+    CloseCounter closes(*window);
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    // Inside the program's own event loop, which closing the last window ends. Where the way
+    // must not close, the test ends the loop itself once the input is handled; a timer ends it
+    // if nothing else does.
+    const ExitWay& way = GetParam();
+    bool timedOut = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        way.act(probe);
+        // exit(), not quit(): quit() closes every window first.
+        if (!way.closes)
+            QCoreApplication::exit(0);
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    timeout.start(10000);
+    QApplication::exec();
+
+    EXPECT_FALSE(timedOut) << "the event loop did not end";
+    EXPECT_EQ(closes.count, way.closes ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !way.closes);
+    EXPECT_EQ(lastWindowClosed.count(), way.closes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ExitTest, ::testing::ValuesIn(kExitWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
