@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# "cmake --install" into a scratch folder lays the program out as a Linux desktop expects: the
+# executable, a menu entry in Education, a software-centre description and the owl icon, all under
+# one id, and the desktop's own validators accept the entry and the description.
+#
+#   installed_files_test.sh BUILD_DIR PROJECT_VERSION
+
+source "$(dirname "$0")/checks.sh"
+build_dir=$1
+version=$2
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+root=$SCRATCH/root
+DESTDIR=$root cmake --install "$build_dir" --prefix /usr >"$SCRATCH/install.log" 2>&1 ||
+    { cat "$SCRATCH/install.log" >&2; checks_abort "cmake --install failed"; }
+share=$root/usr/share
+
+# The executable, runnable without the build tree's library paths.
+check "executable installed in usr/bin" test -x "$root/usr/bin/kvadreli"
+check_no_rpath "installed executable" "$root/usr/bin/kvadreli"
+
+# The menu entry. Its file name is the id that the description and the icon share.
+entries=("$share"/applications/*.desktop)
+((${#entries[@]} == 1)) && [[ -f "${entries[0]}" ]] ||
+    checks_abort "expected exactly one desktop entry, found: ${entries[*]}"
+entry=${entries[0]}
+app_id=$(basename "$entry" .desktop)
+[[ "$app_id" =~ ^[a-z][a-z0-9]*(\.[A-Za-z_][A-Za-z0-9_]*){2,}$ ]] &&
+    check_ok "desktop entry named by a reverse-DNS id ($app_id)" ||
+    check_fail "desktop entry name '$app_id' is no reverse-DNS id"
+
+# Warnings and hints count too: the validator prints nothing for a clean entry.
+out=$(desktop-file-validate "$entry" 2>&1)
+status=$?
+check_eq "desktop-file-validate: status and messages" "$status: $out" "0: "
+
+check_eq "entry starts the installed program" "$(desktop_key "$entry" Exec)" kvadreli
+check_eq "entry's icon is the shared id" "$(desktop_key "$entry" Icon)" "$app_id"
+categories=";$(desktop_key "$entry" Categories)"
+[[ "$categories" == *";Education;"* && "$categories" == *";Math;"* ]] &&
+    check_ok "entry in the Education and Math menus" ||
+    check_fail "entry's categories '$categories' lack Education or Math"
+name_ru=$(desktop_key "$entry" 'Name\[ru\]')
+check_eq "entry's name in Russian" "${name_ru:-$(desktop_key "$entry" Name)}" "КВАДРЕЛИ"
+comment_ru=$(desktop_key "$entry" 'Comment\[ru\]')
+[[ "$comment_ru" == *"десятичных дробей"* ]] &&
+    check_ok "entry's Russian comment tells what the drill is about" ||
+    check_fail "entry's Russian comment is '$comment_ru'"
+
+# The software-centre description.
+metainfo=$share/metainfo/$app_id.metainfo.xml
+[[ -f "$metainfo" ]] || checks_abort "no $metainfo"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) &&
+    check_ok "appstreamcli validate --no-net" ||
+    check_fail "appstreamcli validate --no-net: $out"
+xml=$(tr '\n' ' ' <"$metainfo")
+check_eq "description's id" "$(grep -o '<id>[^<]*</id>' <<<"$xml")" "<id>$app_id</id>"
+check_eq "description launches the entry" \
+    "$(grep -o '<launchable type="desktop-id">[^<]*</launchable>' <<<"$xml")" \
+    "<launchable type=\"desktop-id\">$app_id.desktop</launchable>"
+check_eq "description's licence of its own" \
+    "$(grep -o '<metadata_license>[^<]*</metadata_license>' <<<"$xml")" \
+    "<metadata_license>CC0-1.0</metadata_license>"
+release=$(grep -o '<release [^>]*>' <<<"$xml")
+[[ "$release" =~ version=\"$version\" && "$release" =~ date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\" ]] &&
+    check_ok "release $version, dated, taken from the project's version" ||
+    check_fail "release is '$release', expected version $version with a date"
+# Fit for children: a rating whose every attribute, if any is listed, is "none".
+grep -q '<content_rating type="oars-1\.[01]"' <<<"$xml" &&
+    ! grep -o '<content_attribute[^>]*>[^<]*<' <<<"$xml" | grep -qv '>none<' &&
+    check_ok "OARS content rating, nothing but none" ||
+    check_fail "content rating missing or above none"
+for tag in summary p; do
+    grep -q "<$tag xml:lang=\"ru\">" <<<"$xml" && grep -q "<$tag>" <<<"$xml" &&
+        check_ok "description's <$tag> in English and Russian" ||
+        check_fail "description's <$tag> lacks English or Russian"
+done
+
+# The icon theme: the drawing itself, and a sharp square PNG at every usual size.
+hicolor=$share/icons/hicolor
+owl_svg=$(dirname "$0")/../../assets/owl.svg
+check "scalable icon is the owl drawing" cmp -s "$owl_svg" "$hicolor/scalable/apps/$app_id.svg"
+read -r owl_w owl_h <<<"$(svg_size "$owl_svg")"
+[[ -n "$owl_w" && -n "$owl_h" ]] || checks_abort "no width and height in $owl_svg"
+for size in "${icon_sizes[@]}"; do
+    check_icon "$hicolor/${size}x$size/apps/$app_id.png" "$size" "$owl_w" "$owl_h"
+done
+unexpected=$(find "$hicolor" -type f ! -path "*/apps/$app_id.png" ! -path "*/apps/$app_id.svg")
+check_eq "nothing in the icon theme but the program's icon" "$unexpected" ""
+
+checks_finish
