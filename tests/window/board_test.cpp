@@ -13,7 +13,11 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
     auto* frame = Find<FrameBox>("GB3");
     EXPECT_EQ(frame->geometry(), QRect(8, 28, 832, 540));
     EXPECT_EQ(frame->caption(), QStringLiteral("Деление десятичной дроби на дробь"));
-    EXPECT_EQ(frame->font().family(), QStringLiteral("Times New Roman"));
+    // Times New Roman, or where it is not installed its metric twin, asked for by name.
+    EXPECT_TRUE(frame->font().family() == QStringLiteral("Times New Roman") ||
+                frame->font().family() == QStringLiteral("Liberation Serif") ||
+                frame->font().family() == QStringLiteral("Tinos"))
+        << frame->font().family().toStdString();
     EXPECT_EQ(frame->font().pixelSize(), 19);
     EXPECT_TRUE(frame->font().italic());
 
@@ -39,7 +43,10 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
         EXPECT_EQ(label->height(), 22);
         // Arial at 19 pixels (Liberation Sans) gives the original widths.
         EXPECT_NEAR(label->width(), cell.labelWidth, 1);
-        EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
+        EXPECT_TRUE(label->font().family() == QStringLiteral("Arial") ||
+                    label->font().family() == QStringLiteral("Liberation Sans") ||
+                    label->font().family() == QStringLiteral("Arimo"))
+            << label->font().family().toStdString();
         EXPECT_EQ(label->font().pixelSize(), 19);
         EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);

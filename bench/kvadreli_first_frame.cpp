@@ -1,0 +1,15 @@
+// The drill's start-up as build/kvadreli runs it, from the same window library, ending after the
+// first frame so that a process's whole life is the time to its first picture.
+#include "exit_after_first_frame.h"
+#include "main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    MainWindow window;
+    ExitAfterFirstFrame(window);
+    window.show();
+    return QApplication::exec();
+}

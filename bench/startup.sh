@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Process-level start-up: from exec to the first painted frame on a private X server (no window
+# manager), for the drill (kvadreli_first_frame) and for a bare Qt window (bare_first_frame), and
+# the peak RSS of both.
+#
+# hyperfine runs one command's runs, then the other's. So that a change in machine load does not
+# land on one of the two, the pair is timed in several short rounds, the order swapped every
+# round, and the ratio is the median of the rounds' ratios.
+#
+#   bench/startup.sh BIN_DIR [ROUNDS] [RUNS]
+#       BIN_DIR holds the two programs (build-bench/bench); ROUNDS (default 20, even) rounds of
+#       RUNS (default 5) runs of each program, each after 2 warm-up runs.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bin=$(cd "$1" && pwd)
+rounds=${2:-20}
+runs=${3:-5}
+bare="$bin/bare_first_frame"
+drill="$bin/kvadreli_first_frame"
+
+# shellcheck source=../tests/lib/xsession.sh
+source "$here/tests/lib/xsession.sh"
+xsession_start --no-wm
+export QT_QPA_PLATFORM=xcb
+out=$(mktemp -d)
+trap 'rm -rf "$out"; xsession_stop' EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# A field of hyperfine's CSV (command,mean,stddev,median,user,system,min,max; seconds).
+field() { awk -F, -v cmd="$2" -v col="$3" '$1 == cmd { print $col }' "$1"; }
+ms() { awk -v x="$1" 'BEGIN { printf "%.1f", x * 1000 }'; }
+
+for ((r = 0; r < rounds; r++)); do
+    if ((r % 2 == 0)); then order=("$bare" "$drill"); else order=("$drill" "$bare"); fi
+    # Its warnings about outliers are expected on a shared machine; the log is shown on failure.
+    if ! hyperfine --shell=none --warmup 2 --runs "$runs" --style none \
+        --export-csv "$out/round$r.csv" "${order[@]}" >/dev/null 2>"$out/hyperfine.log"; then
+        cat "$out/hyperfine.log" >&2
+        exit 1
+    fi
+    b=$(field "$out/round$r.csv" "$bare" 4)
+    d=$(field "$out/round$r.csv" "$drill" 4)
+    echo "$b" >>"$out/bare.wall"
+    echo "$d" >>"$out/drill.wall"
+    awk -v b="$b" -v d="$d" 'BEGIN { print d / b }' >>"$out/ratio"
+    # CPU time of the process (user + system, means): less disturbed by waiting on the X server.
+    bc=$(awk -v u="$(field "$out/round$r.csv" "$bare" 5)" -v s="$(field "$out/round$r.csv" "$bare" 6)" 'BEGIN { print u + s }')
+    dc=$(awk -v u="$(field "$out/round$r.csv" "$drill" 5)" -v s="$(field "$out/round$r.csv" "$drill" 6)" 'BEGIN { print u + s }')
+    awk -v b="$bc" -v d="$dc" 'BEGIN { print d / b }' >>"$out/cpu.ratio"
+    printf 'round %d: median first frame bare %s ms, kvadreli %s ms (%.3f); CPU bare %s ms, kvadreli %s ms\n' \
+        $((r + 1)) "$(ms "$b")" "$(ms "$d")" "$(tail -n 1 "$out/ratio")" "$(ms "$bc")" "$(ms "$dc")"
+done
+printf 'first frame (process), %d rounds of %d runs: bare %s ms, kvadreli %s ms, ratio %.3f (median of rounds); CPU time ratio %.3f\n' \
+    "$rounds" "$runs" "$(ms "$(median <"$out/bare.wall")")" "$(ms "$(median <"$out/drill.wall")")" \
+    "$(median <"$out/ratio")" "$(median <"$out/cpu.ratio")"
+
+# Peak RSS, alternating the two programs; the median of each.
+rss() { /usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'; }
+for ((i = 0; i < 15; i++)); do
+    rss "$bare" >>"$out/bare.rss"
+    rss "$drill" >>"$out/drill.rss"
+done
+b=$(median <"$out/bare.rss")
+d=$(median <"$out/drill.rss")
+printf 'peak RSS, median of 15: bare %d KiB, kvadreli %d KiB, difference %d KiB (%.2f MiB)\n' \
+    "$b" "$d" $((d - b)) "$(awk -v x=$((d - b)) 'BEGIN { print x / 1024 }')"
