@@ -2,11 +2,24 @@
 
 #include "fonts.h"
 
+#include <QImage>
 #include <QPushButton>
+
+#include <cstdint>
+
+namespace {
+
+#include "owl_argb32.inc"
+
+}  // namespace
 
 const QPixmap& OwlPixmap()
 {
-    static const QPixmap owl(QStringLiteral(":/kvadreli/owl.gif"));
+    // The pixels of :/kvadreli/owl.gif, decoded when the program was built; turned into a
+    // pixmap just as QPixmap does with the GIF it decodes itself.
+    static const QPixmap owl = QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar*>(kOwlArgb32), kOwlWidth, kOwlHeight,
+               QImage::Format_ARGB32));
     return owl;
 }
 
@@ -30,7 +43,9 @@ ScoreColumn::ScoreColumn(QWidget* parent)
     MakeText("Label13", Layout::kHelpLabel, Layout::kHelpLabelText, helpBox);
     helpButton_ = MakeButton(QStringLiteral("BitBtn1"), Layout::kHelpButton,
                              QString::fromUtf8(Layout::kHelpButtonCaption), helpBox);
-    new Picture(QStringLiteral("Image11"), Layout::kOwl, OwlPixmap(), helpBox);
+    auto* owl = new Picture(QStringLiteral("Image11"), Layout::kOwl, OwlPixmap(), helpBox);
+    // The GIF is drawn from this source, so the two are the same owl; high-DPI screens get it.
+    owl->setVectorSource(QStringLiteral(":/kvadreli/owl.svg"));
 
     auto* doneBox = new FrameBox(QStringLiteral("GroupBox30"), Layout::kDoneBox, this);
     MakeText("Label16", Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);

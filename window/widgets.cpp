@@ -1,10 +1,16 @@
 #include "widgets.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
+#include "pixel_lines.h"
+#include "push_button.h"
+#include "vector_picture.h"
 
 #include <QPainter>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -40,9 +46,9 @@ void TextLabel::paintEvent(QPaintEvent*)
     painter.drawText(0, fontMetrics().ascent(), text_);
 }
 
-WrappedText::WrappedText(const QString& objectName, const Layout::Rect& rect,
-                         const QString& text, const QFont& font, QWidget* parent)
-    : QWidget(parent), text_(text)
+WrappedText::WrappedText(const QString& objectName, const Layout::Rect& rect, QString text,
+                         const QFont& font, QWidget* parent)
+    : QWidget(parent), text_(std::move(text))
 {
     setObjectName(objectName);
     setFont(font);
@@ -90,9 +96,8 @@ void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(fill_));
-    painter.setPen(kOutline);
     if (caption_.isEmpty()) {
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        FillOutline(painter, rect(), kOutline);
         return;
     }
     // The top line runs through the middle of the caption and is broken behind it.
@@ -102,11 +107,11 @@ void FrameBox::paintEvent(QPaintEvent*)
     const int gapRight = captionIndent_ + metrics.horizontalAdvance(caption_) + 4;
     const int right = width() - 1;
     const int bottom = height() - 1;
-    painter.drawLine(0, lineY, 0, bottom);
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, bottom, right, lineY);
-    painter.drawLine(right, lineY, gapRight, lineY);
-    painter.drawLine(0, lineY, gapLeft - 1, lineY);
+    FillLine(painter, 0, lineY, 0, bottom, kOutline);
+    FillLine(painter, 0, bottom, right, bottom, kOutline);
+    FillLine(painter, right, bottom, right, lineY, kOutline);
+    FillLine(painter, right, lineY, gapRight, lineY, kOutline);
+    FillLine(painter, 0, lineY, gapLeft - 1, lineY, kOutline);
     painter.setPen(ColourOf(ColourRole::clWindowText));
     painter.drawText(captionIndent_ + 2, metrics.ascent(), caption_);
 }
@@ -126,35 +131,60 @@ void CounterPanel::setText(const QString& text)
         return;
     text_ = text;
     update();
+    NotifyAccessibleValueChanged(this, text_.toInt());
 }
 
 void CounterPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(ColourRole::clWhite));
+    FillOutline(painter, rect(), ColourOf(ColourRole::clWindowText));
     painter.setPen(ColourOf(ColourRole::clWindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 
-Picture::Picture(const QString& objectName, const Layout::Rect& rect, const QPixmap& pixmap,
+Picture::Picture(const QString& objectName, const Layout::Rect& rect, QPixmap pixmap,
                  QWidget* parent)
-    : QWidget(parent), pixmap_(pixmap)
+    : QWidget(parent), pixmap_(std::move(pixmap))
 {
     setObjectName(objectName);
     setGeometry(ToQRect(rect));
 }
 
+void Picture::setVectorSource(const QString& path)
+{
+    vectorSource_ = path;
+    sharp_ = QPixmap();
+    sharpRatio_ = 0;
+    update();
+}
+
+const QPixmap& Picture::PixmapFor(qreal ratio)
+{
+    if (vectorSource_.isEmpty() || qFuzzyCompare(ratio, 1.0))
+        return pixmap_;
+    // Rendered once per ratio: again only when the window moves to a screen of another ratio.
+    if (!qFuzzyCompare(ratio, sharpRatio_)) {
+        sharp_ = RenderForPixelRatio(vectorSource_, pixmap_.deviceIndependentSize().toSize(),
+                                     ratio);
+        sharpRatio_ = ratio;
+    }
+    // Without an image plugin for the source, the pixmap is drawn scaled instead.
+    return sharp_.isNull() ? pixmap_ : sharp_;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap_);
+    // The scale this paint lands on: the screen's device-pixel ratio when painting the window,
+    // the target's when the window is rendered into an image.
+    painter.drawPixmap(0, 0, PixmapFor(painter.deviceTransform().m11()));
 }
 
 QPushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
                         const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(FontOf(Layout::kTextFont));
     button->setGeometry(ToQRect(rect));

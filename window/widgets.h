@@ -36,7 +36,7 @@ private:
 class WrappedText : public QWidget {
     Q_OBJECT
 public:
-    WrappedText(const QString& objectName, const Layout::Rect& rect, const QString& text,
+    WrappedText(const QString& objectName, const Layout::Rect& rect, QString text,
                 const QFont& font, QWidget* parent);
 
     // The text as written, paragraphs separated by CR LF.
@@ -89,19 +89,29 @@ private:
 };
 
 // A picture drawn with its transparency at its own size.
+//
+// Given a vector source of the same picture, it draws that instead wherever one logical pixel is
+// not one device pixel (a high-DPI screen), rendered at that resolution so that it stays sharp;
+// at a ratio of 1 the pixmap shows as it is.
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(const QString& objectName, const Layout::Rect& rect, const QPixmap& pixmap,
+    Picture(const QString& objectName, const Layout::Rect& rect, QPixmap pixmap,
             QWidget* parent);
 
     const QPixmap& pixmap() const { return pixmap_; }
+    void setVectorSource(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& PixmapFor(qreal ratio);
+
     QPixmap pixmap_;
+    QString vectorSource_;
+    QPixmap sharp_;         // the vector source rendered at sharpRatio_
+    qreal sharpRatio_ = 0;  // 0: nothing rendered yet
 };
 
 // A text-only push button at a fixed place. Enter presses it as Space does, also outside a dialog.

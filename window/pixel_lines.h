@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+
+// Frame lines one logical pixel wide, filled as bands on the pixels they cover rather than
+// stroked with a pen. At 96 DPI they are the very pixels that a one-pixel pen draws. On a
+// high-DPI screen a stroke is centred on the line, so along a widget's edge half of it lies
+// outside the widget and is clipped away, all of it where the edge falls between two device
+// pixels (at 125 % and 150 %); a band stays whole, the ratio's width.
+
+// The pixels from (x1, y1) to (x2, y2) inclusive, along one row or one column.
+inline void FillLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                           QPoint(std::max(x1, x2), std::max(y1, y2))),
+                     colour);
+}
+
+// The outermost ring of pixels of a rectangle.
+inline void FillOutline(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    FillLine(painter, r.left(), r.top(), r.right(), r.top(), colour);
+    FillLine(painter, r.left(), r.bottom(), r.right(), r.bottom(), colour);
+    FillLine(painter, r.left(), r.top(), r.left(), r.bottom(), colour);
+    FillLine(painter, r.right(), r.top(), r.right(), r.bottom(), colour);
+}
