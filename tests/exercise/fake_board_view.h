@@ -2,6 +2,7 @@
 
 #include "board_view.h"
 #include "card_set.h"
+#include "colour_name.h"
 
 #include <map>
 #include <string>
@@ -46,19 +47,6 @@ public:
     }
 
     const CellState& Cell(const BoardCell& cell) const { return cells.at(std::string(cell.name)); }
-
-    static std::string ColourName(ColourRole colour)
-    {
-        switch (colour) {
-        case ColourRole::clWhite: return "clWhite";
-        case ColourRole::clBtnFace: return "clBtnFace";
-        case ColourRole::clInactiveCaption: return "clInactiveCaption";
-        case ColourRole::clRed: return "clRed";
-        case ColourRole::clMaroon: return "clMaroon";
-        case ColourRole::clWindowText: return "clWindowText";
-        }
-        return "?";
-    }
 
     std::map<std::string, CellState> cells;
     std::string doneText = "(unset)";

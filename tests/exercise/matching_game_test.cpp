@@ -185,7 +185,7 @@ TEST(MatchingGame, RestartRestoresCaptionsThenColoursInReadingOrder)
     }
     for (const auto& n : cells)
         expected.push_back("colour GroupBox" + n + " " +
-                           FakeBoardView::ColourName(CardSet::FindByName("GroupBox" + n)->startColour));
+                           ColourName(CardSet::FindByName("GroupBox" + n)->startColour));
     EXPECT_EQ(view.calls, expected);
 }
 

@@ -1,22 +1,11 @@
 #include "game_replay.h"
 
+#include "colour_name.h"
+
 #include <algorithm>
 #include <sstream>
 
 namespace {
-
-const char* ColourName(ColourRole colour)
-{
-    switch (colour) {
-    case ColourRole::clWhite: return "clWhite";
-    case ColourRole::clBtnFace: return "clBtnFace";
-    case ColourRole::clInactiveCaption: return "clInactiveCaption";
-    case ColourRole::clRed: return "clRed";
-    case ColourRole::clMaroon: return "clMaroon";
-    case ColourRole::clWindowText: return "clWindowText";
-    }
-    return "(no colour role)";
-}
 
 std::string Show(const RulesModel::CellLook& look)
 {

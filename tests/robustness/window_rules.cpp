@@ -1,5 +1,7 @@
 #include "window_rules.h"
 
+#include "colour_name.h"
+
 #include "window_layout.h"
 
 #include <QRegularExpression>
@@ -13,19 +15,6 @@ namespace {
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const char* ColourName(ColourRole colour)
-{
-    switch (colour) {
-    case ColourRole::clWhite: return "clWhite";
-    case ColourRole::clBtnFace: return "clBtnFace";
-    case ColourRole::clInactiveCaption: return "clInactiveCaption";
-    case ColourRole::clRed: return "clRed";
-    case ColourRole::clMaroon: return "clMaroon";
-    case ColourRole::clWindowText: return "clWindowText";
-    }
-    return "(no colour role)";
 }
 
 std::string Look(const BoardCellWidget& cell)
