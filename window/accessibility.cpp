@@ -85,6 +85,15 @@ public:
         }
     }
 
+    // Under the shown help panel a cell can be neither seen nor pressed.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ProgramWidgetAccessible::state();
+        if (cell()->isCovered())
+            s.invisible = true;
+        return s;
+    }
+
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

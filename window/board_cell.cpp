@@ -58,8 +58,14 @@ void BoardCellWidget::setColour(ColourRole colour)
 
 void BoardCellWidget::press()
 {
-    if (cell_.role != CellRole::Blank)
+    if (cell_.role != CellRole::Blank && !isCovered())
         emit clicked(cell_);
+}
+
+bool BoardCellWidget::isCovered() const
+{
+    const QWidget* top = window()->childAt(mapTo(window(), rect().center()));
+    return top != this && (top == nullptr || top != label_);
 }
 
 void BoardCellWidget::paintEvent(QPaintEvent*)

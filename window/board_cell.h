@@ -24,9 +24,12 @@ public:
     void setCaption(const QString& text);
     void setColour(ColourRole colour);
 
-    // Does what a click on a task or answer cell does; nothing on a blank cell. Assistive
+    // Does what a click on a task or answer cell does; nothing on a blank cell, nor on a cell
+    // that the shown help panel covers, which a click could not reach either. Assistive
     // technologies press cells through this.
     void press();
+    // True while something else (the shown help panel) lies over the middle of the cell.
+    bool isCovered() const;
 
 signals:
     void clicked(const BoardCell& cell);

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 #include "accessible_window.h"
 #include "colours.h"
+#include "help_panel.h"
 
 #include <cctype>
 #include <set>
@@ -54,6 +55,26 @@ TEST_F(BoardAccessibilityTest, BlankCellsAreNamelessAndOfferNothingToPress)
     }
     EXPECT_EQ(window->game().SelectedTag(), 1);
     EXPECT_EQ(window->game().ErrorCount(), 0);
+}
+
+TEST_F(BoardAccessibilityTest, CellsUnderTheShownHelpPanelCanBeNeitherSeenNorPressed)
+{
+    window->helpPanel()->setShown(true);
+    // Tasks 4 to 6 lie under the panel; answer 2 is only clipped at its left edge.
+    for (PairTag tag : {4, 5, 6}) {
+        EXPECT_TRUE(Iface(Task(tag))->state().invisible) << tag;
+        PressByAction(Task(tag));
+        EXPECT_EQ(window->game().SelectedTag(), 0) << tag;
+    }
+    EXPECT_FALSE(Iface(Answer(2))->state().invisible);
+    PressByAction(Task(2));
+    PressByAction(Answer(2));
+    EXPECT_EQ(window->game().DoneCount(), 1);
+
+    window->helpPanel()->setShown(false);
+    EXPECT_FALSE(Iface(Task(4))->state().invisible);
+    PressByAction(Task(4));
+    EXPECT_EQ(window->game().SelectedTag(), 4);
 }
 
 TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
