@@ -40,22 +40,22 @@ QString InstalledFamily(const char* family)
 
 }  // namespace
 
-const QFont& FontOf(const Layout::FontSpec& spec)
+const QFont& FontOf(const Layout::FontSpec& layoutFont)
 {
     static QHash<const Layout::FontSpec*, QFont> cache;
-    auto it = cache.find(&spec);
+    auto it = cache.find(&layoutFont);
     if (it == cache.end()) {
-        QFont font(InstalledFamily(spec.family));
-        font.setPixelSize(spec.pixelSize);
-        font.setItalic(spec.italic);
+        QFont font(InstalledFamily(layoutFont.family));
+        font.setPixelSize(layoutFont.pixelSize);
+        font.setItalic(layoutFont.italic);
         // Whole-pixel glyph advances, as the desktop the layout was drawn on gives them: with
         // them the board's texts are exactly as wide as the layout expects.
         font.setHintingPreference(QFont::PreferFullHinting);
         // Where neither the font nor a twin is installed, fall back to a face of the same kind.
-        font.setStyleHint(QLatin1String(spec.family).startsWith(QLatin1String("Times"))
+        font.setStyleHint(QLatin1String(layoutFont.family).startsWith(QLatin1String("Times"))
                               ? QFont::Serif
                               : QFont::SansSerif);
-        it = cache.insert(&spec, font);
+        it = cache.insert(&layoutFont, font);
     }
     return *it;
 }

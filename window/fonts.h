@@ -5,4 +5,4 @@
 #include <QFont>
 
 // A font of the layout, resolved once and shared by every widget that uses it.
-const QFont& FontOf(const Layout::FontSpec& spec);
+const QFont& FontOf(const Layout::FontSpec& layoutFont);
