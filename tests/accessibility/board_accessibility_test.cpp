@@ -1,9 +1,9 @@
 #include "accessibility.h"
 #include "accessible_window.h"
+#include "case_name.h"
 #include "colours.h"
 #include "help_panel.h"
 
-#include <cctype>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -191,14 +191,7 @@ TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
     EXPECT_EQ(window->game().ErrorCount(), script.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PressActionTest, ::testing::ValuesIn(kScripts),
-                         [](const ::testing::TestParamInfo<Script>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, PressActionTest, ::testing::ValuesIn(kScripts), CaseName());
 
 // Change notices, so that a screen reader can tell the pupil what a press did. Each is for the
 // cell or counter that changed, and only for what changed.

@@ -1,9 +1,9 @@
+#include "case_name.h"
 #include "fake_board_view.h"
 #include "matching_game.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -134,13 +134,7 @@ TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, MatchingGameCase, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Clicks, MatchingGameCase, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(MatchingGame, StartShowsZeroCountersAndLeavesTheCellsAlone)
 {

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "colours.h"
 #include "window_fixture.h"
 #include "window_layout.h"
@@ -122,13 +123,7 @@ TEST_P(PressReleaseTest, ClickCountsOnlyWhenPressAndReleaseMeetOnOneControl)
     EXPECT_EQ(Answer(2)->colour(), ColourRole::clInactiveCaption);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mouse, PressReleaseTest, ::testing::ValuesIn(kPressRelease),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Mouse, PressReleaseTest, ::testing::ValuesIn(kPressRelease), CaseName());
 
 TEST_F(BoardTest, DoubleClickOnAnAnswerCountsOnce)
 {
