@@ -3,6 +3,7 @@
 // button went down on, wherever the pointer is; a click still needs the left press and its
 // release over the same control.
 
+#include "shown_window.h"
 #include "window_probe.h"
 
 #include <QTest>
@@ -113,11 +114,8 @@ class HeldButtonTest : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldButtonTest, ClickNeedsTheLeftPressAndReleaseOverOneControl)
 {
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto window = ShownWindow();
+    ASSERT_NE(window, nullptr);
     const WindowProbe probe(*window);
     ASSERT_EQ(probe.Missing(), "");
 

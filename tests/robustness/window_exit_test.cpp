@@ -1,6 +1,7 @@
 // The way out that the random input leaves alone: "выход" closes the window by mouse and from
 // the keyboard, and nothing short of pressing it does.
 
+#include "shown_window.h"
 #include "window_probe.h"
 
 #include <QApplication>
@@ -124,11 +125,8 @@ class ExitTest : public ::testing::TestWithParam<ExitWay> {};
 
 TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
 {
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto window = ShownWindow();
+    ASSERT_NE(window, nullptr);
     const WindowProbe probe(*window);
     ASSERT_EQ(probe.Missing(), "");
     CloseCounter closes(*window);

@@ -7,6 +7,7 @@
 #include "game_replay.h"
 #include "random_pupil.h"
 #include "rules_model.h"
+#include "shown_window.h"
 #include "window_probe.h"
 #include "window_rules.h"
 
@@ -32,18 +33,6 @@ constexpr std::uint32_t kSeed = 20240611;
 constexpr int kActions = 40000;
 // How many of the last actions a failure report lists.
 constexpr std::size_t kRecentActions = 40;
-
-std::unique_ptr<MainWindow> ShownWindow()
-{
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
-}
 
 QPoint CentreOf(const WindowProbe& probe, const QWidget* widget)
 {

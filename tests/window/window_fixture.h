@@ -6,6 +6,7 @@
 #include "help_panel.h"
 #include "main_window.h"
 #include "score_column.h"
+#include "shown_window.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -21,11 +22,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<MainWindow>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = ShownWindow();
+        ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
     }
 
