@@ -173,17 +173,19 @@ private:
     }
 };
 
-class TextLabelAccessible : public ProgramWidgetAccessible {
+// A widget named by what it shows: a text by its text, a frame by its caption.
+template <typename W, QString (W::*shown)() const>
+class NamedByTextAccessible : public ProgramWidgetAccessible {
 public:
-    explicit TextLabelAccessible(TextLabel* label)
-        : ProgramWidgetAccessible(label, QAccessible::StaticText)
+    NamedByTextAccessible(W* widget, QAccessible::Role role)
+        : ProgramWidgetAccessible(widget, role)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return NameOr(static_cast<TextLabel*>(widget())->text());
+            return NameOr((static_cast<W*>(widget())->*shown)());
         return ProgramWidgetAccessible::text(t);
     }
 };
@@ -209,21 +211,6 @@ public:
     }
 };
 
-class FrameBoxAccessible : public ProgramWidgetAccessible {
-public:
-    explicit FrameBoxAccessible(FrameBox* frame)
-        : ProgramWidgetAccessible(frame, QAccessible::Grouping)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return NameOr(static_cast<FrameBox*>(widget())->caption());
-        return ProgramWidgetAccessible::text(t);
-    }
-};
-
 // Asked by Qt for each class of an object, most derived first, until some factory answers.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
@@ -241,12 +228,14 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     if (is(CounterPanel::staticMetaObject))
         return new CounterAccessible(static_cast<CounterPanel*>(object));
     if (is(TextLabel::staticMetaObject))
-        return new TextLabelAccessible(static_cast<TextLabel*>(object));
+        return new NamedByTextAccessible<TextLabel, &TextLabel::text>(
+            static_cast<TextLabel*>(object), QAccessible::StaticText);
     if (is(WrappedText::staticMetaObject))
         return new WrappedTextAccessible(static_cast<WrappedText*>(object));
     // The board, the score column and the help panel are frames too.
     if (is(FrameBox::staticMetaObject))
-        return new FrameBoxAccessible(static_cast<FrameBox*>(object));
+        return new NamedByTextAccessible<FrameBox, &FrameBox::caption>(
+            static_cast<FrameBox*>(object), QAccessible::Grouping);
     if (is(Picture::staticMetaObject))
         return new ProgramWidgetAccessible(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;

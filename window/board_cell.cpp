@@ -4,21 +4,16 @@
 #include "colours.h"
 #include "fonts.h"
 #include "pixel_lines.h"
+#include "utf8.h"
 #include "widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-const QColor kOutline(0xA0, 0xA0, 0xA0);
-
-}  // namespace
-
 BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
     : QWidget(parent), cell_(cell), colour_(cell.startColour)
 {
-    setObjectName(QString::fromUtf8(cell.name.data(), static_cast<qsizetype>(cell.name.size())));
+    setObjectName(FromUtf8(cell.name));
     setGeometry(ToQRect(Layout::CellRect(cell.row, cell.column)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -29,19 +24,17 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
     const Layout::Rect labelRect{cell.labelLeft, CardSet::kLabelTop, cell.labelWidth,
                                  CardSet::kLabelHeight};
     label_ = new TextLabel(
-        QString::fromUtf8(cell.labelName.data(), static_cast<qsizetype>(cell.labelName.size())),
+        FromUtf8(cell.labelName),
         labelRect, FontOf(Layout::kTextFont), ColourRole::clWindowText, this);
     label_->setText(
-        QString::fromUtf8(cell.caption.data(), static_cast<qsizetype>(cell.caption.size())));
+        FromUtf8(cell.caption));
     label_->installEventFilter(this);
 }
 
 void BoardCellWidget::setCaption(const QString& text)
 {
-    if (!label_ || text == label_->text())
-        return;
-    label_->setText(text);
-    NotifyAccessibleNameChanged(this);
+    if (label_ && label_->setText(text))
+        NotifyAccessibleNameChanged(this);
 }
 
 void BoardCellWidget::setColour(ColourRole colour)
@@ -74,7 +67,7 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     // own, so it always stands on the cell's current colour.
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
-    FillOutline(painter, rect(), kOutline);
+    FillOutline(painter, rect(), FrameLineColour());
 }
 
 void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)

@@ -6,19 +6,11 @@
 #include "colours.h"
 #include "help_panel.h"
 #include "score_column.h"
+#include "utf8.h"
 #include "window_layout.h"
 
 #include <QPainter>
 #include <QPushButton>
-
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent,

@@ -13,6 +13,9 @@
 // outside the widget and is clipped away, all of it where the edge falls between two device
 // pixels (at 125 % and 150 %); a band stays whole, the ratio's width.
 
+// The colour of the thin outline of frames and cells.
+inline QColor FrameLineColour() { return {0xA0, 0xA0, 0xA0}; }
+
 // The pixels from (x1, y1) to (x2, y2) inclusive, along one row or one column.
 inline void FillLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
 {

@@ -12,13 +12,6 @@
 
 #include <utility>
 
-namespace {
-
-// The thin outline of frames and cells.
-const QColor kOutline(0xA0, 0xA0, 0xA0);
-
-}  // namespace
-
 TextLabel::TextLabel(const QString& objectName, const Layout::Rect& rect, const QFont& font,
                      ColourRole colour, QWidget* parent)
     : QWidget(parent), colour_(colour)
@@ -28,13 +21,14 @@ TextLabel::TextLabel(const QString& objectName, const Layout::Rect& rect, const 
     setGeometry(ToQRect(rect));
 }
 
-void TextLabel::setText(const QString& text)
+bool TextLabel::setText(const QString& text)
 {
     if (text == text_)
-        return;
+        return false;
     text_ = text;
     resize(fontMetrics().horizontalAdvance(text_), height());
     update();
+    return true;
 }
 
 void TextLabel::paintEvent(QPaintEvent*)
@@ -96,8 +90,9 @@ void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(fill_));
+    const QColor line = FrameLineColour();
     if (caption_.isEmpty()) {
-        FillOutline(painter, rect(), kOutline);
+        FillOutline(painter, rect(), line);
         return;
     }
     // The top line runs through the middle of the caption and is broken behind it.
@@ -107,11 +102,11 @@ void FrameBox::paintEvent(QPaintEvent*)
     const int gapRight = captionIndent_ + metrics.horizontalAdvance(caption_) + 4;
     const int right = width() - 1;
     const int bottom = height() - 1;
-    FillLine(painter, 0, lineY, 0, bottom, kOutline);
-    FillLine(painter, 0, bottom, right, bottom, kOutline);
-    FillLine(painter, right, bottom, right, lineY, kOutline);
-    FillLine(painter, right, lineY, gapRight, lineY, kOutline);
-    FillLine(painter, 0, lineY, gapLeft - 1, lineY, kOutline);
+    FillLine(painter, 0, lineY, 0, bottom, line);
+    FillLine(painter, 0, bottom, right, bottom, line);
+    FillLine(painter, right, bottom, right, lineY, line);
+    FillLine(painter, right, lineY, gapRight, lineY, line);
+    FillLine(painter, 0, lineY, gapLeft - 1, lineY, line);
     painter.setPen(ColourOf(ColourRole::clWindowText));
     painter.drawText(captionIndent_ + 2, metrics.ascent(), caption_);
 }

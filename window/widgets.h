@@ -22,7 +22,8 @@ public:
               ColourRole colour, QWidget* parent);
 
     QString text() const { return text_; }
-    void setText(const QString& text);
+    // Returns whether the text changed.
+    bool setText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,12 +1,13 @@
 #include "window_probe.h"
 
+#include "utf8.h"
+
 namespace {
 
 template <typename W>
 W* Named(MainWindow& window, std::string_view name)
 {
-    return window.findChild<W*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return window.findChild<W*>(FromUtf8(name));
 }
 
 }  // namespace

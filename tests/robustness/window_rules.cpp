@@ -1,7 +1,7 @@
 #include "window_rules.h"
 
 #include "colour_name.h"
-
+#include "utf8.h"
 #include "window_layout.h"
 
 #include <QRegularExpression>
@@ -11,11 +11,6 @@
 #include <utility>
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string Look(const BoardCellWidget& cell)
 {
@@ -69,7 +64,7 @@ std::optional<std::string> WindowRules::CheckCells() const
             continue;
         }
         const QString text = widget->label()->text();
-        const bool shown = text == Utf8(cell.caption);
+        const bool shown = text == FromUtf8(cell.caption);
         if (!shown && !text.isEmpty())
             return "a text that is neither the start text nor empty: " + Look(*widget);
         if (cell.role == CellRole::Task) {
