@@ -1,6 +1,7 @@
 // The way out that the random input leaves alone: "выход" closes the window by mouse and from
 // the keyboard, and nothing short of pressing it does.
 
+#include "guarded_event_loop.h"
 #include "shown_window.h"
 #include "window_probe.h"
 
@@ -136,23 +137,16 @@ TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
     // must not close, the test ends the loop itself once the input is handled; a timer ends it
     // if nothing else does.
     const ExitWay& way = GetParam();
-    bool timedOut = false;
     QTimer::singleShot(0, window.get(), [&] {
         way.act(probe);
         // exit(), not quit(): quit() closes every window first.
         if (!way.closes)
             QCoreApplication::exit(0);
     });
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    timeout.start(10000);
-    QApplication::exec();
+    const EventLoopRun run = RunEventLoop();
 
-    EXPECT_FALSE(timedOut) << "the event loop did not end";
+    EXPECT_FALSE(run.timedOut) << "the event loop did not end";
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(closes.count, way.closes ? 1 : 0);
     EXPECT_EQ(window->isVisible(), !way.closes);
     EXPECT_EQ(lastWindowClosed.count(), way.closes ? 1 : 0);

@@ -1,7 +1,7 @@
 #include "colours.h"
+#include "guarded_event_loop.h"
 #include "window_fixture.h"
 
-#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -54,7 +54,9 @@ TEST_F(MainWindowTest, RegionsAreCreatedSideColumnBoardThenHelpPanel)
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
 {
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    const EventLoopRun run = RunEventLoop();
+    EXPECT_FALSE(run.timedOut) << "closing the window did not end the event loop";
+    EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -1,7 +1,7 @@
 #include "colours.h"
+#include "guarded_event_loop.h"
 #include "window_fixture.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -155,7 +155,9 @@ TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
 TEST_F(ScoreColumnTest, ExitClosesTheWindowAndEndsTheEventLoop)
 {
     QTimer::singleShot(0, window.get(), [this] { Click(Find("BitBtn6")); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    const EventLoopRun run = RunEventLoop();
+    EXPECT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
+    EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -169,7 +171,9 @@ TEST_F(ScoreColumnTest, ExitFromTheKeyboardToo)
         }
         Find("BitBtn6")->setFocus();
         QTimer::singleShot(0, window.get(), [this, key] { QTest::keyClick(handle, key); });
-        EXPECT_EQ(QApplication::exec(), 0);
+        const EventLoopRun run = RunEventLoop();
+        ASSERT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
+        EXPECT_EQ(run.status, 0);
         EXPECT_FALSE(window->isVisible());
     }
 }
