@@ -1,3 +1,4 @@
+#include "character_set.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // After QApplication, which sets the locale from the environment, and before the window
+    // publishes its title.
+    UseUtf8CharacterSet();
     // The program sets no name of its own: the desktop lists it under its file name, capitalised
     // as "Kvadreli".
     QString name = QFileInfo(QApplication::applicationFilePath()).completeBaseName().toLower();

@@ -5,8 +5,11 @@
 #
 #   screen_reader_test.sh PATH-TO-KVADRELI
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../lib/test_env.sh
+source "$here/../lib/test_env.sh"
+test_env_enter "$@"
+program=$1
 # shellcheck source=../lib/xsession.sh
 source "$here/../lib/xsession.sh"
 
@@ -50,8 +53,9 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.05
 done
 
-# No screen reader runs to switch Qt's bridge on, so the program is told to have it on.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+# On the X display; no screen reader runs to switch Qt's bridge on, so the program is told to
+# have it on.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 # The system's Python: its gi bindings are the Debian package's.

@@ -1,4 +1,5 @@
 #include "reference_window.h"
+#include "test_environment.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -7,9 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    // Headless, also when ctest lists the tests at build time.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTheTestEnvironment();
     // --scale-factor=F: the screen's device-pixel ratio for this run, through Qt's scale factor,
     // which Qt reads when it starts.
     constexpr const char* kScaleOption = "--scale-factor=";

@@ -11,6 +11,11 @@
 
 set -u
 
+# shellcheck source=../lib/test_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/test_env.sh"
+# The script's own arguments: this file is sourced without any.
+test_env_enter "$@"
+
 CHECK_FAILURES=0
 SCRATCH=$(mktemp -d)
 

@@ -87,15 +87,13 @@ xsession_start || checks_abort "no X session"
 trap 'xsession_stop; checks_cleanup' EXIT
 export XDG_RUNTIME_DIR=$SCRATCH/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-"$program" >"$SCRATCH/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >"$SCRATCH/program.log" 2>&1 &
 pid=$!
 
-# The title is given as a pattern: its brackets must not count as a group.
-pattern="^${title//[()]/.}\$"
+# The window is the packaged program's own, found by its process.
 window=""
 for ((i = 0; i < 100; i++)); do
-    window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
     [[ -n "$window" ]] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -103,10 +101,9 @@ done
 if [[ -z "$window" ]]; then
     cat "$SCRATCH/program.log" >&2
     kill "$pid" 2>/dev/null
-    checks_abort "the packaged program showed no window titled '$title'"
+    checks_abort "the packaged program showed no window"
 fi
 check_ok "the packaged program shows its window"
-check_eq "the window belongs to the packaged program" "$(xdotool getwindowpid "$window")" "$pid"
 check_eq "window title" "$(xdotool getwindowname "$window")" "$title"
 # A task bar puts the window under the menu entry whose StartupWMClass is the window's class.
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
