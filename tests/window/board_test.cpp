@@ -4,6 +4,11 @@
 #include "window_layout.h"
 
 #include <QCursor>
+#include <QFontInfo>
+#include <QPainter>
+
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -40,18 +45,169 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
         ASSERT_EQ(label, w->label());
         EXPECT_EQ(label->text(), QString::fromUtf8(cell.caption.data(),
                                                    static_cast<qsizetype>(cell.caption.size())));
-        EXPECT_EQ(label->pos(), QPoint(cell.labelLeft, 39));
-        EXPECT_EQ(label->height(), 22);
-        // Arial at 19 pixels (Liberation Sans) gives the original widths.
-        EXPECT_NEAR(label->width(), cell.labelWidth, 1);
         EXPECT_TRUE(label->font().family() == QStringLiteral("Arial") ||
                     label->font().family() == QStringLiteral("Liberation Sans") ||
                     label->font().family() == QStringLiteral("Arimo"))
             << label->font().family().toStdString();
         EXPECT_EQ(label->font().pixelSize(), 19);
+        // Upright, as asked for and as the face found.
+        EXPECT_FALSE(label->font().italic());
+        EXPECT_EQ(QFontInfo(label->font()).style(), QFont::StyleNormal);
         EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
     }
+
+    // Where each text stands in its cell, from the layout: all at top 39, 22 high.
+    struct TextPlace {
+        const char* label;
+        const char* cell;
+        int left;
+        int width;
+    };
+    const TextPlace places[] = {
+        {"Label32", "GroupBox58", 45, 69},  {"Label35", "GroupBox61", 25, 102},
+        {"Label36", "GroupBox62", 40, 80},  {"Label33", "GroupBox59", 40, 80},
+        {"Label37", "GroupBox63", 34, 91},  {"Label34", "GroupBox60", 17, 124},
+        {"Label40", "GroupBox77", 60, 27},  {"Label38", "GroupBox75", 65, 27},
+        {"Label39", "GroupBox76", 75, 11},  {"Label42", "GroupBox79", 70, 22},
+        {"Label41", "GroupBox78", 60, 38},  {"Label43", "GroupBox80", 60, 38},
+    };
+    // Every cell's text is in the table.
+    int cellTexts = 0;
+    for (const BoardCell& cell : CardSet::Cells())
+        if (cell.role != CellRole::Blank)
+            ++cellTexts;
+    EXPECT_EQ(cellTexts, std::ssize(places));
+    for (const TextPlace& place : places) {
+        SCOPED_TRACE(place.label);
+        auto* label = Find<TextLabel>(place.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget()->objectName(), place.cell);
+        EXPECT_EQ(label->pos(), QPoint(place.left, 39));
+        EXPECT_EQ(label->height(), 22);
+        // Arial at 19 pixels (Liberation Sans) gives the original widths.
+        EXPECT_NEAR(label->width(), place.width, 1);
+    }
+}
+
+// The dark pixels (text) of an image: their count and bounding box.
+struct Ink {
+    int pixels = 0;
+    QRect box;
+};
+
+Ink InkOf(const QImage& image, const QRect& area)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                ++ink.pixels;
+                ink.box |= QRect(x, y, 1, 1);
+            }
+    return ink;
+}
+
+// The text as a label draws it, on a background of the given colour.
+QImage DrawnText(const QString& text, const QFont& font, QSize size, const QColor& background)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ColourOf(ColourRole::clWindowText));
+    painter.drawText(0, QFontMetrics(font).ascent(), text);
+    return image;
+}
+
+// How many pixels of two images of one size differ clearly.
+int PixelsApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            apart += std::abs(a.pixelColor(x, y).lightness() - b.pixelColor(x, y).lightness()) > 64;
+    return apart;
+}
+
+TEST_F(BoardTest, CellTextsAreDrawnUpright)
+{
+    const QImage image = Render();
+    for (const BoardCell& cell : CardSet::Cells()) {
+        if (cell.role == CellRole::Blank)
+            continue;
+        SCOPED_TRACE(std::string(cell.name));
+        const TextLabel* label = Cell(cell)->label();
+        const QRect where(label->mapTo(window.get(), QPoint()), label->size());
+        const QImage shown = image.copy(where);
+        // The label's own font, drawn once upright and once italic.
+        QFont upright = label->font();
+        upright.setItalic(false);
+        QFont italic = label->font();
+        italic.setItalic(true);
+        const QColor fill = ColourOf(cell.startColour);
+        const int fromUpright =
+            PixelsApart(shown, DrawnText(label->text(), upright, where.size(), fill));
+        const int fromItalic =
+            PixelsApart(shown, DrawnText(label->text(), italic, where.size(), fill));
+        const int ink = InkOf(shown, shown.rect()).pixels;
+        ASSERT_GT(ink, 10);
+        EXPECT_LE(fromUpright, ink / 20) << "italic differs by " << fromItalic;
+        EXPECT_GT(fromItalic, ink / 5);
+    }
+}
+
+TEST_F(BoardTest, CaptionStandsInTheBreakOfTheFramesTopLine)
+{
+    const QImage image = Render();
+    auto* frame = Find<FrameBox>("GB3");
+    const QPoint origin = frame->pos();
+    const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
+    const QColor white(Qt::white);
+
+    // The line runs through the middle of the caption's height: that of a line of text in
+    // Times New Roman 19 px italic, from the frame's top.
+    QFont captionFont(frame->font().family());
+    captionFont.setPixelSize(19);
+    captionFont.setItalic(true);
+    const int captionHeight = QFontMetrics(captionFont).height();
+    // Left of the caption, the one row of the top line.
+    int lineY = -1;
+    for (int y = 0; y < captionHeight; ++y)
+        if (at(3, y) != white) {
+            EXPECT_EQ(lineY, -1) << "a second row of line at y " << y;
+            lineY = y;
+        }
+    ASSERT_NE(lineY, -1) << "no top line left of the caption";
+    EXPECT_NEAR(lineY, captionHeight / 2.0, 1.0);
+
+    // The line reaches 8 pixels in from the frame's left edge and breaks there.
+    for (int x = 0; x < 8; ++x)
+        EXPECT_NE(at(x, lineY), white) << "x " << x;
+    EXPECT_EQ(at(8, lineY), white);
+
+    // The caption's ink starts just inside the break and lies on the line's height.
+    const Ink ink =
+        InkOf(image, QRect(origin + QPoint(8, 0), QSize(frame->width() - 16, captionHeight)));
+    ASSERT_GT(ink.pixels, 100);
+    const QRect box = ink.box.translated(-origin);
+    EXPECT_GE(box.left(), 8);
+    EXPECT_LE(box.left(), 8 + 4);
+    EXPECT_LE(box.top(), lineY);
+    EXPECT_GE(box.bottom(), lineY);
+    EXPECT_LT(box.right(), frame->width() / 2);  // the caption is shorter than half the frame
+
+    // Between the break and the ink, and from the ink to where the line resumes, no line; from
+    // there it runs unbroken to the right edge.
+    for (int x = 8; x < box.left(); ++x)
+        EXPECT_EQ(at(x, lineY), white) << "x " << x;
+    int resume = box.right() + 1;
+    while (resume < frame->width() && at(resume, lineY) == white)
+        ++resume;
+    EXPECT_GT(resume, box.right() + 1) << "the line touches the caption";
+    EXPECT_LE(resume, box.right() + 8);
+    for (int x = resume; x < frame->width(); ++x)
+        EXPECT_NE(at(x, lineY), white) << "x " << x;
 }
 
 TEST_F(BoardTest, CellsPaintTheirWholeAreaInTheirColourWithAnOutline)

@@ -43,16 +43,24 @@ TEST_F(HelpPanelTest, ContentsAreTheHeadingTheInstructionsAndTheCloseButton)
     EXPECT_EQ(close->geometry(), QRect(368, 248, 102, 30));
     EXPECT_EQ(close->text(), QStringLiteral("закрыть"));
 
-    // Maroon heading on white.
+    // Maroon heading on white: red 128, green 0, blue 0, told apart from pure red. An edge pixel
+    // mixes the ink with the white by its coverage, which the green channel gives away; the
+    // ink's red follows from that. Only well-covered pixels count, so rounding stays small.
     const QImage image = Render();
-    bool maroon = false;
     const QRect h = heading->geometry().translated(16, 154);
-    for (int y = h.top(); y <= h.bottom() && !maroon; ++y)
-        for (int x = h.left(); x <= h.right() && !maroon; ++x) {
+    int inked = 0;
+    for (int y = h.top(); y <= h.bottom(); ++y)
+        for (int x = h.left(); x <= h.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            maroon = c.red() > 100 && c.green() < 40 && c.blue() < 40;
+            const double coverage = 1.0 - c.green() / 255.0;
+            if (coverage < 0.5)
+                continue;
+            ++inked;
+            EXPECT_EQ(c.green(), c.blue()) << x << "," << y;
+            const double inkRed = (c.red() - 255.0 * (1.0 - coverage)) / coverage;
+            EXPECT_NEAR(inkRed, 128.0, 4.0) << x << "," << y << ": " << c.name().toStdString();
         }
-    EXPECT_TRUE(maroon);
+    EXPECT_GT(inked, 40);
 }
 
 TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
