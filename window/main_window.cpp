@@ -9,6 +9,7 @@
 #include "utf8.h"
 #include "window_layout.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -25,6 +26,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QString::fromUtf8(Layout::kTitle));
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowPalette();
 
     // Created in this order so that the help panel lies above the board.
     scoreColumn_ = new ScoreColumn(this);
@@ -50,6 +52,26 @@ void MainWindow::FormCreate()
     move(Layout::kScreenLeft, Layout::kScreenTop);
     helpPanel_->setShown(false);
     game_.Start();
+}
+
+void MainWindow::FollowPalette()
+{
+    const QPalette wanted = WindowPalette();
+    // Setting the palette reports a palette change again; by then it is the one wanted.
+    if (palette() != wanted)
+        setPalette(wanted);
+    // The cells, frames and texts paint from the colours decided anew, also where the palette
+    // that the widgets inherit stayed the same.
+    update();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // The desktop's colours may change while the program runs (a theme switched, a settings
+    // tool's palette applied).
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        FollowPalette();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::CellClicked(const BoardCell& cell)
