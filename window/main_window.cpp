@@ -9,6 +9,7 @@
 #include "utf8.h"
 #include "window_layout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -27,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 
     // Created in this order so that the help panel lies above the board.
     scoreColumn_ = new ScoreColumn(this);
@@ -65,13 +67,15 @@ void MainWindow::FollowPalette()
     update();
 }
 
-void MainWindow::changeEvent(QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The desktop's colours may change while the program runs (a theme switched, a settings
-    // tool's palette applied).
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    // tool's palette applied): the application hears of it, the window itself only where its
+    // inherited palette changed.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
         FollowPalette();
-    QWidget::changeEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::CellClicked(const BoardCell& cell)
