@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct PaletteCase {
     QRgb button;
     QRgb text;
 };
+
+void PrintTo(const PaletteCase& c, std::ostream* out) { *out << c.name; }
 
 // 0: the palette the program started with (the reference desktop's).
 constexpr PaletteCase kPalettes[] = {
