@@ -37,7 +37,7 @@ QString ConfigHiding(const QDir& folder, const QStringList& fileGlobs)
     QString rejects;
     for (const QString& glob : fileGlobs)
         rejects += QStringLiteral("<glob>*/%1</glob>").arg(glob);
-    const QString path = folder.filePath(QStringLiteral("fonts.conf"));
+    QString path = folder.filePath(QStringLiteral("fonts.conf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};

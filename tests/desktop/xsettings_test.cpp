@@ -15,9 +15,9 @@ namespace {
 
 class SettingsData {
 public:
-    explicit SettingsData(bool msbFirst) : msbFirst_(msbFirst)
+    explicit SettingsData(bool msbFirst)
+        : msbFirst_(msbFirst), bytes_{static_cast<std::uint8_t>(msbFirst ? 1 : 0), 0, 0, 0}
     {
-        bytes_ = {static_cast<std::uint8_t>(msbFirst ? 1 : 0), 0, 0, 0};
         Card(7, 4);  // the manager's serial
         Card(0, 4);  // the number of settings, counted up as they are added
     }
