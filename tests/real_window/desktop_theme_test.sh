@@ -31,16 +31,22 @@ start_settings_manager() {
     rw_spawn xsettingsd -c "$home/xsettingsd.conf"
     rw_poll "$RW_PATIENCE" manager_ready || rw_abort "xsettingsd did not take over the settings"
 }
+# shellcheck disable=SC2034  # read by rw_start
 RW_BEFORE_PROGRAM=start_settings_manager
 rw_start "$1"
 trap 'rw_cleanup; rm -rf "$home"' EXIT
 
 gtk_loaded() { grep -qE '/libgtk-3\.so|/platformthemes/libqgtk3\.so' "/proc/$RW_PID/maps"; }
 if [[ "$2" == named-gtk3 ]]; then
-    gtk_loaded && rw_ok "the theme the user named (gtk3) is loaded" ||
+    if gtk_loaded; then
+        rw_ok "the theme the user named (gtk3) is loaded"
+    else
         rw_fail "the theme the user named (gtk3) is not loaded"
+    fi
+elif gtk_loaded; then
+    rw_fail "GTK is loaded on a $2 desktop"
 else
-    gtk_loaded && rw_fail "GTK is loaded on a $2 desktop" || rw_ok "no GTK loaded on a $2 desktop"
+    rw_ok "no GTK loaded on a $2 desktop"
 fi
 
 error_panel="$((846 + 8 + 55)) $((38 + 218 + 40)) 60 41"  # Panel2 in the client area
