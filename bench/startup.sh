@@ -31,7 +31,10 @@ export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 settings_pid=""
 stop_all() {
-    [[ -n "$settings_pid" ]] && kill "$settings_pid" 2>/dev/null && wait "$settings_pid" 2>/dev/null
+    if [[ -n "$settings_pid" ]]; then
+        kill "$settings_pid" 2>/dev/null || true
+        wait "$settings_pid" 2>/dev/null || true
+    fi
     rm -rf "$out"
     xsession_stop
 }
