@@ -2,11 +2,13 @@
 // first frame so that a process's whole life is the time to its first picture.
 #include "exit_after_first_frame.h"
 #include "main_window.h"
+#include "platform_theme.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    ChooseDesktopTheme();
     QApplication app(argc, argv);
     MainWindow window;
     ExitAfterFirstFrame(window);

@@ -18,7 +18,7 @@ constexpr MetricTwins kMetricTwins[] = {
 };
 
 // The layout's family if it is installed, else an installed twin, else the layout's family for
-// Qt to substitute.
+// fontconfig to substitute.
 QString InstalledFamily(const char* family)
 {
     static const QStringList installed = QFontDatabase::families();
@@ -51,10 +51,10 @@ const QFont& FontOf(const Layout::FontSpec& layoutFont)
         // Whole-pixel glyph advances, as the desktop the layout was drawn on gives them: with
         // them the board's texts are exactly as wide as the layout expects.
         font.setHintingPreference(QFont::PreferFullHinting);
-        // Where neither the font nor a twin is installed, fall back to a face of the same kind.
-        font.setStyleHint(QLatin1String(layoutFont.family).startsWith(QLatin1String("Times"))
-                              ? QFont::Serif
-                              : QFont::SansSerif);
+        // No style hint: where neither the font nor a twin is installed, fontconfig's own aliases
+        // choose, and they prefer the other faces drawn to the same metrics (URW's Nimbus Sans
+        // and Nimbus Roman) before a face that is merely of the same kind; a hint would put its
+        // generic family (DejaVu, wider) first.
         it = cache.insert(&layoutFont, font);
     }
     return *it;

@@ -1,11 +1,13 @@
 #include "character_set.h"
 #include "main_window.h"
+#include "platform_theme.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
+    ChooseDesktopTheme();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.

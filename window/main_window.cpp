@@ -9,6 +9,8 @@
 #include "utf8.h"
 #include "window_layout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -25,6 +27,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QString::fromUtf8(Layout::kTitle));
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 
     // Created in this order so that the help panel lies above the board.
     scoreColumn_ = new ScoreColumn(this);
@@ -50,6 +54,28 @@ void MainWindow::FormCreate()
     move(Layout::kScreenLeft, Layout::kScreenTop);
     helpPanel_->setShown(false);
     game_.Start();
+}
+
+void MainWindow::FollowPalette()
+{
+    const QPalette wanted = WindowPalette();
+    // Setting the palette reports a palette change again; by then it is the one wanted.
+    if (palette() != wanted)
+        setPalette(wanted);
+    // The cells, frames and texts paint from the colours decided anew, also where the palette
+    // that the widgets inherit stayed the same.
+    update();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The desktop's colours may change while the program runs (a theme switched, a settings
+    // tool's palette applied): the application hears of it, the window itself only where its
+    // inherited palette changed.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+        FollowPalette();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::CellClicked(const BoardCell& cell)

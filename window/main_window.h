@@ -29,9 +29,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    // Takes the window's colours from the application's palette again, as far as they stay
+    // readable on the window's fixed backgrounds.
+    void FollowPalette();
     void CellClicked(const BoardCell& cell);
 
     ScoreColumn* scoreColumn_ = nullptr;

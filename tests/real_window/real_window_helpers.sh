@@ -33,6 +33,8 @@ RW_FAILURES=0
 RW_X=0 RW_Y=0 RW_W=0 RW_H=0   # client area on the screen; rw_read_geometry refreshes them
 RW_OTHER_PIDS=()              # helper clients a test started (rw_spawn)
 RW_MASKS=()                   # set by rw_masks
+RW_ENV=()                     # NAME=value settings for the program, set before rw_start
+RW_BEFORE_PROGRAM=""          # a command rw_start runs once the session is up, before the program
 # How long to wait for something that should happen at once, before calling it a failure. Only a
 # failing or very slow run waits that long; machines running many tests at once can be very slow.
 RW_PATIENCE=20
@@ -203,9 +205,10 @@ rw_start() {  # program
     RW_DIR=$(mktemp -d)
     trap rw_cleanup EXIT
     mkdir -m 700 "$RW_DIR/runtime"
+    if [[ -n "$RW_BEFORE_PROGRAM" ]]; then $RW_BEFORE_PROGRAM; fi
     # The program draws in the X session, at its own pixel sizes, in its own style.
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_ENV[@]}" \
         "$RW_PROGRAM" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
     # The window shows once openbox has framed it: late when openbox is slow to finish starting.

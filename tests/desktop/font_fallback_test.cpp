@@ -1,0 +1,117 @@
+// Where Arial, Times New Roman and their Liberation twins are missing, the window's fonts take the
+// other faces drawn to the same metrics (URW's Nimbus Sans and Nimbus Roman) before any face that
+// is merely of the same kind. Fonts are looked up once per process, so each case runs this
+// program again under a fontconfig configuration that the test writes, hiding the faces named.
+#include "fonts.h"
+#include "window_layout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kPrintFacesOption = "--print-faces";
+
+// The faces the window's three fonts resolve to, one a line: text, heading, board caption.
+int PrintFaces()
+{
+    for (const Layout::FontSpec* spec :
+         {&Layout::kTextFont, &Layout::kHeadingFont, &Layout::kBoardCaptionFont}) {
+        const QFontInfo info(FontOf(*spec));
+        std::printf("%s|%d\n", qPrintable(info.family()), info.italic() ? 1 : 0);
+    }
+    return 0;
+}
+
+// The system's configuration, less the font files whose names match the globs.
+QString ConfigHiding(const QDir& folder, const QStringList& fileGlobs)
+{
+    QString rejects;
+    for (const QString& glob : fileGlobs)
+        rejects += QStringLiteral("<glob>*/%1</glob>").arg(glob);
+    QString path = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                              "<fontconfig><include ignore_missing=\"no\">/etc/fonts/fonts.conf"
+                              "</include><selectfont><rejectfont>%1</rejectfont></selectfont>"
+                              "</fontconfig>\n")
+                   .arg(rejects)
+                   .toUtf8());
+    return path;
+}
+
+QStringList FacesWithout(const QStringList& fileGlobs)
+{
+    QTemporaryDir folder;
+    const QString config = ConfigHiding(QDir(folder.path()), fileGlobs);
+    if (config.isEmpty())
+        return {};
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("FONTCONFIG_PATH"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPrintFacesOption)});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                      Qt::SkipEmptyParts);
+}
+
+// Qt names a family that more than one foundry provides with the foundry: "Nimbus Sans [urw]".
+bool IsFamily(const QString& face, const char* family)
+{
+    const QString name = face.section(QLatin1Char('|'), 0, 0);
+    return name == QLatin1String(family) || name.startsWith(QLatin1String(family) + QLatin1String(" ["));
+}
+
+TEST(FontFallback, WithoutLiberationTheUrwFacesOfTheSameMetricsAreTaken)
+{
+    const QStringList faces = FacesWithout({QStringLiteral("Liberation*"), QStringLiteral("Arimo*"),
+                                            QStringLiteral("Tinos*"), QStringLiteral("arial*"),
+                                            QStringLiteral("times*")});
+    ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
+    EXPECT_TRUE(IsFamily(faces[0], "Nimbus Sans")) << "text font: " << faces[0].toStdString();
+    EXPECT_TRUE(IsFamily(faces[1], "Nimbus Sans")) << "heading font: " << faces[1].toStdString();
+    EXPECT_TRUE(IsFamily(faces[2], "Nimbus Roman"))
+        << "board caption font: " << faces[2].toStdString();
+    EXPECT_TRUE(faces[1].endsWith(QLatin1String("|1"))) << "the heading is italic";
+    EXPECT_TRUE(faces[2].endsWith(QLatin1String("|1"))) << "the board caption is italic";
+}
+
+TEST(FontFallback, WithNoFaceOfTheSameMetricsOneOfTheSameKindIsTaken)
+{
+    // Every sans-serif and serif face of those metrics hidden: the serif caption stays serif.
+    const QStringList faces = FacesWithout(
+        {QStringLiteral("Liberation*"), QStringLiteral("Arimo*"), QStringLiteral("Tinos*"),
+         QStringLiteral("arial*"), QStringLiteral("times*"), QStringLiteral("Nimbus*"),
+         QStringLiteral("n0*")});
+    ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
+    EXPECT_TRUE(IsFamily(faces[2], "DejaVu Serif"))
+        << "board caption font: " << faces[2].toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kPrintFacesOption) == 0)
+        return PrintFaces();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

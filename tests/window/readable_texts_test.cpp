@@ -1,0 +1,269 @@
+// Every text of the window reads on what lies behind it, whatever palette the desktop gives:
+// measured on the rendered window, the ink of each text against the pixels around it, as WCAG
+// measures the contrast of text (at least 4.5 : 1).
+#include "board_cell.h"
+#include "board_frame.h"
+#include "case_name.h"
+#include "card_set.h"
+#include "help_panel.h"
+#include "main_window.h"
+#include "score_column.h"
+#include "shown_window.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio, written out here from its definition.
+double Luminance(QRgb rgb)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) +
+           0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kTextContrast = 4.5;
+
+// The commonest colour of a rectangle: the background a text in it stands on.
+QRgb Background(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    return commonest;
+}
+
+// The contrast of a text's ink with its background: the pixel of the rectangle that stands out
+// most from the commonest colour. Glyph stems at this size cover whole pixels, so that pixel has
+// the text's own colour; a text drawn in (nearly) the background's colour gives (nearly) 1.
+double TextContrast(const QImage& image, const QRect& area)
+{
+    const QRgb background = Background(image, area);
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, Contrast(image.pixel(x, y), background));
+    return best;
+}
+
+// A palette as a desktop might give it, built from its window and button colours and its texts.
+struct PaletteCase {
+    const char* name;
+    QRgb window;
+    QRgb button;
+    QRgb text;
+};
+
+void PrintTo(const PaletteCase& c, std::ostream* out) { *out << c.name; }
+
+// 0: the palette the program started with (the reference desktop's).
+constexpr PaletteCase kPalettes[] = {
+    {"reference", 0, 0, 0},
+    {"dark theme", 0x353535, 0x353535, 0xEEEEEC},
+    {"high contrast white on black", 0x000000, 0x000000, 0xFFFFFF},
+    {"high contrast black on yellow", 0xFFFF00, 0xFFFF00, 0x000000},
+    // Reads on white, but not on a wrong answer's red.
+    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436},
+    // Black text that does not read on the desktop's button face.
+    {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000},
+};
+
+const QPalette& StartPalette()
+{
+    static const QPalette palette = QApplication::palette();
+    return palette;
+}
+
+QPalette PaletteOf(const PaletteCase& c)
+{
+    if (c.window == 0 && c.button == 0 && c.text == 0)
+        return StartPalette();
+    QPalette palette(QColor(c.button), QColor(c.window));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, QColor(c.text));
+    palette.setColor(QPalette::Base, QColor(c.window));
+    return palette;
+}
+
+class ReadableTextsTest : public ::testing::TestWithParam<PaletteCase> {
+protected:
+    static void SetUpTestSuite() { StartPalette(); }
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::setPalette(StartPalette());
+    }
+
+    void Open(const QPalette& palette)
+    {
+        QApplication::setPalette(palette);
+        window = ShownWindow();
+        ASSERT_NE(window, nullptr);
+    }
+
+    template <typename W = QWidget>
+    W* Find(const char* name) const
+    {
+        auto* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    BoardCellWidget& Cell(const BoardCell* cell) const { return window->board()->widgetFor(*cell); }
+
+    // A wrong answer, so that one cell shows its text on red and the error counter a digit.
+    void Miss() const
+    {
+        Cell(CardSet::TaskFor(2)).press();
+        Cell(CardSet::AnswerFor(5)).press();
+    }
+
+    QImage Render() const
+    {
+        // The pointer over a blank cell, so that no button shows its hover look.
+        const QWidget* blank = Find("GroupBox73");
+        QTest::mouseMove(window->windowHandle(), blank->mapTo(window.get(), blank->rect().center()));
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QRect InWindow(const QWidget* w, const QRect& local) const
+    {
+        return {w->mapTo(window.get(), local.topLeft()), local.size()};
+    }
+    QRect InWindow(const QWidget* w) const { return InWindow(w, w->rect()); }
+
+    struct Text {
+        std::string what;
+        QRect area;  // in window coordinates
+    };
+
+    // The texts on the board and in the score column (the help panel hidden).
+    std::vector<Text> BoardAndScoreTexts() const
+    {
+        std::vector<Text> texts;
+        for (const BoardCell& cell : CardSet::Cells())
+            if (const TextLabel* label = Cell(&cell).label(); label && !label->text().isEmpty())
+                texts.push_back({std::string(cell.name) + " text", InWindow(label)});
+        for (const char* name : {"Label13", "Label16", "Label17"})
+            texts.push_back({name, InWindow(Find(name))});
+        for (const char* name : {"Panel1", "Panel2"}) {
+            const QWidget* panel = Find(name);
+            texts.push_back({std::string(name) + " digits", InWindow(panel, panel->rect().adjusted(1, 1, -1, -1))});
+        }
+        // The caption stands in the gap of the frame's top line, 8 pixels in.
+        const FrameBox* board = window->board();
+        const QFontMetrics metrics(board->font());
+        texts.push_back({"board caption",
+                         InWindow(board, QRect(10, 0, metrics.horizontalAdvance(board->caption()),
+                                               metrics.height()))});
+        for (const char* name : {"BitBtn1", "BitBtn5", "BitBtn6"})
+            texts.push_back({std::string(name) + " caption", ButtonFace(Find(name))});
+        return texts;
+    }
+
+    std::vector<Text> HelpTexts() const
+    {
+        return {{"Label14 (heading)", InWindow(Find("Label14"))},
+                {"Label15 (help text)", InWindow(Find("Label15"))},
+                {"BitBtn2 caption", ButtonFace(Find("BitBtn2"))}};
+    }
+
+    // A button less its outline and bevel: its face and caption.
+    QRect ButtonFace(const QWidget* button) const
+    {
+        return InWindow(button, button->rect().adjusted(3, 3, -3, -3));
+    }
+
+    static void ExpectReadable(const QImage& image, const std::vector<Text>& texts)
+    {
+        for (const Text& text : texts)
+            EXPECT_GE(TextContrast(image, text.area), kTextContrast)
+                << text.what << " against #" << std::hex << (Background(image, text.area) & 0xFFFFFF);
+    }
+
+    // The counters' one-pixel borders against the white inside and around them.
+    void ExpectCounterBordersVisible(const QImage& image) const
+    {
+        for (const char* name : {"Panel1", "Panel2"}) {
+            const QRect panel = InWindow(Find(name));
+            const QRgb inside = Background(image, panel.adjusted(2, 2, -2, -2));
+            for (const QPoint p : {panel.topLeft(), panel.bottomRight(),
+                                   QPoint(panel.left(), panel.center().y()),
+                                   QPoint(panel.center().x(), panel.top())})
+                EXPECT_GE(Contrast(image.pixel(p), inside), kTextContrast)
+                    << name << " border at " << p.x() << "," << p.y();
+        }
+    }
+
+    void ExpectEverythingReadable()
+    {
+        Miss();
+        const QImage board = Render();
+        ExpectReadable(board, BoardAndScoreTexts());
+        ExpectCounterBordersVisible(board);
+        window->scoreColumn()->helpButton()->click();
+        ExpectReadable(Render(), HelpTexts());
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(ReadableTextsTest, EveryTextReadsOnWhatLiesBehindIt)
+{
+    Open(PaletteOf(GetParam()));
+    ExpectEverythingReadable();
+}
+
+// The desktop's palette changes while the program runs: the window follows, showing what a
+// window opened under the new palette shows, and is itself again once the palette is back.
+TEST_P(ReadableTextsTest, FollowsAPaletteChangeWhileItRuns)
+{
+    Open(StartPalette());
+    const QImage before = Render();
+    QApplication::setPalette(PaletteOf(GetParam()));
+    QApplication::processEvents();
+    const QImage changed = Render();
+    ExpectReadable(changed, BoardAndScoreTexts());
+    QApplication::setPalette(StartPalette());
+    QApplication::processEvents();
+    EXPECT_EQ(Render(), before) << "the window did not return to its first look";
+
+    window.reset();
+    Open(PaletteOf(GetParam()));
+    EXPECT_EQ(Render(), changed) << "the window differs from one opened under the palette";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ReadableTextsTest, ::testing::ValuesIn(kPalettes), CaseName{});
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+#include <span>
+
+// The two colours the window takes from the desktop: the button face (task cells, matched answer
+// cells, push buttons) and the window text (every text but the help heading, and the counters'
+// borders).
+struct DesktopColours {
+    QColor buttonFace;
+    QColor windowText;
+};
+
+// The window's backgrounds are fixed light colours, so its texts must be dark whatever the
+// desktop says. The desktop's window text is taken only where it reads on every fixed background
+// the texts stand on (fixedBackgrounds: white, the answers' blue-grey, a wrong answer's red), its
+// button face only where that text reads on it too; otherwise the light defaults stand in. A dark
+// theme's light text and dark button face thus give way to black on the light face, while a
+// light desktop's own colours, a high-contrast black on yellow among them, stay.
+DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColours& defaults,
+                               std::span<const QColor> fixedBackgrounds);
