@@ -27,5 +27,7 @@ if(KVADRELI_SANITIZE)
     # times its time. So the program alone unwinds in full.
     target_compile_definitions(kvadreli_sanitizer_defaults_display PRIVATE KVADRELI_FULL_UNWIND)
     # Every target made from here on links the defaults in.
-    link_libraries($<IF:$<STREQUAL:$<TARGET_PROPERTY:NAME>,kvadreli>,kvadreli_sanitizer_defaults_display,kvadreli_sanitizer_defaults>)
+    set(is_program "$<STREQUAL:$<TARGET_PROPERTY:NAME>,kvadreli>")
+    link_libraries(
+        "$<IF:${is_program},kvadreli_sanitizer_defaults_display,kvadreli_sanitizer_defaults>")
 endif()
