@@ -4,10 +4,17 @@
 #define KVADRELI_SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used))
 
 // Leaks are checked at exit; the order of static initialisation across files is checked too.
+// The program (KVADRELI_FULL_UNWIND, see sanitizers.cmake) unwinds allocation stacks in full:
+// Debian's Qt is built without frame pointers, so the fast unwinder stops at the first Qt frame,
+// and a suppression for a leak inside Qt could not tell it from one of the program's own.
 KVADRELI_SANITIZER_HOOK const char* __asan_default_options()
 {
     return "detect_leaks=1:check_initialization_order=1:strict_init_order=1:"
-           "detect_stack_use_after_return=1";
+           "detect_stack_use_after_return=1"
+#ifdef KVADRELI_FULL_UNWIND
+           ":fast_unwind_on_malloc=0"
+#endif
+        ;
 }
 
 // Leaks of third-party libraries that the program cannot free are listed, with their reasons, in

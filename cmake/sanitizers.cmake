@@ -15,10 +15,19 @@ if(KVADRELI_SANITIZE)
     # every executable: the test listing that ctest's discovery runs during the build, ctest's own
     # runs and a program started by hand all check the same way, with no environment to set up.
     # ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS still override them.
-    add_library(kvadreli_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
-    target_compile_definitions(kvadreli_sanitizer_defaults PRIVATE
-        KVADRELI_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp"
-        KVADRELI_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/ubsan.supp")
+    foreach(variant kvadreli_sanitizer_defaults kvadreli_sanitizer_defaults_display)
+        add_library(${variant} OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+        target_compile_definitions(${variant} PRIVATE
+            KVADRELI_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp"
+            KVADRELI_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/ubsan.supp")
+    endforeach()
+    # The program is the one executable that runs on real displays (the tests run offscreen), and
+    # only there does Qt's platform code leak what a suppression has to tell from the program's own
+    # leaks; that takes allocation stacks unwound in full, which costs a test of many clicks ten
+    # times its time. So the program alone unwinds in full.
+    target_compile_definitions(kvadreli_sanitizer_defaults_display PRIVATE KVADRELI_FULL_UNWIND)
     # Every target made from here on links the defaults in.
-    link_libraries(kvadreli_sanitizer_defaults)
+    set(is_program "$<STREQUAL:$<TARGET_PROPERTY:NAME>,kvadreli>")
+    link_libraries(
+        "$<IF:${is_program},kvadreli_sanitizer_defaults_display,kvadreli_sanitizer_defaults>")
 endif()

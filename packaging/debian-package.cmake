@@ -24,9 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KVADRELI_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries come from what the executable links to. Added by hand is what it only finds at
 # run time: the fonts that the window's Arial and Times New Roman texts fall back on, and Qt's SVG
-# image plugin, which draws the owl sharply on high-resolution screens.
+# image plugin, which draws the owl sharply on high-resolution screens. Each is named so that a
+# package built on Debian 12 installs on 13 too: Liberation 2 is fonts-liberation2 on 12 (whose
+# fonts-liberation is version 1) and fonts-liberation on 13 (where fonts-liberation2 is only a
+# transitional package); the plugin is in libqt6svg6 up to 6.7.2-4 and in qt6-svg-plugins since.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation (>= 1:2) | fonts-liberation2, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)")
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Installed files must not depend on the umask of whoever builds the package.

@@ -12,7 +12,8 @@ HelpPanel::HelpPanel(QWidget* parent)
                                   FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
     heading->setText(QString::fromUtf8(Layout::kHelpHeadingText));
     new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
-                    QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont), this);
+                    QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
+                    Layout::kHelpTextLinePitch, this);
     closeButton_ = MakeButton(QStringLiteral("BitBtn2"), Layout::kCloseButton,
                               QString::fromUtf8(Layout::kCloseCaption), this);
     connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });

@@ -33,12 +33,13 @@ private:
     ColourRole colour_;
 };
 
-// A text wrapped between words at the widget's width; the widget is as tall as its lines.
+// A text wrapped between words at the widget's width, its lines a fixed pitch apart whatever line
+// spacing the font reports; the widget is as tall as its lines.
 class WrappedText : public QWidget {
     Q_OBJECT
 public:
     WrappedText(const QString& objectName, const Layout::Rect& rect, QString text,
-                const QFont& font, QWidget* parent);
+                const QFont& font, int linePitch, QWidget* parent);
 
     // The text as written, paragraphs separated by CR LF.
     QString text() const { return text_; }
@@ -49,6 +50,7 @@ protected:
 private:
     QString text_;
     QString shown_;  // CR LF turned into line breaks
+    int linePitch_;
 };
 
 // A group frame: filled, with a thin outline along its edges and, optionally, a caption at the

@@ -76,6 +76,7 @@ inline constexpr int kHelpPanelShownWidth = 516;
 inline constexpr Rect kHelpHeading{8, 8, 72, 23};   // Label14
 inline constexpr const char* kHelpHeadingText = "справка";
 inline constexpr Rect kHelpText{16, 56, 468, 110};  // Label15, wrapped at its width
+inline constexpr int kHelpTextLinePitch = 22;       // five lines of 22
 inline constexpr const char* kHelpTextBody =
     "     При выполнении работы следует нажать на фигуру с выражением задания и затем на фигуру с "
     "ответом. \r\n"

@@ -39,14 +39,22 @@ long=$(tail -n +2 <<<"$description")
 
 # dpkg-shlibdeps writes versioned dependencies on the packages that hold the linked libraries;
 # a hand-made list would not know the versions.
+# Debian 13 names the package of Qt's core library libqt6core6t64 (for its 64-bit time_t).
 depends=", $(field Depends),"
-for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' \
-    'libqt6widgets6 (>= '; do
-    [[ "$depends" == *", $dependency"* ]] && check_ok "Depends: ${dependency% (>= }, versioned" ||
-        check_fail "Depends lacks '$dependency...': $depends"
+for package in libc6 libstdc++6 'libqt6core6|libqt6core6t64' libqt6gui6 libqt6widgets6; do
+    found=""
+    for name in ${package//|/ }; do
+        [[ "$depends" == *", $name (>= "* ]] && found=$name
+    done
+    [[ -n "$found" ]] && check_ok "Depends: $found, versioned" ||
+        check_fail "Depends lacks a versioned ${package//|/ or }: $depends"
 done
-[[ "$depends" == *", fonts-liberation2,"* ]] && check_ok "Depends: fonts-liberation2" ||
-    check_fail "Depends lacks fonts-liberation2: $depends"
+# Liberation 2 and the SVG plugin, by the names of Debian 12 and of Debian 13 both.
+for dependency in 'fonts-liberation (>= 1:2) | fonts-liberation2' \
+    'qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)'; do
+    [[ "$depends" == *", $dependency,"* ]] && check_ok "Depends: $dependency" ||
+        check_fail "Depends lacks '$dependency': $depends"
+done
 
 # Contents: "mode owner size date time path" per line, paths starting with "./".
 listing=$(dpkg-deb -c "$deb")

@@ -61,6 +61,8 @@ check_eq "description launches the entry" \
 check_eq "description's licence of its own" \
     "$(grep -o '<metadata_license>[^<]*</metadata_license>' <<<"$xml")" \
     "<metadata_license>CC0-1.0</metadata_license>"
+grep -q '<url type="homepage">https\?://[^<]\+</url>' <<<"$xml" &&
+    check_ok "description names a homepage" || check_fail "description names no homepage"
 release=$(grep -o '<release [^>]*>' <<<"$xml")
 [[ "$release" =~ version=\"$version\" && "$release" =~ date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\" ]] &&
     check_ok "release $version, dated, taken from the project's version" ||

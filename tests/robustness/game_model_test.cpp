@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,13 +119,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomClicks,
 
 // Deliberately broken games, each wrong in one way that a pupil could see. They prove that the
 // comparison notices the fault and that the shrinker brings it down to the few steps that show it.
+// Each overrides the operations it breaks.
 class WrappedGame {
 public:
     explicit WrappedGame(BoardView& view) : view_(view), game_(view) {}
+    virtual ~WrappedGame() = default;
     void Start() { game_.Start(); }
-    void SelectTask(const BoardCell& cell) { game_.SelectTask(cell); }
-    void TryAnswer(const BoardCell& cell) { game_.TryAnswer(cell); }
-    void Restart() { game_.Restart(); }
+    virtual void SelectTask(const BoardCell& cell) { game_.SelectTask(cell); }
+    virtual void TryAnswer(const BoardCell& cell) { game_.TryAnswer(cell); }
+    virtual void Restart() { game_.Restart(); }
     PairTag SelectedTag() const { return game_.SelectedTag(); }
     std::int32_t DoneCount() const { return game_.DoneCount(); }
     std::int32_t ErrorCount() const { return game_.ErrorCount(); }
@@ -138,12 +141,12 @@ protected:
 class ChoiceSurvivesRestart : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void SelectTask(const BoardCell& cell)
+    void SelectTask(const BoardCell& cell) override
     {
         game_.SelectTask(cell);
         chosen_ = &cell;
     }
-    void Restart()
+    void Restart() override
     {
         game_.Restart();
         if (chosen_ != nullptr)
@@ -158,14 +161,14 @@ private:
 class RedSurvivesRestart : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell)
+    void TryAnswer(const BoardCell& cell) override
     {
         const std::int32_t errors = game_.ErrorCount();
         game_.TryAnswer(cell);
-        if (game_.ErrorCount() > errors && std::find(red_.begin(), red_.end(), &cell) == red_.end())
+        if (game_.ErrorCount() > errors && std::ranges::find(red_, &cell) == red_.end())
             red_.push_back(&cell);
     }
-    void Restart()
+    void Restart() override
     {
         game_.Restart();
         for (const BoardCell* cell : red_)
@@ -181,7 +184,7 @@ private:
 class MatchKeepsTaskText : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell)
+    void TryAnswer(const BoardCell& cell) override
     {
         const std::int32_t done = game_.DoneCount();
         game_.TryAnswer(cell);
@@ -194,7 +197,7 @@ public:
 class ErrorTextShowsLastDigit : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell)
+    void TryAnswer(const BoardCell& cell) override
     {
         game_.TryAnswer(cell);
         view_.SetErrorText(std::to_string(game_.ErrorCount() % 10));
@@ -205,7 +208,7 @@ public:
 class DoneTextStopsAtNine : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell)
+    void TryAnswer(const BoardCell& cell) override
     {
         game_.TryAnswer(cell);
         view_.SetDoneText(std::to_string(std::min(game_.DoneCount(), 9)));
@@ -239,11 +242,13 @@ TEST_P(BrokenGameTest, IsCaughtAndShrunkToTheStepsThatShowTheFault)
     ASSERT_TRUE(broken.replay(steps).has_value()) << "the comparison missed the fault";
 
     const ClickSteps shortest = Shrink(steps, broken.replay);
-    ASSERT_TRUE(broken.replay(shortest).has_value());
+    const std::optional<Mismatch> mismatch = broken.replay(shortest);
+    if (!mismatch.has_value())
+        FAIL() << "the shortened steps no longer show the fault:\n" << Describe(shortest);
     EXPECT_GE(shortest.size(), broken.shortestAtLeast) << Describe(shortest);
     EXPECT_LE(shortest.size(), broken.shortestAtMost) << Describe(shortest);
     // The fault shows at the last step, and no single step can be left out.
-    EXPECT_EQ(broken.replay(shortest)->stepsDone, shortest.size());
+    EXPECT_EQ(mismatch->stepsDone, shortest.size());
     for (std::size_t i = 0; i < shortest.size(); ++i) {
         ClickSteps fewer = shortest;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));

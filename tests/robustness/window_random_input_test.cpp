@@ -90,7 +90,7 @@ const QWidget* AfterFocusMove(const WindowProbe& probe, const QWidget* from,
     const std::array<const QWidget*, 4> ring{probe.helpButton, probe.repeatButton,
                                              probe.exitButton, probe.closeButton};
     const std::size_t step = move == PupilAction::FocusMove::Next ? 1 : ring.size() - 1;
-    const auto at = std::find(ring.begin(), ring.end(), from);
+    const auto* at = std::ranges::find(ring, from);
     if (at == ring.end())
         return nullptr;
     const auto index = static_cast<std::size_t>(at - ring.begin());

@@ -104,6 +104,8 @@ std::optional<std::string> WindowRules::CheckCounters(bool restarted)
         return "the chosen tag is " + std::to_string(game.SelectedTag());
     for (const auto& [now, before, name] :
          {std::tuple{done, done_, "done"}, std::tuple{errors, errors_, "error"}}) {
+        // cppcheck 2.17 takes the two bindings for one value and the comparison for always false.
+        // cppcheck-suppress knownConditionTrueFalse
         if (now < before && !(restarted && now == 0))
             return std::string("the ") + name + " counter went down from " +
                    std::to_string(before) + " to " + std::to_string(now) +

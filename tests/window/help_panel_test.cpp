@@ -159,4 +159,26 @@ TEST_F(HelpPanelTest, SpaceAndEnterPressTheFocusedButton)
     EXPECT_EQ(ErrorText(), "0");
 }
 
+// The instructions' lines stand 22 pixels apart on every Qt, whatever line spacing the font
+// reports. The first and the fourth line both begin with "     При", so that stretch of them is
+// the same pixels three lines, 66 pixels, further down.
+TEST_F(HelpPanelTest, InstructionLinesStandTwentyTwoPixelsApart)
+{
+    Click(Find("BitBtn1"));
+    auto* text = Find<WrappedText>("Label15");
+    const QImage image = Render();
+    const QPoint origin = At(text, QPoint(0, 0));
+    const int stretch = text->fontMetrics().horizontalAdvance(QStringLiteral("     При"));
+    int ink = 0;
+    int different = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < stretch; ++x) {
+            const QColor first = image.pixelColor(origin + QPoint(x, y));
+            ink += first != QColor(Qt::white) ? 1 : 0;
+            different += first != image.pixelColor(origin + QPoint(x, y + 66)) ? 1 : 0;
+        }
+    EXPECT_GT(ink, 50) << "no text where the first line begins";
+    EXPECT_EQ(different, 0) << "the fourth line does not begin 66 pixels below the first";
+}
+
 }  // namespace
