@@ -1,8 +1,13 @@
 #include "accessibility.h"
 
 #include "board_cell.h"
+#include "board_frame.h"
+#include "counter_panel.h"
+#include "frame_box.h"
 #include "main_window.h"
-#include "widgets.h"
+#include "picture.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -270,19 +275,29 @@ void InstallAccessibility()
     QAccessible::installFactory(MakeInterface);
 }
 
-void NotifyAccessibleNameChanged(QWidget* widget) { Notify(widget, QAccessible::NameChanged); }
-
-void NotifyAccessibleDescriptionChanged(QWidget* widget)
+void WatchAccessibility(MainWindow& window)
 {
-    Notify(widget, QAccessible::DescriptionChanged);
-}
-
-void NotifyAccessibleValueChanged(QWidget* widget, const QVariant& value)
-{
-    if (!Listening())
-        return;
-    QAccessibleValueChangeEvent event(widget, value);
-    Send(event);
+    // Owned by the window: the connections end with it.
+    auto* watcher = new QObject(&window);
+    for (const BoardCell& cell : CardSet::Cells()) {
+        BoardCellWidget* widget = &window.board()->widgetFor(cell);
+        QObject::connect(widget, &BoardCellWidget::captionChanged, watcher,
+                [widget] { Notify(widget, QAccessible::NameChanged); });
+        // Red is the one colour that a screen reader is told of (as the cell's description).
+        QObject::connect(widget, &BoardCellWidget::colourChanged, watcher,
+                [widget](ColourRole previous) {
+                    if ((previous == ColourRole::clRed) != (widget->colour() == ColourRole::clRed))
+                        Notify(widget, QAccessible::DescriptionChanged);
+                });
+    }
+    for (CounterPanel* panel : window.findChildren<CounterPanel*>()) {
+        QObject::connect(panel, &CounterPanel::textChanged, watcher, [panel](const QString& text) {
+            if (!Listening())
+                return;
+            QAccessibleValueChangeEvent event(panel, text.toInt());
+            Send(event);
+        });
+    }
 }
 
 AccessibleNoticeHandler SetAccessibleNoticeHandler(AccessibleNoticeHandler handler)

@@ -15,11 +15,11 @@
 //
 // Texts that are hidden because their frame is (the help panel at width 0) report themselves as
 // invisible. None of this changes what the window shows.
+//
+// The layer watches the window from outside: the controls know nothing of it.
 
-#include <QVariant>
-
+class MainWindow;
 class QAccessibleEvent;
-class QWidget;
 
 // The program's own words for the states that the board shows only in colour or by an empty cell.
 namespace AccessibleText {
@@ -31,11 +31,10 @@ inline constexpr const char* kWrong = "неверно";
 // again: Qt asks the factory only when an assistive technology (or a test) asks for an interface.
 void InstallAccessibility();
 
-// Tell an assistive technology that listens that a widget's name, description or value changed,
-// so that it can say so. They do nothing while none listens.
-void NotifyAccessibleNameChanged(QWidget* widget);
-void NotifyAccessibleDescriptionChanged(QWidget* widget);
-void NotifyAccessibleValueChanged(QWidget* widget, const QVariant& value);
+// Watches the window for as long as it lives, and tells an assistive technology that listens when
+// a cell's name or description or a counter's value changed, so that it can say so. Nothing is
+// sent while none listens.
+void WatchAccessibility(MainWindow& window);
 
 // Where those notices go instead of to Qt, which drops them unless the platform has an
 // assistive technology listening (it never has offscreen). nullptr: to Qt. Returns the previous

@@ -1,11 +1,11 @@
 #include "board_cell.h"
 
-#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
+#include "layout_rect.h"
 #include "pixel_lines.h"
+#include "text_label.h"
 #include "utf8.h"
-#include "widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,19 +34,17 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
 void BoardCellWidget::setCaption(const QString& text)
 {
     if (label_ && label_->setText(text))
-        NotifyAccessibleNameChanged(this);
+        emit captionChanged();
 }
 
 void BoardCellWidget::setColour(ColourRole colour)
 {
     if (colour == colour_)
         return;
-    // Red is the one colour that a screen reader is told of (as the cell's description).
-    const bool redChanged = (colour == ColourRole::clRed) != (colour_ == ColourRole::clRed);
+    const ColourRole previous = colour_;
     colour_ = colour;
     update();
-    if (redChanged)
-        NotifyAccessibleDescriptionChanged(this);
+    emit colourChanged(previous);
 }
 
 void BoardCellWidget::press()

@@ -33,6 +33,8 @@ public:
 
 signals:
     void clicked(const BoardCell& cell);
+    void captionChanged();
+    void colourChanged(ColourRole previous);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

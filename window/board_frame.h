@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card_set.h"
-#include "widgets.h"
+#include "frame_box.h"
 
 #include <array>
 

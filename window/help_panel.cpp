@@ -1,6 +1,9 @@
 #include "help_panel.h"
 
 #include "fonts.h"
+#include "push_button.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets.h"
+#include "frame_box.h"
 
 class QPushButton;
 

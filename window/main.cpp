@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
+    // Before any control exists, so that a screen reader meets each one with its own interface.
+    InstallAccessibility();
     MainWindow window;
+    WatchAccessibility(window);
     window.show();
     return QApplication::exec();
 }

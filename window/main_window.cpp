@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "accessibility.h"
 #include "board_cell.h"
 #include "board_frame.h"
 #include "colours.h"
@@ -19,8 +18,6 @@ MainWindow::MainWindow(QWidget* parent)
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    // Before any control exists, so that a screen reader meets each one with its own interface.
-    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(Layout::kTitle));
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accessibility.h"
 #include "board_cell.h"
 #include "board_frame.h"
 #include "card_set.h"
 #include "main_window.h"
 #include "score_column.h"
-#include "widgets.h"
+#include "text_label.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -21,9 +22,14 @@
 // the accessible interfaces that Qt hands out for its widgets.
 class AccessibleWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { OpenWindow(); }
+
+    // As the program opens it: the accessibility layer installed first, then watching the window.
+    void OpenWindow()
     {
+        InstallAccessibility();
         window = std::make_unique<MainWindow>();
+        WatchAccessibility(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         handle = window->windowHandle();

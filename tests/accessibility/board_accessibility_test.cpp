@@ -2,6 +2,7 @@
 #include "accessible_window.h"
 #include "case_name.h"
 #include "colours.h"
+#include "counter_panel.h"
 #include "help_panel.h"
 
 #include <set>
@@ -180,10 +181,7 @@ TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
         Click(Cell(name));
     const std::string byMouse = Snapshot(*window);
 
-    window = std::make_unique<MainWindow>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    handle = window->windowHandle();
+    OpenWindow();
     for (std::string_view name : script.cells)
         PressByAction(Cell(name));
     EXPECT_EQ(Snapshot(*window), byMouse);

@@ -1,5 +1,8 @@
 #include "accessible_window.h"
+#include "counter_panel.h"
 #include "help_panel.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QAccessibleValueInterface>
 

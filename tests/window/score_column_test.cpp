@@ -1,4 +1,7 @@
 #include "colours.h"
+#include "counter_panel.h"
+#include "picture.h"
+#include "text_label.h"
 #include "window_fixture.h"
 
 #include <QApplication>
