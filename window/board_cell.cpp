@@ -7,6 +7,7 @@
 #include "text_label.h"
 #include "utf8.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,6 +67,47 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
     FillOutline(painter, rect(), FrameLineColour());
+    if (hasFocus()) {
+        // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
+        // cell colour, red included, and clear of the text.
+        const QColor mark = ColourOf(ColourRole::clWindowText);
+        FillOutline(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                    mark);
+        FillOutline(painter,
+                    rect().adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1,
+                                    -kFocusInset - 1),
+                    mark);
+    }
+}
+
+void BoardCellWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key repeats; the press acts once.
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    default:
+        // Arrows and the rest go to the board.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void BoardCellWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    emit focusEntered(this);
+}
+
+void BoardCellWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)

@@ -14,8 +14,9 @@ HelpPanel::HelpPanel(QWidget* parent)
     auto* heading = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
                                   FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
     heading->setText(QString::fromUtf8(Layout::kHelpHeadingText));
-    new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
-                    QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont), this);
+    helpText_ = new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
+                                QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
+                                this);
     closeButton_ = MakeButton(QStringLiteral("BitBtn2"), Layout::kCloseButton,
                               QString::fromUtf8(Layout::kCloseCaption), this);
     connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
@@ -23,7 +24,10 @@ HelpPanel::HelpPanel(QWidget* parent)
 
 void HelpPanel::setShown(bool shown)
 {
+    const bool was = isShown();
     resize(shown ? Layout::kHelpPanelShownWidth : 0, height());
+    if (shown != was)
+        emit shownChanged(shown);
 }
 
 void HelpPanel::mousePressEvent(QMouseEvent* event)

@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "accessibility_watcher.h"
 #include "main_window.h"
 
 #include <QApplication>

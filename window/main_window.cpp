@@ -4,6 +4,7 @@
 #include "board_frame.h"
 #include "colours.h"
 #include "help_panel.h"
+#include "keyboard_play.h"
 #include "score_column.h"
 #include "utf8.h"
 #include "window_layout.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     QWidget::setTabOrder(scoreColumn_->repeatButton(), scoreColumn_->exitButton());
     QWidget::setTabOrder(scoreColumn_->exitButton(), helpPanel_->closeButton());
     scoreColumn_->helpButton()->setFocus();
+    keyboardPlay_ = new KeyboardPlay(*board_, *scoreColumn_, *helpPanel_, this);
 
     FormCreate();
 }

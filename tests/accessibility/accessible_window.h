@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "accessibility_watcher.h"
 #include "board_cell.h"
 #include "board_frame.h"
 #include "card_set.h"

@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "accessible_notice.h"
 #include "accessible_window.h"
 #include "case_name.h"
 #include "colours.h"

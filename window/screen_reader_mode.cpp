@@ -1,0 +1,21 @@
+#include "screen_reader_mode.h"
+
+#include "keyboard_play.h"
+#include "main_window.h"
+#include "spoken_results.h"
+
+ScreenReaderMode::ScreenReaderMode(MainWindow& window, SpokenResults& results)
+    : QObject(&window), window_(window), results_(results)
+{
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
+}
+
+ScreenReaderMode::~ScreenReaderMode() { QAccessible::removeActivationObserver(this); }
+
+void ScreenReaderMode::accessibilityActiveChanged(bool active)
+{
+    on_ = active;
+    window_.keyboardPlay().setOn(active);
+    results_.setOn(active);
+}
