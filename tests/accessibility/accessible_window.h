@@ -33,6 +33,8 @@ protected:
         WatchAccessibility(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         handle = window->windowHandle();
     }
 
@@ -86,6 +88,12 @@ protected:
     static std::string StartCaption(const BoardCell& cell)
     {
         return std::string(CardSet::StartCaption(cell));
+    }
+    // Where a cell stands, as its description tells a screen reader: rows and columns from 1.
+    static std::string Place(const BoardCell& cell)
+    {
+        return "строка " + std::to_string(cell.row + 1) + ", столбец " +
+               std::to_string(cell.column + 1);
     }
 
     std::unique_ptr<MainWindow> window;
