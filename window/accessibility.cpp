@@ -79,7 +79,7 @@ public:
         }
         case QAccessible::Description: {
             // Where the cell is, for a pupil who moves about the board by keyboard.
-            const QString place = QString::fromUtf8(AccessibleText::kPlace)
+            QString place = QString::fromUtf8(AccessibleText::kPlace)
                                       .arg(cell()->cell().row + 1)
                                       .arg(cell()->cell().column + 1);
             if (cell()->colour() != ColourRole::clRed)

@@ -5,6 +5,15 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+std::size_t GridIndex(int row, int column)
+{
+    return static_cast<std::size_t>(row) * CardSet::kColumns + static_cast<std::size_t>(column);
+}
+
+}  // namespace
+
 BoardFrame::BoardFrame(QWidget* parent)
     : FrameBox(QStringLiteral("GB3"), Layout::kBoardFrame, parent)
 {
@@ -13,8 +22,7 @@ BoardFrame::BoardFrame(QWidget* parent)
     const auto cells = CardSet::Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells_[i] = new BoardCellWidget(cells[i], this);
-        grid_[static_cast<std::size_t>(cells[i].row * CardSet::kColumns + cells[i].column)] =
-            cells_[i];
+        grid_[GridIndex(cells[i].row, cells[i].column)] = cells_[i];
         connect(cells_[i], &BoardCellWidget::clicked, this, &BoardFrame::cellClicked);
         connect(cells_[i], &BoardCellWidget::focusEntered, this, &BoardFrame::SetTabStop);
     }
@@ -29,7 +37,7 @@ BoardCellWidget& BoardFrame::widgetFor(const BoardCell& cell) const
 
 BoardCellWidget& BoardFrame::cellAt(int row, int column) const
 {
-    return *grid_[static_cast<std::size_t>(row * CardSet::kColumns + column)];
+    return *grid_[GridIndex(row, column)];
 }
 
 void BoardFrame::setCellsTakeFocus(bool take)

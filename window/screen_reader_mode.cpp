@@ -8,12 +8,14 @@ ScreenReaderMode::ScreenReaderMode(MainWindow& window, SpokenResults& results)
     : QObject(&window), window_(window), results_(results)
 {
     QAccessible::installActivationObserver(this);
-    accessibilityActiveChanged(QAccessible::isActive());
+    Apply(QAccessible::isActive());
 }
 
 ScreenReaderMode::~ScreenReaderMode() { QAccessible::removeActivationObserver(this); }
 
-void ScreenReaderMode::accessibilityActiveChanged(bool active)
+void ScreenReaderMode::accessibilityActiveChanged(bool active) { Apply(active); }
+
+void ScreenReaderMode::Apply(bool active)
 {
     on_ = active;
     window_.keyboardPlay().setOn(active);

@@ -24,6 +24,8 @@ public:
     void accessibilityActiveChanged(bool active) override;
 
 private:
+    void Apply(bool active);
+
     MainWindow& window_;
     SpokenResults& results_;
     bool on_ = false;
