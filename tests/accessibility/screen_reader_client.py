@@ -137,6 +137,16 @@ def main():
     if len(closes) != 1 or showing(closes[0]):
         fail("the hidden close button reads as shown")
 
+    # With an assistive technology active the screen-reader mode is on: every cell takes the
+    # focus, and the hidden close button does not.
+    def focusable(node):
+        return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
+
+    if not all(focusable(c) for c in cells):
+        fail("the cells do not take the focus in the screen-reader mode")
+    if focusable(closes[0]):
+        fail("the hidden close button takes the focus in the screen-reader mode")
+
     listener = Atspi.EventListener.new(record)
     for kind in ("object:property-change:accessible-name",
                  "object:property-change:accessible-description"):

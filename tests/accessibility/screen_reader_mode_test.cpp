@@ -184,11 +184,15 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
     SetScreenReader(false);
     EXPECT_EQ(Focused(), "BitBtn1");
     EXPECT_EQ(At(3, 4)->focusPolicy(), Qt::NoFocus);
-    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"};
+    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2"};
     for (const char* name : order) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(Focused(), name);
     }
+
+    // On while the focus is on the hidden "закрыть": it moves to "?", which can be seen.
+    SetScreenReader(true);
+    EXPECT_EQ(Focused(), "BitBtn1");
 }
 
 // --- Arrow keys ---------------------------------------------------------------------------------
