@@ -55,9 +55,10 @@ protected:
     }
 };
 
-// A task or answer cell is a button named by its text; a blank cell is a static cell named as
-// empty. The cell's text control is part of the cell, not a child of its own: a screen reader
-// would otherwise read every caption twice, and pointing at the text finds the cell.
+// A task or answer cell is a button named by its text; a blank cell is a plain cell named "пусто"
+// (as a cell, Orca reads its description, the place, too; as a static text it would not). The
+// cell's text control is part of the cell, not a child of its own: a screen reader would otherwise
+// read every caption twice, and pointing at the text finds the cell.
 class CellAccessible : public ProgramWidgetAccessible {
 public:
     explicit CellAccessible(BoardCellWidget* cell)
