@@ -24,27 +24,46 @@ BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
     return nullptr;
 }
 
+bool PressEchoGuard::Within(const QElapsedTimer& timer)
+{
+    return timer.isValid() &&
+           timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
 bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
 {
     // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
     if (!watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        releasedOver_ = CellOf(watched);
+    case QEvent::MouseButtonRelease: {
+        BoardCellWidget* over = CellOf(watched);
+        if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
+            // The click that the action press has already made: the cell does not see it.
+            actionPressed_ = nullptr;
+            releasedOver_ = nullptr;
+            return true;
+        }
+        releasedOver_ = over;
         if (clicked_ != nullptr && releasedOver_ == clicked_)
             sinceRelease_.restart();  // the second click of a double click: still the same press
         break;
+    }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
         releasedOver_ = nullptr;
-        if (CellOf(watched) != clicked_)
+        BoardCellWidget* over = CellOf(watched);
+        if (over != clicked_)
             clicked_ = nullptr;
+        if (over != actionPressed_)
+            actionPressed_ = nullptr;
         break;
+    }
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
         releasedOver_ = nullptr;
         clicked_ = nullptr;
+        actionPressed_ = nullptr;
         break;
     default:
         break;
@@ -64,10 +83,12 @@ void PressEchoGuard::cellClicked(BoardCellWidget& cell)
 void PressEchoGuard::pressByAction(BoardCellWidget& cell)
 {
     releasedOver_ = nullptr;
-    const bool echo =
-        clicked_ == &cell && sinceRelease_.isValid() &&
-        sinceRelease_.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool echo = clicked_ == &cell && Within(sinceRelease_);
     clicked_ = nullptr;
-    if (!echo)
-        cell.press();
+    actionPressed_ = nullptr;
+    if (echo)
+        return;
+    actionPressed_ = &cell;
+    sinceAction_.restart();
+    cell.press();
 }

@@ -6,16 +6,18 @@
 class BoardCellWidget;
 
 // Keeps one press of the pupil's from counting twice when a screen reader clicks a cell for the
-// pupil. Orca's "click" command first clicks the mouse over the cell and, when it believes that
-// the pointer did not move, presses the cell again through its accessible action: the pupil pressed
-// one key, and the cell would act twice.
+// pupil. Orca's "click" command clicks the mouse over the cell and, when it believes that the
+// pointer did not move, presses the cell through its accessible action as well: the pupil pressed
+// one key, and the cell would act twice. The two reach the program by different ways (the mouse
+// click through the display server, the action through the accessibility bus), so either may
+// come first.
 //
-// What tells that echo from a deliberate second press: it comes through the action, on the cell
-// that the mouse has just clicked, within the desktop's double-click time of the click's release,
-// and with no key pressed and no mouse button pressed elsewhere in between. A deliberate second
-// press needs a new input: a key (Space, Enter, the screen reader's own keys reach the program as
-// new clicks), a new mouse click, or a new action press once the time is up. So one action press
-// in that window is dropped, as the second press of a double click is; any further one acts.
+// What tells that echo from a deliberate second press: one of the two comes through the action,
+// the other is a mouse click on the same cell, they come within the desktop's double-click time
+// of each other, and no key is pressed and no mouse button pressed elsewhere in between. A
+// deliberate second press needs a new input: a key (Space, Enter; the screen reader's click key
+// makes a new click), a new mouse click, or a press once the time is up. So of such a pair only
+// the first acts, as only the first press of a double click does; any further press acts.
 class PressEchoGuard : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +34,11 @@ protected:
 private:
     // The cell (or its text) under a mouse event's receiver; nullptr if none.
     static BoardCellWidget* CellOf(QObject* receiver);
+    static bool Within(const QElapsedTimer& timer);
 
-    BoardCellWidget* releasedOver_ = nullptr;  // the mouse release being handled, if over a cell
-    BoardCellWidget* clicked_ = nullptr;       // clicked by the mouse, an echo may follow
+    BoardCellWidget* releasedOver_ = nullptr;   // the mouse release being handled, if over a cell
+    BoardCellWidget* clicked_ = nullptr;        // clicked by the mouse: an action may echo it
     QElapsedTimer sinceRelease_;
+    BoardCellWidget* actionPressed_ = nullptr;  // pressed through the action: a click may echo it
+    QElapsedTimer sinceAction_;
 };

@@ -184,6 +184,21 @@ def main():
     if count("выполнено") != 0 or count("ошибки") != 0:
         fail("after Repeat the counters are not 0")
 
+    # A screen reader's click on a cell: a mouse click over it, then at once its Press action
+    # (Orca does so when it believes the pointer did not move). One press: one miss, not two. A
+    # second click after the double-click time is a press of its own.
+    cell = buttons["2,1"]
+    extents = cell.get_extents(Atspi.CoordType.SCREEN)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    for presses in (1, 2):
+        Atspi.generate_mouse_event(x, y, "b1c")
+        press(cell)
+        wait_for("press %d" % presses, lambda: count("ошибки") >= presses)
+        pump(0.6)
+        if count("ошибки") != presses:
+            fail("a click and its echo through the action counted %d times, not once"
+                 % (count("ошибки") - presses + 1))
+
     print("PASS: the board reads and plays through AT-SPI")
 
 

@@ -471,56 +471,59 @@ INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
 // --- One press, one count ------------------------------------------------------------------------
 
 struct EchoCase {
+    enum Step { Click, DoubleClick, Action, Wait, Key, ClickOtherCell };
     const char* name;
-    // Done before the action press on the same answer (with no task chosen, every press of an
-    // answer is one miss).
-    enum Before { Click, DoubleClick, ClickThenWait, ClickThenKey, ClickOtherCell, Action, None }
-        before;
-    int errors;  // after the action press
+    std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
+    int errors;
 };
 
 const EchoCase kEchoes[] = {
-    {"a click and its echo through the action count once", EchoCase::Click, 1},
-    {"a double click and its echo count once", EchoCase::DoubleClick, 1},
-    {"an action press after the double-click time counts", EchoCase::ClickThenWait, 2},
-    {"an action press after a key press counts", EchoCase::ClickThenKey, 2},
-    {"a click on another cell does not hide the press", EchoCase::ClickOtherCell, 2},
-    {"two action presses both count", EchoCase::Action, 2},
-    {"one action press counts", EchoCase::None, 1},
+    {"a click and then its echo through the action count once",
+     {EchoCase::Click, EchoCase::Action}, 1},
+    {"an action press and then its echo as a click count once",
+     {EchoCase::Action, EchoCase::Click}, 1},
+    {"a double click and its echo count once", {EchoCase::DoubleClick, EchoCase::Action}, 1},
+    {"an action press after the double-click time counts",
+     {EchoCase::Click, EchoCase::Wait, EchoCase::Action}, 2},
+    {"a click after the double-click time counts",
+     {EchoCase::Action, EchoCase::Wait, EchoCase::Click}, 2},
+    {"an action press after a key press counts",
+     {EchoCase::Click, EchoCase::Key, EchoCase::Action}, 2},
+    {"a click after a key press counts", {EchoCase::Action, EchoCase::Key, EchoCase::Click}, 2},
+    {"a click on another cell in between",
+     {EchoCase::Click, EchoCase::ClickOtherCell, EchoCase::Action}, 3},
+    {"two action presses both count", {EchoCase::Action, EchoCase::Action}, 2},
+    {"two clicks both count", {EchoCase::Click, EchoCase::Click}, 2},
+    {"only one echo is dropped", {EchoCase::Click, EchoCase::Action, EchoCase::Action}, 2},
+    {"only one echo is dropped, the other way",
+     {EchoCase::Action, EchoCase::Click, EchoCase::Click}, 2},
 };
 
 void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
 
 class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterface<EchoCase> {};
 
-TEST_P(PressEchoTest, OnlyTheEchoOfAMouseClickIsDropped)
+TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 {
     const EchoCase& c = GetParam();
     SetScreenReader(true);
     BoardCellWidget* answer = Answer(1);
-    switch (c.before) {
-    case EchoCase::Click: Click(answer); break;
-    case EchoCase::DoubleClick:
-        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier,
-                           answer->mapTo(window.get(), answer->rect().center()));
-        break;
-    case EchoCase::ClickThenWait:
-        Click(answer);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-        break;
-    case EchoCase::ClickThenKey:
-        Click(answer);
-        Key(Qt::Key_Shift);
-        break;
-    case EchoCase::ClickOtherCell: Click(Answer(2)); break;
-    case EchoCase::Action: PressByAction(answer); break;
-    case EchoCase::None: break;
+    const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+    for (EchoCase::Step step : c.steps) {
+        switch (step) {
+        case EchoCase::Click: Click(answer); break;
+        case EchoCase::DoubleClick:
+            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+            break;
+        case EchoCase::Action: PressByAction(answer); break;
+        case EchoCase::Wait:
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+            break;
+        case EchoCase::Key: Key(Qt::Key_Shift); break;
+        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+        }
     }
-    PressByAction(answer);
     EXPECT_EQ(window->game().ErrorCount(), c.errors);
-    // Only one echo is dropped: a further action press counts.
-    PressByAction(answer);
-    EXPECT_EQ(window->game().ErrorCount(), c.errors + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
