@@ -22,9 +22,6 @@ public:
     BoardCellWidget& cellAt(int row, int column) const;
 
     void setCellsTakeFocus(bool take);
-    bool cellsTakeFocus() const { return cellsTakeFocus_; }
-    // The cell that Tab brings the focus to.
-    BoardCellWidget& tabStop() const { return *tabStop_; }
     // Makes sure that Tab does not bring the focus to a cell that cannot be seen: call when
     // something has come to lie over the board.
     void keepTabStopInView();

@@ -20,7 +20,6 @@ public:
     KeyboardPlay(BoardFrame& board, ScoreColumn& column, HelpPanel& panel, QObject* parent);
 
     void setOn(bool on);
-    bool isOn() const { return on_; }
 
 private:
     void OrderTabChain();

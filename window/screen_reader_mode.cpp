@@ -17,7 +17,6 @@ void ScreenReaderMode::accessibilityActiveChanged(bool active) { Apply(active); 
 
 void ScreenReaderMode::Apply(bool active)
 {
-    on_ = active;
     window_.keyboardPlay().setOn(active);
     results_.setOn(active);
 }

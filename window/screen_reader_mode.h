@@ -19,8 +19,6 @@ public:
     ScreenReaderMode(const ScreenReaderMode&) = delete;
     ScreenReaderMode& operator=(const ScreenReaderMode&) = delete;
 
-    bool isOn() const { return on_; }
-
     void accessibilityActiveChanged(bool active) override;
 
 private:
@@ -28,5 +26,4 @@ private:
 
     MainWindow& window_;
     SpokenResults& results_;
-    bool on_ = false;
 };

@@ -34,18 +34,18 @@ SpokenResults::SpokenResults(MainWindow& window)
         const int done = window_.game().DoneCount();
         const int errors = window_.game().ErrorCount();
         if (cell.role == CellRole::Task)
-            Say(chosen(AccessibleName(&window_.board()->widgetFor(cell))));
+            Say(Chosen(AccessibleName(&window_.board()->widgetFor(cell))));
         else if (done != done_)
-            Say(right());
+            Say(Right());
         else if (errors != errors_)
-            Say(wrong());
+            Say(Wrong());
         done_ = done;
         errors_ = errors;
     });
     connect(window_.scoreColumn()->repeatButton(), &QPushButton::clicked, this, [this] {
         done_ = window_.game().DoneCount();
         errors_ = window_.game().ErrorCount();
-        Say(restarted());
+        Say(Restarted());
     });
 }
 
@@ -59,19 +59,19 @@ QString SpokenResults::ErrorText() const
     return AccessibleName(window_.findChild<CounterPanel*>(QStringLiteral("Panel2")));
 }
 
-QString SpokenResults::chosen(const QString& taskName) const
+QString SpokenResults::Chosen(const QString& taskName)
 {
     return QStringLiteral("выбрано: ") + taskName;
 }
 
-QString SpokenResults::right() const { return QStringLiteral("верно. ") + DoneText(); }
+QString SpokenResults::Right() const { return QStringLiteral("верно. ") + DoneText(); }
 
-QString SpokenResults::wrong() const
+QString SpokenResults::Wrong() const
 {
     return QString::fromUtf8(AccessibleText::kWrong) + QStringLiteral(". ") + ErrorText();
 }
 
-QString SpokenResults::restarted() const
+QString SpokenResults::Restarted() const
 {
     return QStringLiteral("начато заново. ") + DoneText() + QStringLiteral(", ") + ErrorText();
 }

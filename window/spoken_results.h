@@ -22,15 +22,14 @@ public:
     explicit SpokenResults(MainWindow& window);
 
     void setOn(bool on);
-    bool isOn() const { return on_; }
-
-    // The texts, built from what the window shows now.
-    QString chosen(const QString& taskName) const;
-    QString right() const;
-    QString wrong() const;
-    QString restarted() const;
 
 private:
+    // The texts, built from what the window shows now.
+    static QString Chosen(const QString& taskName);
+    QString Right() const;
+    QString Wrong() const;
+    QString Restarted() const;
+
     void Say(const QString& message);
     QString DoneText() const;
     QString ErrorText() const;
