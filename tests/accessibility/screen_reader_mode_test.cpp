@@ -13,8 +13,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyleHints>
 
+#include <deque>
+#include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -546,6 +550,91 @@ TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
     EXPECT_EQ(markPixel(Answer(1)), ColourOf(Answer(1)->colour()));
     Key(Qt::Key_Right);
     EXPECT_EQ(markPixel(Task(1)), ColourOf(Task(1)->colour()));
+}
+
+}  // namespace
+
+namespace {
+
+// Thousands of random keys, clicks and action presses with the mode coming and going: while it
+// is on, the focus is never left on something that cannot be seen or does not take it, and what
+// is said always matches the counters.
+TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
+{
+    std::mt19937 random(20261222);
+    const auto chance = [&random](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    const auto anyCell = [&random, this] {
+        return At(std::uniform_int_distribution<int>(0, CardSet::kRows - 1)(random),
+                  std::uniform_int_distribution<int>(0, CardSet::kColumns - 1)(random));
+    };
+    const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
+                            Qt::Key_Up,   Qt::Key_Down,    Qt::Key_Space, Qt::Key_Return};
+    bool on = true;
+    SetScreenReader(on);
+    std::deque<std::string> recent;  // the last steps, for a failure's report
+    for (int step = 0; step < 3000; ++step) {
+        std::string did;
+        if (chance(2)) {
+            on = !on;
+            QAccessible::setActive(on);
+            did = on ? "mode on" : "mode off";
+        } else if (chance(60)) {
+            Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(
+                0, std::size(keys) - 1)(random)];
+            // "выход" would end the window.
+            if (Focused() == "BitBtn6" && (key == Qt::Key_Space || key == Qt::Key_Return))
+                key = Qt::Key_Tab;
+            Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            did = "key " + QKeySequence(key).toString().toStdString();
+        } else if (chance(40)) {
+            BoardCellWidget* cell = anyCell();
+            Click(cell);
+            did = "click " + cell->objectName().toStdString();
+        } else if (chance(50)) {
+            BoardCellWidget* cell = anyCell();
+            PressByAction(cell);
+            did = "action " + cell->objectName().toStdString();
+        } else if (chance(50)) {
+            Click(window->scoreColumn()->helpButton());
+            did = "click ?";
+        } else {
+            Click(window->helpPanel()->closeButton());  // does nothing while hidden
+            did = "click close";
+        }
+        recent.push_back(did + " -> " + Focused());
+        if (recent.size() > 12)
+            recent.pop_front();
+        std::string trace;
+        for (const std::string& line : recent)
+            trace += "\n  " + line;
+        SCOPED_TRACE("step " + std::to_string(step) + trace);
+
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_NE(focused->focusPolicy(), Qt::NoFocus) << focused->objectName().toStdString();
+        // Off, the hidden "закрыть" may hold the focus unseen, as it always could.
+        if (on) {
+            ASSERT_FALSE(Iface(focused)->state().invisible)
+                << focused->objectName().toStdString();
+        }
+        // The cells take the focus exactly while the mode is on.
+        ASSERT_EQ(At(0, 0)->focusPolicy() != Qt::NoFocus, on);
+        const std::vector<std::string> said = Spoken();
+        if (!said.empty()) {
+            const std::string& last = said.back();
+            const std::string done = "выполнено: " + std::to_string(window->game().DoneCount());
+            const std::string errors = "ошибки: " + std::to_string(window->game().ErrorCount());
+            if (last.rfind("верно", 0) == 0) {
+                ASSERT_NE(last.find(done), std::string::npos) << last;
+            }
+            if (last.rfind("неверно", 0) == 0) {
+                ASSERT_NE(last.find(errors), std::string::npos) << last;
+            }
+        }
+        notices.clear();
+    }
 }
 
 }  // namespace
