@@ -1,17 +1,18 @@
 #include "accessibility.h"
 
 #include "board_cell.h"
+#include "counter_panel.h"
+#include "frame_box.h"
 #include "main_window.h"
-#include "widgets.h"
+#include "picture.h"
+#include "press_echo_guard.h"
+#include "push_button.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QStringList>
-#include <QVariant>
-
-#include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -54,32 +55,38 @@ protected:
     }
 };
 
-// A task or answer cell is a button named by its text; a blank cell is a nameless static cell.
-// The cell's text control is part of the button, not a child of its own: a screen reader would
-// otherwise read every caption twice, and pointing at the text finds the cell.
+// A task or answer cell is a button named by its text; a blank cell is a plain cell named "пусто"
+// (as a cell, Orca reads its description, the place, too; as a static text it would not). The
+// cell's text control is part of the cell, not a child of its own: a screen reader would otherwise
+// read every caption twice, and pointing at the text finds the cell.
 class CellAccessible : public ProgramWidgetAccessible {
 public:
     explicit CellAccessible(BoardCellWidget* cell)
         : ProgramWidgetAccessible(cell, IsPlayable(*cell) ? QAccessible::Button
-                                                          : QAccessible::StaticText)
+                                                          : QAccessible::Cell)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (!IsPlayable(*cell()))
-            return {};
         switch (t) {
         case QAccessible::Name: {
+            if (!IsPlayable(*cell()))
+                return NameOr(QString::fromUtf8(AccessibleText::kBlank));
             // A match empties the cell; its name still has to say something.
             const QString caption = cell()->label()->text();
             return NameOr(caption.isEmpty() ? QString::fromUtf8(AccessibleText::kSolved)
                                             : caption);
         }
-        case QAccessible::Description:
-            return cell()->colour() == ColourRole::clRed
-                       ? QString::fromUtf8(AccessibleText::kWrong)
-                       : QString();
+        case QAccessible::Description: {
+            // Where the cell is, for a pupil who moves about the board by keyboard.
+            QString place = QString::fromUtf8(AccessibleText::kPlace)
+                                      .arg(cell()->cell().row + 1)
+                                      .arg(cell()->cell().column + 1);
+            if (cell()->colour() != ColourRole::clRed)
+                return place;
+            return QString::fromUtf8(AccessibleText::kWrong) + QLatin1String(", ") + place;
+        }
         default:
             return ProgramWidgetAccessible::text(t);
         }
@@ -106,7 +113,13 @@ public:
     }
     void doAction(const QString& actionName) override
     {
-        if (actionName == QAccessibleActionInterface::pressAction())
+        if (actionName != QAccessibleActionInterface::pressAction())
+            return;
+        // A screen reader may press a cell that it has just clicked with the mouse.
+        if (auto* guard = cell()->window()->findChild<PressEchoGuard*>(QString(),
+                                                                       Qt::FindDirectChildrenOnly))
+            guard->pressByAction(*cell());
+        else
             cell()->press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -119,8 +132,10 @@ private:
     BoardCellWidget* cell() const { return static_cast<BoardCellWidget*>(widget()); }
 };
 
-// A counter: named by the label that stands beside it in its box, valued by its count.
-class CounterAccessible : public ProgramWidgetAccessible, public QAccessibleValueInterface {
+// A counter: named by the label that stands beside it in its box and by its count, as
+// "выполнено: 2", which is what every screen reader reads of a static text. It offers no value to
+// set or step: the game keeps the counts.
+class CounterAccessible : public ProgramWidgetAccessible {
 public:
     explicit CounterAccessible(CounterPanel* panel)
         : ProgramWidgetAccessible(panel, QAccessible::StaticText)
@@ -129,14 +144,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Name:
-            return NameOr(BoxLabel());
-        case QAccessible::Value:
-            return panel()->text();
-        default:
-            return ProgramWidgetAccessible::text(t);
-        }
+        if (t == QAccessible::Name)
+            return NameOr(BoxLabel() + QLatin1String(": ") + panel()->text());
+        return ProgramWidgetAccessible::text(t);
     }
 
     QAccessible::State state() const override
@@ -145,20 +155,6 @@ public:
         state.readOnly = true;
         return state;
     }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return ProgramWidgetAccessible::interface_cast(t);
-    }
-
-    // The game keeps the counts; nothing from outside sets them.
-    QVariant currentValue() const override { return panel()->text().toInt(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
 private:
     CounterPanel* panel() const { return static_cast<CounterPanel*>(widget()); }
@@ -171,6 +167,47 @@ private:
         const auto labels = box->findChildren<TextLabel*>(Qt::FindDirectChildrenOnly);
         return labels.isEmpty() ? QString() : labels.first()->text();
     }
+};
+
+// A push button, named by its caption and pressed through its action as by a click. Qt's own
+// interface for buttons would report the hidden "закрыть" (in the help panel at width 0) as
+// showing.
+class ButtonAccessible : public ProgramWidgetAccessible {
+public:
+    explicit ButtonAccessible(QPushButton* button)
+        : ProgramWidgetAccessible(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return NameOr(QString(button()->text()).remove(QLatin1Char('&')));
+        return ProgramWidgetAccessible::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ProgramWidgetAccessible::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{QAccessibleActionInterface::pressAction()} +
+               ProgramWidgetAccessible::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == QAccessibleActionInterface::pressAction())
+            button()->click();
+        else
+            ProgramWidgetAccessible::doAction(actionName);
+    }
+
+private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
 };
 
 // A widget named by what it shows: a text by its text, a frame by its caption.
@@ -236,30 +273,11 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     if (is(FrameBox::staticMetaObject))
         return new NamedByTextAccessible<FrameBox, &FrameBox::caption>(
             static_cast<FrameBox*>(object), QAccessible::Grouping);
+    if (is(PushButton::staticMetaObject))
+        return new ButtonAccessible(static_cast<QPushButton*>(object));
     if (is(Picture::staticMetaObject))
         return new ProgramWidgetAccessible(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
-}
-
-AccessibleNoticeHandler noticeHandler = nullptr;
-
-void Send(QAccessibleEvent& event)
-{
-    if (noticeHandler)
-        noticeHandler(&event);
-    else
-        QAccessible::updateAccessibility(&event);
-}
-
-// Nothing is built while nobody listens.
-bool Listening() { return noticeHandler || QAccessible::isActive(); }
-
-void Notify(QWidget* widget, QAccessible::Event type)
-{
-    if (!Listening())
-        return;
-    QAccessibleEvent event(widget, type);
-    Send(event);
 }
 
 }  // namespace
@@ -268,26 +286,4 @@ void InstallAccessibility()
 {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(MakeInterface);
-}
-
-void NotifyAccessibleNameChanged(QWidget* widget) { Notify(widget, QAccessible::NameChanged); }
-
-void NotifyAccessibleDescriptionChanged(QWidget* widget)
-{
-    Notify(widget, QAccessible::DescriptionChanged);
-}
-
-void NotifyAccessibleValueChanged(QWidget* widget, const QVariant& value)
-{
-    if (!Listening())
-        return;
-    QAccessibleValueChangeEvent event(widget, value);
-    Send(event);
-}
-
-AccessibleNoticeHandler SetAccessibleNoticeHandler(AccessibleNoticeHandler handler)
-{
-    const AccessibleNoticeHandler previous = noticeHandler;
-    noticeHandler = handler;
-    return previous;
 }

@@ -4,41 +4,31 @@
 //
 //   the window             a window named by its title
 //   task and answer cells  pressable buttons; the name is the cell's text, "решено" once a match
-//                          has emptied it; the description is "неверно" while the cell is red.
-//                          Pressing one does what a click does.
-//   blank cells            nameless static cells, nothing to press
-//   counters               named by the label of their box ("выполнено", "ошибки"), the count as
-//                          their value
+//                          has emptied it; the description gives the cell's row and column, after
+//                          "неверно" while the cell is red. Pressing one does what a click does.
+//   blank cells            static cells named "пусто", with their row and column; nothing to press
+//   counters               named by the label of their box and their count ("выполнено: 2")
 //   texts                  static texts named by what they show
+//   buttons                pressable buttons named by their caption
 //   frames                 groupings named by their caption, if any
 //   the owl                a nameless picture, only decoration
 //
-// Texts that are hidden because their frame is (the help panel at width 0) report themselves as
-// invisible. None of this changes what the window shows.
+// Whatever the help panel hides at width 0 (the panel, its texts, "закрыть") reports itself as
+// invisible, and so do the cells that the shown panel covers. None of this changes what the window
+// shows.
+//
+// The layer watches the window from outside (accessibility_watcher.h): the controls know nothing
+// of it.
 
-#include <QVariant>
-
-class QAccessibleEvent;
-class QWidget;
-
-// The program's own words for the states that the board shows only in colour or by an empty cell.
+// The program's own words for what the board shows only in colour, by an empty cell or by place.
 namespace AccessibleText {
 inline constexpr const char* kSolved = "решено";
 inline constexpr const char* kWrong = "неверно";
+inline constexpr const char* kBlank = "пусто";
+// "строка 2, столбец 4", counted from 1.
+inline constexpr const char* kPlace = "строка %1, столбец %2";
 }  // namespace AccessibleText
 
 // Has Qt hand out the interfaces above for the program's widgets. Cheap, and harmless to call
 // again: Qt asks the factory only when an assistive technology (or a test) asks for an interface.
 void InstallAccessibility();
-
-// Tell an assistive technology that listens that a widget's name, description or value changed,
-// so that it can say so. They do nothing while none listens.
-void NotifyAccessibleNameChanged(QWidget* widget);
-void NotifyAccessibleDescriptionChanged(QWidget* widget);
-void NotifyAccessibleValueChanged(QWidget* widget, const QVariant& value);
-
-// Where those notices go instead of to Qt, which drops them unless the platform has an
-// assistive technology listening (it never has offscreen). nullptr: to Qt. Returns the previous
-// handler. For tests that check what the window announces.
-using AccessibleNoticeHandler = void (*)(QAccessibleEvent* event);
-AccessibleNoticeHandler SetAccessibleNoticeHandler(AccessibleNoticeHandler handler);

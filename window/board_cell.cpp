@@ -1,12 +1,13 @@
 #include "board_cell.h"
 
-#include "accessibility.h"
 #include "colours.h"
 #include "fonts.h"
+#include "layout_rect.h"
 #include "pixel_lines.h"
+#include "text_label.h"
 #include "utf8.h"
-#include "widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,19 +35,17 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
 void BoardCellWidget::setCaption(const QString& text)
 {
     if (label_ && label_->setText(text))
-        NotifyAccessibleNameChanged(this);
+        emit captionChanged();
 }
 
 void BoardCellWidget::setColour(ColourRole colour)
 {
     if (colour == colour_)
         return;
-    // Red is the one colour that a screen reader is told of (as the cell's description).
-    const bool redChanged = (colour == ColourRole::clRed) != (colour_ == ColourRole::clRed);
+    const ColourRole previous = colour_;
     colour_ = colour;
     update();
-    if (redChanged)
-        NotifyAccessibleDescriptionChanged(this);
+    emit colourChanged(previous);
 }
 
 void BoardCellWidget::press()
@@ -68,6 +67,47 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
     FillOutline(painter, rect(), FrameLineColour());
+    if (hasFocus()) {
+        // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
+        // cell colour, red included, and clear of the text.
+        const QColor mark = ColourOf(ColourRole::clWindowText);
+        FillOutline(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                    mark);
+        FillOutline(painter,
+                    rect().adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1,
+                                    -kFocusInset - 1),
+                    mark);
+    }
+}
+
+void BoardCellWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key repeats; the press acts once.
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    default:
+        // Arrows and the rest go to the board.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void BoardCellWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    emit focusEntered(this);
+}
+
+void BoardCellWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)

@@ -11,6 +11,9 @@ class TextLabel;
 // One cell of the board: a frame filled with its current colour and, for tasks and answers, its
 // text. The cell and its text are two controls with one action: a click on either (press and
 // release on the same control) emits clicked().
+//
+// Cells take no keyboard focus unless the board lets them (BoardFrame::setCellsTakeFocus). A
+// focused cell shows a focus mark, and Space or Enter does what a click does, once per key press.
 class BoardCellWidget : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +36,15 @@ public:
 
 signals:
     void clicked(const BoardCell& cell);
+    void captionChanged();
+    void colourChanged(ColourRole previous);
+    void focusEntered(BoardCellWidget* cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -44,6 +53,9 @@ protected:
 private:
     // A mouse event that reached the cell or its text; receiver: which of the two.
     void Track(QMouseEvent* event, const QWidget& receiver);
+
+    // How far the focus mark lies inside the cell's edge.
+    static constexpr int kFocusInset = 4;
 
     const BoardCell& cell_;
     ColourRole colour_;

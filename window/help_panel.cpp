@@ -1,6 +1,9 @@
 #include "help_panel.h"
 
 #include "fonts.h"
+#include "push_button.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,9 +14,9 @@ HelpPanel::HelpPanel(QWidget* parent)
     auto* heading = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
                                   FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
     heading->setText(QString::fromUtf8(Layout::kHelpHeadingText));
-    new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
-                    QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
-                    Layout::kHelpTextLinePitch, this);
+    helpText_ = new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
+                                QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
+                                Layout::kHelpTextLinePitch, this);
     closeButton_ = MakeButton(QStringLiteral("BitBtn2"), Layout::kCloseButton,
                               QString::fromUtf8(Layout::kCloseCaption), this);
     connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
@@ -21,7 +24,10 @@ HelpPanel::HelpPanel(QWidget* parent)
 
 void HelpPanel::setShown(bool shown)
 {
+    const bool was = isShown();
     resize(shown ? Layout::kHelpPanelShownWidth : 0, height());
+    if (shown != was)
+        emit shownChanged(shown);
 }
 
 void HelpPanel::mousePressEvent(QMouseEvent* event)

@@ -1,3 +1,5 @@
+#include "accessibility.h"
+#include "accessibility_watcher.h"
 #include "character_set.h"
 #include "main_window.h"
 #include "platform_theme.h"
@@ -19,7 +21,10 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
+    // Before any control exists, so that a screen reader meets each one with its own interface.
+    InstallAccessibility();
     MainWindow window;
+    WatchAccessibility(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "main_window.h"
 
-#include "accessibility.h"
 #include "board_cell.h"
 #include "board_frame.h"
 #include "colours.h"
 #include "help_panel.h"
+#include "keyboard_play.h"
 #include "score_column.h"
 #include "utf8.h"
 #include "window_layout.h"
@@ -21,8 +21,6 @@ MainWindow::MainWindow(QWidget* parent)
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    // Before any control exists, so that a screen reader meets each one with its own interface.
-    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(Layout::kTitle));
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
@@ -45,6 +43,7 @@ MainWindow::MainWindow(QWidget* parent)
     QWidget::setTabOrder(scoreColumn_->repeatButton(), scoreColumn_->exitButton());
     QWidget::setTabOrder(scoreColumn_->exitButton(), helpPanel_->closeButton());
     scoreColumn_->helpButton()->setFocus();
+    keyboardPlay_ = new KeyboardPlay(*board_, *scoreColumn_, *helpPanel_, this);
 
     FormCreate();
 }

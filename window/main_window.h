@@ -7,6 +7,7 @@
 
 class BoardFrame;
 class HelpPanel;
+class KeyboardPlay;
 class ScoreColumn;
 
 // The drill's one window (Form1): the score column, the board and the help panel, and the game
@@ -20,6 +21,8 @@ public:
     BoardFrame* board() const { return board_; }
     ScoreColumn* scoreColumn() const { return scoreColumn_; }
     HelpPanel* helpPanel() const { return helpPanel_; }
+    // Off unless switched on: the keyboard then reaches the board too.
+    KeyboardPlay& keyboardPlay() const { return *keyboardPlay_; }
 
     // BoardView
     void SetCellCaption(const BoardCell& cell, std::string_view text) override;
@@ -41,5 +44,6 @@ private:
     ScoreColumn* scoreColumn_ = nullptr;
     BoardFrame* board_ = nullptr;
     HelpPanel* helpPanel_ = nullptr;
+    KeyboardPlay* keyboardPlay_ = nullptr;
     MatchingGame game_{*this};
 };

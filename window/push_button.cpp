@@ -1,7 +1,9 @@
 #include "push_button.h"
 
 #include "colours.h"
-#include "widgets.h"
+#include "fonts.h"
+#include "frame_box.h"
+#include "layout_rect.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -30,4 +32,16 @@ void PushButton::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::clWhite));
     }
     QPushButton::paintEvent(event);
+}
+
+QPushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
+                        const QString& caption, QWidget* parent)
+{
+    auto* button = new PushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setFont(FontOf(Layout::kTextFont));
+    button->setGeometry(ToQRect(rect));
+    button->setAutoDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
 }

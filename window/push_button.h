@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_layout.h"
+
 #include <QPushButton>
 
 // A push button that paints every pixel of its rectangle: the frame's fill where the style
@@ -14,3 +16,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A text-only push button at a fixed place. Enter presses it as Space does, also outside a dialog.
+QPushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
+                        const QString& caption, QWidget* parent);

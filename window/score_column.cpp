@@ -1,6 +1,10 @@
 #include "score_column.h"
 
+#include "counter_panel.h"
 #include "fonts.h"
+#include "picture.h"
+#include "push_button.h"
+#include "text_label.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "widgets.h"
+#include "frame_box.h"
 
+class CounterPanel;
+class QPixmap;
 class QPushButton;
 
 // The strip at the right: help box with the owl, the two counters, Repeat and Exit.

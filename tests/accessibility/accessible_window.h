@@ -1,11 +1,13 @@
 #pragma once
 
+#include "accessibility.h"
+#include "accessibility_watcher.h"
 #include "board_cell.h"
 #include "board_frame.h"
 #include "card_set.h"
 #include "main_window.h"
 #include "score_column.h"
-#include "widgets.h"
+#include "text_label.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -21,11 +23,18 @@
 // the accessible interfaces that Qt hands out for its widgets.
 class AccessibleWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { OpenWindow(); }
+
+    // As the program opens it: the accessibility layer installed first, then watching the window.
+    void OpenWindow()
     {
+        InstallAccessibility();
         window = std::make_unique<MainWindow>();
+        WatchAccessibility(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         handle = window->windowHandle();
     }
 
@@ -79,6 +88,12 @@ protected:
     static std::string StartCaption(const BoardCell& cell)
     {
         return std::string(CardSet::StartCaption(cell));
+    }
+    // Where a cell stands, as its description tells a screen reader: rows and columns from 1.
+    static std::string Place(const BoardCell& cell)
+    {
+        return "строка " + std::to_string(cell.row + 1) + ", столбец " +
+               std::to_string(cell.column + 1);
     }
 
     std::unique_ptr<MainWindow> window;

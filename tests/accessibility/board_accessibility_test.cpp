@@ -1,7 +1,9 @@
 #include "accessibility.h"
+#include "accessible_notice.h"
 #include "accessible_window.h"
 #include "case_name.h"
 #include "colours.h"
+#include "counter_panel.h"
 #include "help_panel.h"
 
 #include <set>
@@ -25,7 +27,7 @@ TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirTex
         QAccessibleInterface* iface = Iface(w);
         EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), StartCaption(cell));
-        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "");
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), Place(cell));
         ASSERT_NE(iface->actionInterface(), nullptr);
         EXPECT_EQ(iface->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
@@ -38,7 +40,7 @@ TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirTex
     }
 }
 
-TEST_F(BoardAccessibilityTest, BlankCellsAreNamelessAndOfferNothingToPress)
+TEST_F(BoardAccessibilityTest, BlankCellsAreNamedEmptyAndOfferNothingToPress)
 {
     PressByAction(Task(1));
     for (const BoardCell& cell : CardSet::Cells()) {
@@ -46,9 +48,10 @@ TEST_F(BoardAccessibilityTest, BlankCellsAreNamelessAndOfferNothingToPress)
             continue;
         SCOPED_TRACE(std::string(cell.name));
         QAccessibleInterface* iface = Iface(Cell(cell));
-        EXPECT_NE(iface->role(), QAccessible::Button);
-        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "");
-        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "");
+        // A cell, not a button and not a text: Orca then reads its place as well.
+        EXPECT_EQ(iface->role(), QAccessible::Cell);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "пусто");
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), Place(cell));
         EXPECT_TRUE(iface->actionInterface()->actionNames().isEmpty());
         // Pressed anyway, a blank cell neither plays nor drops the chosen task.
         PressByAction(Cell(cell));
@@ -104,25 +107,27 @@ TEST_F(BoardAccessibilityTest, AMissIsDescribedWrongWhileTheCellIsRed)
 {
     PressByAction(Task(1));
     PressByAction(Answer(2));  // "2,1" is not 3,2 : 0,4
-    EXPECT_EQ(Description(Answer(2)), kWrong);
-    EXPECT_EQ(Name(Answer(2)), StartCaption(*CardSet::AnswerFor(2)));
+    const BoardCell& answer2 = *CardSet::AnswerFor(2);
+    const BoardCell& answer3 = *CardSet::AnswerFor(3);
+    EXPECT_EQ(Description(Answer(2)), kWrong + ", " + Place(answer2));
+    EXPECT_EQ(Name(Answer(2)), StartCaption(answer2));
     for (const BoardCell& cell : CardSet::Cells()) {
-        if (cell.tag == 2 && cell.role == CellRole::Answer)
+        if (&cell == &answer2)
             continue;
-        EXPECT_EQ(Description(Cell(cell)), "") << cell.name;
+        EXPECT_EQ(Description(Cell(cell)), Place(cell)) << cell.name;
     }
 
     // Matched after all, the cell is no longer red and is solved.
     PressByAction(Task(2));
     PressByAction(Answer(2));
-    EXPECT_EQ(Description(Answer(2)), "");
+    EXPECT_EQ(Description(Answer(2)), Place(answer2));
     EXPECT_EQ(Name(Answer(2)), kSolved);
 
     // Repeat turns a red cell back as well.
     PressByAction(Answer(3));
-    ASSERT_EQ(Description(Answer(3)), kWrong);
+    ASSERT_EQ(Description(Answer(3)), kWrong + ", " + Place(answer3));
     Click(window->scoreColumn()->repeatButton());
-    EXPECT_EQ(Description(Answer(3)), "");
+    EXPECT_EQ(Description(Answer(3)), Place(answer3));
 }
 
 // Everything the pupil can see of the board and the game, to compare two ways of playing.
@@ -180,10 +185,7 @@ TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
         Click(Cell(name));
     const std::string byMouse = Snapshot(*window);
 
-    window = std::make_unique<MainWindow>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    handle = window->windowHandle();
+    OpenWindow();
     for (std::string_view name : script.cells)
         PressByAction(Cell(name));
     EXPECT_EQ(Snapshot(*window), byMouse);
@@ -198,16 +200,15 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PressActionTest, ::testing::ValuesIn(kScripts)
 struct Notice {
     QAccessible::Event type;
     QObject* object;
-    QVariant value;
+    std::string name;  // the object's name when the notice went out
 };
 std::vector<Notice> notices;
 
 void Record(QAccessibleEvent* event)
 {
-    QVariant value;
-    if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-    notices.push_back({event->type(), event->object(), value});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(event->object());
+    notices.push_back({event->type(), event->object(),
+                       iface ? iface->text(QAccessible::Name).toStdString() : std::string()});
 }
 
 class ChangeNoticeTest : public AccessibleWindowTest {
@@ -228,13 +229,14 @@ protected:
                 objects.insert(notice.object);
         return objects;
     }
-    static std::vector<QVariant> Values(QObject* object)
+    // The names a counter was announced with, in order.
+    static std::vector<std::string> Names(QObject* object)
     {
-        std::vector<QVariant> values;
+        std::vector<std::string> names;
         for (const Notice& notice : notices)
-            if (notice.type == QAccessible::ValueChanged && notice.object == object)
-                values.push_back(notice.value);
-        return values;
+            if (notice.type == QAccessible::NameChanged && notice.object == object)
+                names.push_back(notice.name);
+        return names;
     }
 
 private:
@@ -248,23 +250,27 @@ TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)
 
     PressByAction(Task(1));
     PressByAction(Answer(1));
-    EXPECT_EQ(Objects(QAccessible::NameChanged), (std::set<QObject*>{Task(1), Answer(1)}));
-    EXPECT_EQ(Values(done), std::vector<QVariant>{QVariant(1)});
-    EXPECT_TRUE(Values(errors).empty());
+    EXPECT_EQ(Objects(QAccessible::NameChanged),
+              (std::set<QObject*>{Task(1), Answer(1), done}));
+    EXPECT_EQ(Names(done), std::vector<std::string>{"выполнено: 1"});
+    EXPECT_EQ(Names(Task(1)), std::vector<std::string>{kSolved});
 
     notices.clear();
     PressByAction(Answer(3));
     EXPECT_EQ(Objects(QAccessible::DescriptionChanged), std::set<QObject*>{Answer(3)});
-    EXPECT_TRUE(Objects(QAccessible::NameChanged).empty());
-    EXPECT_EQ(Values(errors), std::vector<QVariant>{QVariant(1)});
+    EXPECT_EQ(Objects(QAccessible::NameChanged), std::set<QObject*>{errors});
+    EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 1"});
 
     // Repeat puts back two texts and one colour that a screen reader knows of, and both counters.
     notices.clear();
     Click(window->scoreColumn()->repeatButton());
-    EXPECT_EQ(Objects(QAccessible::NameChanged), (std::set<QObject*>{Task(1), Answer(1)}));
+    EXPECT_EQ(Objects(QAccessible::NameChanged),
+              (std::set<QObject*>{Task(1), Answer(1), done, errors}));
     EXPECT_EQ(Objects(QAccessible::DescriptionChanged), std::set<QObject*>{Answer(3)});
-    EXPECT_EQ(Values(done), std::vector<QVariant>{QVariant(0)});
-    EXPECT_EQ(Values(errors), std::vector<QVariant>{QVariant(0)});
+    EXPECT_EQ(Names(done), std::vector<std::string>{"выполнено: 0"});
+    EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 0"});
+    // Nothing is said while no screen reader is active.
+    EXPECT_TRUE(Objects(QAccessible::ObjectShow).empty());
 }
 
 }  // namespace

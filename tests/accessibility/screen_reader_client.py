@@ -21,6 +21,7 @@ TITLE = "КВАДРЕЛИ (Деление десятичных дробей)"
 BOARD = "Деление десятичной дроби на дробь"
 SOLVED = "решено"
 WRONG = "неверно"
+BLANK = "пусто"
 
 events = []
 
@@ -112,15 +113,19 @@ def main():
     if sorted(buttons) != sorted(TASKS + ANSWERS):
         fail("the board's buttons are %r" % sorted(buttons))
     blanks = [c for c in cells if c.get_role() != Atspi.Role.PUSH_BUTTON]
-    if len(blanks) != 13 or any(b.get_name() or actions(b) for b in blanks):
-        fail("blank cells are not 13 nameless cells without actions")
+    if len(blanks) != 13 or any(b.get_name() != BLANK or "Press" in actions(b) for b in blanks):
+        fail("blank cells are not 13 cells named %r without a Press action" % BLANK)
 
-    counters = {n.get_name(): n for n in nodes if offers(n, "Value")}
+    # A counter reads as its label and its count, "выполнено: 0", with nothing to set.
+    counters = {n.get_name().split(":")[0]: n for n in nodes
+                if n.get_name().startswith(("выполнено:", "ошибки:"))}
     if sorted(counters) != ["выполнено", "ошибки"]:
         fail("the counters are %r" % sorted(counters))
+    if any(offers(n, "Value") for n in counters.values()):
+        fail("a counter offers a value to set")
 
     def count(name):
-        return counters[name].get_current_value()
+        return int(counters[name].get_name().split(":")[1])
 
     if count("выполнено") != 0 or count("ошибки") != 0:
         fail("the counters do not start at 0")
@@ -128,6 +133,19 @@ def main():
     help_texts = [n for n in nodes if n.get_name().startswith("При выполнении работы")]
     if len(help_texts) != 1 or showing(help_texts[0]):
         fail("the help text is missing or reads as shown while the panel is hidden")
+    closes = [n for n in nodes if n.get_name() == "закрыть"]
+    if len(closes) != 1 or showing(closes[0]):
+        fail("the hidden close button reads as shown")
+
+    # With an assistive technology active the screen-reader mode is on: every cell takes the
+    # focus, and the hidden close button does not.
+    def focusable(node):
+        return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
+
+    if not all(focusable(c) for c in cells):
+        fail("the cells do not take the focus in the screen-reader mode")
+    if focusable(closes[0]):
+        fail("the hidden close button takes the focus in the screen-reader mode")
 
     listener = Atspi.EventListener.new(record)
     for kind in ("object:property-change:accessible-name",
@@ -143,7 +161,7 @@ def main():
                                                   count("выполнено")))
     # A miss: the red cell is described wrong; the error counter says 1.
     press(buttons["8"])
-    wait_for("the miss", lambda: buttons["8"].get_description() == WRONG)
+    wait_for("the miss", lambda: buttons["8"].get_description().startswith(WRONG + ", "))
     if count("ошибки") != 1 or buttons["8"].get_name() != "8":
         fail("after a miss: errors %r, name %r" % (count("ошибки"), buttons["8"].get_name()))
     pump(0.3)
@@ -160,10 +178,26 @@ def main():
         fail("no Repeat button")
     press(repeats[0])
     wait_for("Repeat", lambda: buttons["0,4"].get_name() == "0,4")
-    if any(b.get_name() != name or b.get_description() for name, b in buttons.items()):
+    if any(b.get_name() != name or b.get_description().startswith(WRONG)
+           for name, b in buttons.items()):
         fail("after Repeat the cells are not back at their start")
     if count("выполнено") != 0 or count("ошибки") != 0:
         fail("after Repeat the counters are not 0")
+
+    # A screen reader's click on a cell: a mouse click over it, then at once its Press action
+    # (Orca does so when it believes the pointer did not move). One press: one miss, not two. A
+    # second click after the double-click time is a press of its own.
+    cell = buttons["2,1"]
+    extents = cell.get_extents(Atspi.CoordType.SCREEN)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    for presses in (1, 2):
+        Atspi.generate_mouse_event(x, y, "b1c")
+        press(cell)
+        wait_for("press %d" % presses, lambda: count("ошибки") >= presses)
+        pump(0.6)
+        if count("ошибки") != presses:
+            fail("a click and its echo through the action counted %d times, not once"
+                 % (count("ошибки") - presses + 1))
 
     print("PASS: the board reads and plays through AT-SPI")
 

@@ -1,5 +1,8 @@
 #include "accessible_window.h"
+#include "counter_panel.h"
 #include "help_panel.h"
+#include "text_label.h"
+#include "wrapped_text.h"
 
 #include <QAccessibleValueInterface>
 
@@ -13,33 +16,27 @@ TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
         const char* panel;
         std::string name;
     };
-    const Counter counters[] = {{"Panel1", "выполнено"}, {"Panel2", "ошибки"}};
+    const Counter counters[] = {{"Panel1", "выполнено: 0"}, {"Panel2", "ошибки: 0"}};
     for (const Counter& counter : counters) {
         SCOPED_TRACE(counter.panel);
         QAccessibleInterface* iface = Iface(Find<CounterPanel>(counter.panel));
         EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        // The name is what every screen reader reads of a text, in flat review too.
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), counter.name);
-        EXPECT_EQ(iface->text(QAccessible::Value).toStdString(), "0");
-        ASSERT_NE(iface->valueInterface(), nullptr);
-        EXPECT_EQ(iface->valueInterface()->currentValue(), QVariant(0));
-        EXPECT_EQ(iface->valueInterface()->minimumValue(), QVariant(0));
         EXPECT_TRUE(iface->state().readOnly);
-        // Nothing the pupil can do through the interface changes a count.
-        iface->valueInterface()->setCurrentValue(5);
-        EXPECT_EQ(Find<CounterPanel>(counter.panel)->text(), "0");
+        // No value to set or step: the game keeps the counts.
+        EXPECT_EQ(iface->valueInterface(), nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_TRUE(iface->actionInterface()->actionNames().isEmpty());
     }
 
-    // One match and eleven misses; the values follow the panels, past one digit too.
+    // One match and eleven misses; the names follow the panels, past one digit too.
     PressByAction(Task(5));
     PressByAction(Answer(5));
     for (int i = 0; i < 11; ++i)
         PressByAction(Answer(1));
-    QAccessibleInterface* done = Iface(Find<CounterPanel>("Panel1"));
-    QAccessibleInterface* errors = Iface(Find<CounterPanel>("Panel2"));
-    EXPECT_EQ(done->text(QAccessible::Value).toStdString(), "1");
-    EXPECT_EQ(done->valueInterface()->currentValue(), QVariant(1));
-    EXPECT_EQ(errors->text(QAccessible::Value).toStdString(), "11");
-    EXPECT_EQ(errors->valueInterface()->currentValue(), QVariant(11));
+    EXPECT_EQ(Name(Find<CounterPanel>("Panel1")), "выполнено: 1");
+    EXPECT_EQ(Name(Find<CounterPanel>("Panel2")), "ошибки: 11");
 }
 
 TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)

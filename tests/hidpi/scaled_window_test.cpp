@@ -2,12 +2,13 @@
 #include "board_frame.h"
 #include "card_set.h"
 #include "colours.h"
+#include "counter_panel.h"
+#include "frame_box.h"
 #include "help_panel.h"
 #include "image_compare.h"
 #include "reference_window.h"
 #include "scaled_window.h"
 #include "score_column.h"
-#include "widgets.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "colours.h"
 #include "image_compare.h"
 #include "scaled_window.h"
-#include "widgets.h"
+#include "text_label.h"
 
 #include <QFontMetrics>
 #include <QImageReader>

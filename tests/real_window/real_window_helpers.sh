@@ -206,8 +206,11 @@ rw_start() {  # program
     trap rw_cleanup EXIT
     mkdir -m 700 "$RW_DIR/runtime"
     if [[ -n "$RW_BEFORE_PROGRAM" ]]; then $RW_BEFORE_PROGRAM; fi
-    # The program draws in the X session, at its own pixel sizes, in its own style.
+    # The program draws in the X session, at its own pixel sizes, in its own style, and with no
+    # assistive technology (no session bus to find one on): a screen reader would change its
+    # keyboard behaviour.
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
+        -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS="unix:path=$RW_DIR/no-bus" \
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_ENV[@]}" \
         "$RW_PROGRAM" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!

@@ -2,9 +2,10 @@
 
 #include "board_cell.h"
 #include "card_set.h"
+#include "counter_panel.h"
 #include "help_panel.h"
 #include "main_window.h"
-#include "widgets.h"
+#include "text_label.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #include "case_name.h"
 #include "colours.h"
+#include "frame_box.h"
+#include "text_label.h"
 #include "window_fixture.h"
 #include "window_layout.h"
 

@@ -1,5 +1,7 @@
 #include "colours.h"
+#include "text_label.h"
 #include "window_fixture.h"
+#include "wrapped_text.h"
 
 #include <QApplication>
 

@@ -9,7 +9,8 @@
 #include "main_window.h"
 #include "score_column.h"
 #include "shown_window.h"
-#include "widgets.h"
+#include "frame_box.h"
+#include "text_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>

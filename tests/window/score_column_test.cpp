@@ -1,5 +1,8 @@
 #include "colours.h"
+#include "counter_panel.h"
 #include "guarded_event_loop.h"
+#include "picture.h"
+#include "text_label.h"
 #include "window_fixture.h"
 
 #include <QSignalSpy>

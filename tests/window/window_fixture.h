@@ -3,11 +3,12 @@
 #include "board_cell.h"
 #include "board_frame.h"
 #include "card_set.h"
+#include "counter_panel.h"
 #include "help_panel.h"
 #include "main_window.h"
 #include "score_column.h"
 #include "shown_window.h"
-#include "widgets.h"
+#include "text_label.h"
 
 #include <QPushButton>
 #include <QTest>
