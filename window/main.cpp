@@ -1,10 +1,12 @@
 #include "main_window.h"
+#include "session_platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
+    ChooseSessionPlatform();
     QApplication app(argc, argv);
     // The program sets no name of its own: the desktop lists it under its file name, capitalised
     // as "Kvadreli".

@@ -4,6 +4,7 @@
 #include "board_cell.h"
 #include "board_frame.h"
 #include "colours.h"
+#include "fixed_window.h"
 #include "help_panel.h"
 #include "score_column.h"
 #include "utf8.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::FormCreate()
 {
-    move(Layout::kScreenLeft, Layout::kScreenTop);
+    (new FixedWindow(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
     helpPanel_->setShown(false);
     game_.Start();
 }
