@@ -40,8 +40,9 @@ QPoint FixedWindow::FramePlace(QSize frameSize) const
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == window_ &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange))
+    // Shown: the window system's first report is looked at even if no move or resize follows.
+    if (watched == window_ && (type == QEvent::Show || type == QEvent::Move ||
+                               type == QEvent::Resize || type == QEvent::WindowStateChange))
         settle_.start();
     return false;
 }
