@@ -8,8 +8,8 @@
 #   ... DISPLAY is set ...
 #   xsession_stop                           # also runs on exit
 #
-# Window managers: openbox, icewm, fluxbox, xfwm4 (the last with a session bus and its settings
-# daemon of its own, which it cannot start without). Each runs with a home and configuration
+# Window managers: openbox, icewm, fluxbox, xfwm4 (with a session bus and its settings daemon of
+# its own, which it cannot start without), mutter (with a session bus). Each runs with a home and configuration
 # folder of its own under the session's folder, so that it reads its defaults and writes nothing
 # into the user's home; its output is in "$XSESSION_DIR/wm.log".
 
@@ -85,25 +85,38 @@ xsession_start_wm() {  # name
             env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus")
             # Without compositing: nothing on Xvfb to gain from it, and it costs time.
             set -- xfwm4 --compositor=off ;;
+        mutter)
+            # GNOME's window manager, as an X11 one; it needs a session bus.
+            xsession_start_bus || return 1
+            env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus")
+            set -- mutter --x11 --sm-disable --replace ;;
         *) echo "xsession: no window manager '$1'" >&2; return 1 ;;
     esac
     env "${env[@]}" "$@" >"$XSESSION_DIR/wm.log" 2>&1 &
     XSESSION_WM_PID=$!
 }
 
-# A session bus on a socket of the session's own, and xfwm4's settings daemon on it, started here
-# rather than by the bus so that it is known by its PID.
-xsession_start_xfconf() {
-    local xfconfd i
-    xfconfd=$(compgen -G "/usr/lib/*/xfce4/xfconf/xfconfd" | head -n 1)
-    [[ -x "$xfconfd" ]] || { echo "xsession: no xfconfd (package xfconf)" >&2; return 1; }
+# A session bus on a socket of the session's own.
+xsession_start_bus() {
+    local i
     dbus-daemon --session --nofork --address="unix:path=$XSESSION_DIR/bus" \
         >"$XSESSION_DIR/bus.log" 2>&1 &
     XSESSION_BUS_PID=$!
     for ((i = 0; i < 100; i++)); do
-        [[ -S "$XSESSION_DIR/bus" ]] && break
+        [[ -S "$XSESSION_DIR/bus" ]] && return 0
         sleep 0.05
     done
+    echo "xsession: the session bus did not start" >&2
+    return 1
+}
+
+# A session bus, and xfwm4's settings daemon on it, started here rather than by the bus so that it
+# is known by its PID.
+xsession_start_xfconf() {
+    local xfconfd i
+    xfconfd=$(compgen -G "/usr/lib/*/xfce4/xfconf/xfconfd" | head -n 1)
+    [[ -x "$xfconfd" ]] || { echo "xsession: no xfconfd (package xfconf)" >&2; return 1; }
+    xsession_start_bus || return 1
     HOME="$XSESSION_DIR/home" XDG_CONFIG_HOME="$XSESSION_DIR/home/.config" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus" \
         "$xfconfd" >"$XSESSION_DIR/xfconfd.log" 2>&1 &

@@ -3,7 +3,7 @@
 # program's requests, the window manager's own keys or title bar), the window stays 1037 × 573 in
 # its normal state where it stood, and above an ordinary window that is made the active one.
 #
-#   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4
+#   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4|mutter
 
 # shellcheck source=real_window_helpers.sh
 # shellcheck disable=SC2317  # the conditions below run through rw_poll
@@ -15,6 +15,8 @@ rw_start "$1"
 # first, then fullscreen.
 case "$RW_WM" in
     openbox) own_maximise=("title-bar double click:double-click") own_fullscreen=() ;;
+    mutter) own_maximise=("Alt+F10 (maximise):key alt+F10" "title-bar double click:double-click")
+        own_fullscreen=() ;;
     icewm | fluxbox | xfwm4)
         own_maximise=("Alt+F10 (maximise):key alt+F10")
         own_fullscreen=("Alt+F11 (fullscreen):key alt+F11") ;;
