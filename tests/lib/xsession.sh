@@ -9,9 +9,9 @@
 #   xsession_stop                           # also runs on exit
 #
 # Window managers: openbox, icewm, fluxbox, xfwm4 (with a session bus and its settings daemon of
-# its own, which it cannot start without), mutter (with a session bus). Each runs with a home and configuration
-# folder of its own under the session's folder, so that it reads its defaults and writes nothing
-# into the user's home; its output is in "$XSESSION_DIR/wm.log".
+# its own, which it cannot start without), mutter (with a session bus). Each runs with a home,
+# configuration, cache and runtime folder of its own under the session's folder, so that it reads
+# its defaults and writes nothing into the user's home; its output is in "$XSESSION_DIR/wm.log".
 
 XSESSION_XVFB_PID=""
 XSESSION_WM_PID=""
@@ -66,9 +66,11 @@ xsession_start() {
 
 xsession_start_wm() {  # name
     local home="$XSESSION_DIR/home"
-    mkdir -p "$home/.config"
+    mkdir -p "$home/.config" "$home/.cache" "$home/.local/share"
+    mkdir -m 700 "$XSESSION_DIR/runtime"
     XSESSION_WM=$1
-    local -a env=(HOME="$home" XDG_CONFIG_HOME="$home/.config")
+    local -a env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+                  XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime")
     case "$1" in
         openbox) set -- openbox --sm-disable ;;
         icewm) set -- icewm ;;
