@@ -3,12 +3,14 @@
 #include "character_set.h"
 #include "main_window.h"
 #include "platform_theme.h"
+#include "session_platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
+    ChooseSessionPlatform();
     ChooseDesktopTheme();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window

@@ -3,6 +3,7 @@
 #include "board_cell.h"
 #include "board_frame.h"
 #include "colours.h"
+#include "fixed_window.h"
 #include "help_panel.h"
 #include "keyboard_play.h"
 #include "score_column.h"
@@ -50,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::FormCreate()
 {
-    move(Layout::kScreenLeft, Layout::kScreenTop);
+    (new FixedWindow(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
     helpPanel_->setShown(false);
     game_.Start();
 }

@@ -1,23 +1,41 @@
 # Sourced by the tests that need a real X display: starts a private Xvfb on a free display number
-# and, unless told otherwise, the openbox window manager on it; stops both again by their PIDs.
+# and, unless told otherwise, a window manager on it; stops them again by their PIDs.
 #
 #   source tests/lib/xsession.sh
-#   xsession_start            # or: xsession_start --no-wm
+#   xsession_start                          # 1280 x 800, openbox
+#   xsession_start --no-wm                  # no window manager
+#   xsession_start --wm icewm --screen 1024x768
 #   ... DISPLAY is set ...
-#   xsession_stop             # also runs on exit
+#   xsession_stop                           # also runs on exit
+#
+# Window managers: openbox, icewm, fluxbox, xfwm4 (with a session bus and its settings daemon of
+# its own, which it cannot start without), mutter (with a session bus). Each runs with a home,
+# configuration, cache and runtime folder of its own under the session's folder, so that it reads
+# its defaults and writes nothing into the user's home; its output is in "$XSESSION_DIR/wm.log".
 
 XSESSION_XVFB_PID=""
 XSESSION_WM_PID=""
+XSESSION_WM=""
+XSESSION_BUS_PID=""
+XSESSION_XFCONF_PID=""
 XSESSION_DIR=""
 
 xsession_start() {
-    local with_wm=1
-    [[ "${1:-}" == "--no-wm" ]] && with_wm=0
+    local wm=openbox screen=1280x800
+    while (($# > 0)); do
+        case "$1" in
+            --no-wm) wm="" ;;
+            --wm) wm=$2; shift ;;
+            --screen) screen=$2; shift ;;
+            *) echo "xsession: unknown option $1" >&2; return 1 ;;
+        esac
+        shift
+    done
     XSESSION_DIR=$(mktemp -d)
     # -displayfd lets the server pick a free display and tell us which one it took; -noreset keeps
     # it from resetting when its first client (the readiness check below) disconnects, which would
     # throw out a window manager that is connecting just then.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
         >"$XSESSION_DIR/xvfb.log" 2>&1 &
     XSESSION_XVFB_PID=$!
     local i
@@ -32,27 +50,117 @@ xsession_start() {
     fi
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
     trap xsession_stop EXIT
-    if ((with_wm)); then
-        openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
-        XSESSION_WM_PID=$!
-        # The window manager is up once it has claimed the root window.
-        for ((i = 0; i < 100; i++)); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.05
-        done
-        if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)); then
-            echo "xsession: openbox did not start" >&2
-            cat "$XSESSION_DIR/openbox.log" >&2
-            return 1
-        fi
+    [[ -z "$wm" ]] && return 0
+    xsession_start_wm "$wm" || return 1
+    # The window manager is up once it has claimed the root window.
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)); then
+        echo "xsession: $wm did not start" >&2
+        cat "$XSESSION_DIR/wm.log" >&2
+        return 1
     fi
 }
 
+xsession_start_wm() {  # name
+    local home="$XSESSION_DIR/home"
+    mkdir -p "$home/.config" "$home/.cache" "$home/.local/share"
+    mkdir -m 700 "$XSESSION_DIR/runtime"
+    XSESSION_WM=$1
+    local -a env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+                  XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime")
+    case "$1" in
+        openbox) set -- openbox --sm-disable ;;
+        icewm) set -- icewm ;;
+        fluxbox)
+            # No wallpaper: its style's would be set by a helper that pops up a message when it
+            # fails, and lingers.
+            mkdir -p "$home/.fluxbox"
+            echo "background: none" >"$home/.fluxbox/overlay"
+            printf '%s\n' "session.configVersion: 13" "session.keyFile: /etc/X11/fluxbox/keys" \
+                "session.styleOverlay: $home/.fluxbox/overlay" >"$home/.fluxbox/init"
+            set -- fluxbox ;;
+        xfwm4)
+            xsession_start_xfconf || return 1
+            env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus")
+            # Without compositing: nothing on Xvfb to gain from it, and it costs time.
+            set -- xfwm4 --compositor=off ;;
+        mutter)
+            # GNOME's window manager, as an X11 one; it needs a session bus.
+            xsession_start_bus || return 1
+            env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus")
+            set -- mutter --x11 --sm-disable --replace ;;
+        *) echo "xsession: no window manager '$1'" >&2; return 1 ;;
+    esac
+    env "${env[@]}" "$@" >"$XSESSION_DIR/wm.log" 2>&1 &
+    XSESSION_WM_PID=$!
+}
+
+# A session bus on a socket of the session's own.
+xsession_start_bus() {
+    local i
+    dbus-daemon --session --nofork --address="unix:path=$XSESSION_DIR/bus" \
+        >"$XSESSION_DIR/bus.log" 2>&1 &
+    XSESSION_BUS_PID=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -S "$XSESSION_DIR/bus" ]] && return 0
+        sleep 0.05
+    done
+    echo "xsession: the session bus did not start" >&2
+    return 1
+}
+
+# A session bus, and xfwm4's settings daemon on it, started here rather than by the bus so that it
+# is known by its PID.
+xsession_start_xfconf() {
+    local xfconfd i
+    xfconfd=$(compgen -G "/usr/lib/*/xfce4/xfconf/xfconfd" | head -n 1)
+    [[ -x "$xfconfd" ]] || { echo "xsession: no xfconfd (package xfconf)" >&2; return 1; }
+    xsession_start_bus || return 1
+    HOME="$XSESSION_DIR/home" XDG_CONFIG_HOME="$XSESSION_DIR/home/.config" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus" \
+        "$xfconfd" >"$XSESSION_DIR/xfconfd.log" 2>&1 &
+    XSESSION_XFCONF_PID=$!
+    # Ready once it owns its name on the bus.
+    for ((i = 0; i < 100; i++)); do
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus" dbus-send --session \
+            --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.xfce.Xfconf 2>/dev/null |
+            grep -q 'boolean true' && return 0
+        sleep 0.05
+    done
+    echo "xsession: xfconfd did not start" >&2
+    cat "$XSESSION_DIR/xfconfd.log" >&2
+    return 1
+}
+
+# Ends a process the session started: asked to end, then made to once it has had two seconds
+# (fluxbox can hang in its own handler of the request).
+xsession_end() {  # pid
+    local i state
+    kill "$1" 2>/dev/null || return 0
+    for ((i = 0; i < 40; i++)); do
+        read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || break
+        [[ "$state" == Z ]] && break
+        sleep 0.05
+    done
+    ((i == 40)) && kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
+
 xsession_stop() {
-    [[ -n "$XSESSION_WM_PID" ]] && kill "$XSESSION_WM_PID" 2>/dev/null && wait "$XSESSION_WM_PID" 2>/dev/null
-    [[ -n "$XSESSION_XVFB_PID" ]] && kill "$XSESSION_XVFB_PID" 2>/dev/null && wait "$XSESSION_XVFB_PID" 2>/dev/null
+    local pid
+    for pid in "$XSESSION_WM_PID" "$XSESSION_XFCONF_PID" "$XSESSION_BUS_PID" "$XSESSION_XVFB_PID"; do
+        [[ -n "$pid" ]] && xsession_end "$pid"
+    done
     [[ -n "$XSESSION_DIR" ]] && rm -rf "$XSESSION_DIR"
     XSESSION_WM_PID=""
+    XSESSION_WM=""
+    XSESSION_XFCONF_PID=""
+    XSESSION_BUS_PID=""
     XSESSION_XVFB_PID=""
     XSESSION_DIR=""
     return 0

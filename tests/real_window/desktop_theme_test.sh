@@ -11,9 +11,9 @@
 # shellcheck disable=SC2317  # the conditions below run through rw_poll
 source "$(dirname "$0")/real_window_helpers.sh"
 case "${2:-}" in
-gnome) RW_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=) ;;
-xfce) RW_ENV=(XDG_CURRENT_DESKTOP=XFCE QT_QPA_PLATFORMTHEME=) ;;
-named-gtk3) RW_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3) ;;
+gnome) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=) ;;
+xfce) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=XFCE QT_QPA_PLATFORMTHEME=) ;;
+named-gtk3) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3) ;;
 *)
     echo "usage: desktop_theme_test.sh PROGRAM gnome|xfce|named-gtk3" >&2
     exit 2
@@ -21,7 +21,7 @@ named-gtk3) RW_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3) ;;
 esac
 # The rest of the desktop that GTK would read: a home of the test's own, no GTK theme chosen.
 home=$(mktemp -d)
-RW_ENV+=(HOME="$home" XDG_CONFIG_HOME="$home/.config" GTK_THEME= DESKTOP_SESSION=)
+RW_PROGRAM_ENV+=(HOME="$home" XDG_CONFIG_HOME="$home/.config" GTK_THEME= DESKTOP_SESSION=)
 
 manager_ready() { grep -q 'Took ownership of selection _XSETTINGS_S0' "$RW_DIR/others.log"; }
 start_settings_manager() {

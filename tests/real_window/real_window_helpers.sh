@@ -1,9 +1,11 @@
-# Sourced by the real-window tests: they run the built program in a private X session with the
-# openbox window manager and drive it from outside, the way a pupil's desktop does: xdotool for the
-# mouse and keyboard, xprop and xwininfo for what the program tells the window manager, ImageMagick
-# for what the screen shows.
+# Sourced by the real-window tests: they run the built program in a private X session with a
+# window manager (openbox unless RW_WM names another) and drive it from outside, the way a pupil's
+# desktop does: xdotool for the mouse and keyboard, xprop and xwininfo for what the program tells
+# the window manager, ImageMagick for what the screen shows.
 #
 #   source "$(dirname "$0")/real_window_helpers.sh"
+#   RW_WM=icewm RW_SCREEN=1024x768            # optional, before rw_start
+#   RW_PROGRAM_ENV=(QT_SCALE_FACTOR=1.25)      # optional: added to the program's environment
 #   rw_start /path/to/kvadreli     # X session, program, its window found, managed and painted
 #   rw_click 100 80                # client-area coordinates, as the window lays itself out
 #   rw_shot before; rw_pixels before 20,60 600,400
@@ -25,6 +27,10 @@ test_env_enter "$@"
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../lib" && pwd)/xsession.sh"
 
 RW_PROGRAM=""
+# The session and the program's environment; a test changes them after sourcing, before rw_start.
+RW_WM=openbox
+RW_SCREEN=1280x800
+RW_PROGRAM_ENV=()
 RW_PID=""       # the program, while it runs
 RW_STATUS=""    # its exit status, once rw_wait_exit has seen it end
 RW_WIN=""       # its client window (decimal id, as xdotool prints it)
@@ -33,7 +39,6 @@ RW_FAILURES=0
 RW_X=0 RW_Y=0 RW_W=0 RW_H=0   # client area on the screen; rw_read_geometry refreshes them
 RW_OTHER_PIDS=()              # helper clients a test started (rw_spawn)
 RW_MASKS=()                   # set by rw_masks
-RW_ENV=()                     # NAME=value settings for the program, set before rw_start
 RW_BEFORE_PROGRAM=""          # a command rw_start runs once the session is up, before the program
 # How long to wait for something that should happen at once, before calling it a failure. Only a
 # failing or very slow run waits that long; machines running many tests at once can be very slow.
@@ -76,12 +81,12 @@ rw_finish() {
             echo "--- the program's output:" >&2
             cat "$RW_DIR/program.log" >&2
         fi
-        if [[ -n "$XSESSION_DIR" && -s "$XSESSION_DIR/openbox.log" ]]; then
-            echo "--- openbox's output:" >&2
-            cat "$XSESSION_DIR/openbox.log" >&2
+        if [[ -n "$XSESSION_DIR" && -s "$XSESSION_DIR/wm.log" ]]; then
+            echo "--- $RW_WM's output:" >&2
+            cat "$XSESSION_DIR/wm.log" >&2
         fi
         if [[ -n "$XSESSION_WM_PID" ]] && ! kill -0 "$XSESSION_WM_PID" 2>/dev/null; then
-            echo "--- openbox is not running" >&2
+            echo "--- $RW_WM is not running" >&2
         fi
         if [[ -n "${RW_DEBUG:-}" ]]; then
             echo "--- DISPLAY=$DISPLAY program=${RW_PID:-ended} window=$RW_WIN" >&2
@@ -110,7 +115,7 @@ rw_cleanup() {
 
 rw_require_tools() {
     local tool missing=()
-    for tool in Xvfb openbox xdotool xprop xwininfo xmessage wmctrl import convert; do
+    for tool in Xvfb "$RW_WM" xdotool xprop xwininfo xmessage wmctrl import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if ((${#missing[@]} > 0)); then
@@ -152,7 +157,7 @@ rw_find_window() {
     [[ -n "$RW_WIN" ]]
 }
 
-# openbox has taken the window once it has put its frame around it.
+# The window manager has taken the window once it has put its frame around it.
 rw_is_managed() { xprop -id "$RW_WIN" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 
 rw_read_geometry() {
@@ -175,20 +180,21 @@ rw_is_painted() {
     return 1
 }
 
-# Starts an X session with openbox running and ready, on a new server if openbox could not start.
+# Starts an X session with the window manager running and ready, on a new server if it could not
+# start.
 rw_start_session() {
     local attempt
     for attempt in 1 2 3; do
-        # shellcheck disable=SC2119  # with openbox: no option
-        xsession_start || { echo "FAIL: no X session" >&2; exit 1; }
-        # openbox claims the screen early in its start-up; the program must not show before that,
-        # or openbox would take it over where it already stands.
+        xsession_start --wm "$RW_WM" --screen "$RW_SCREEN" ||
+            { echo "FAIL: no X session" >&2; exit 1; }
+        # The window manager claims the screen early in its start-up; the program must not show
+        # before that, or it would be taken over where it already stands.
         rw_poll "$RW_PATIENCE" rw_wm_ready && return 0
-        echo "note: openbox did not start on $DISPLAY (attempt $attempt):" >&2
-        cat "$XSESSION_DIR/openbox.log" >&2
+        echo "note: $RW_WM did not start on $DISPLAY (attempt $attempt):" >&2
+        cat "$XSESSION_DIR/wm.log" >&2
         xsession_stop
     done
-    echo "FAIL: openbox did not start" >&2
+    echo "FAIL: $RW_WM did not start" >&2
     exit 1
 }
 
@@ -211,16 +217,16 @@ rw_start() {  # program
     # keyboard behaviour.
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
         -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS="unix:path=$RW_DIR/no-bus" \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_ENV[@]}" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_PROGRAM_ENV[@]}" \
         "$RW_PROGRAM" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
-    # The window shows once openbox has framed it: late when openbox is slow to finish starting.
+    # The window shows once the window manager has framed it: late when it is slow to start.
     if ! rw_poll "$RW_PATIENCE" rw_find_window; then
         rw_describe_program_windows
         rw_abort "the program showed no window within $RW_PATIENCE s"
     fi
     rw_poll "$RW_PATIENCE" rw_is_managed ||
-        rw_abort "openbox did not frame the window within $RW_PATIENCE s"
+        rw_abort "$RW_WM did not frame the window within $RW_PATIENCE s"
     rw_read_geometry || rw_abort "the window has no geometry"
     rw_poll "$RW_PATIENCE" rw_is_painted ||
         rw_abort "the window was not painted within $RW_PATIENCE s"
@@ -256,14 +262,28 @@ rw_wait_exit() {  # seconds
     RW_PID=""
 }
 
-# The active window according to openbox, as a decimal id.
+# The active window according to the window manager, as a decimal id.
 rw_active_window() {
     local id
-    id=$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')
+    # The first id listed (xfwm4 lists a second one, 0x0).
+    id=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')
     [[ "$id" == 0x* ]] && echo $((id))
 }
 
 rw_is_active() { [[ "$(rw_active_window)" == "${1:-$RW_WIN}" ]]; }
+
+# Whether the window manager stacks the program's window above the other one (decimal id).
+rw_is_above() {  # other
+    local stacking mine=-1 theirs=-1 i=0 id
+    # Bottom first.
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
+    for id in $stacking; do
+        (($((id)) == RW_WIN)) && mine=$i
+        (($((id)) == $1)) && theirs=$i
+        i=$((i + 1))
+    done
+    ((mine >= 0 && theirs >= 0 && mine > theirs))
+}
 
 # The property's value as xprop prints it after " = " (empty when unset).
 rw_prop() {  # property [xprop options...]

@@ -19,18 +19,6 @@ find_other() {
 }
 rw_poll "$RW_PATIENCE" find_other || rw_abort "the ordinary window did not show"
 
-# Stacking order, bottom first: the drill must come after the other window.
-is_above_other() {
-    local stacking mine=-1 theirs=-1 i=0 id
-    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
-    for id in $stacking; do
-        (($((id)) == RW_WIN)) && mine=$i
-        (($((id)) == other)) && theirs=$i
-        i=$((i + 1))
-    done
-    ((mine >= 0 && theirs >= 0 && mine > theirs))
-}
-
 # What shows where the two overlap is the drill: the board's answer cell at row 3, column 4.
 check_drill_shows() {  # how the other window was activated
     rw_shot "over_$2"
@@ -40,7 +28,7 @@ check_drill_shows() {  # how the other window was activated
 
 xdotool windowactivate "$other"
 if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
-    if is_above_other; then rw_ok "above the window activated by request"
+    if rw_is_above "$other"; then rw_ok "above the window activated by request"
     else rw_fail "the window activated by request is above the drill"; fi
     check_drill_shows "activated by request" request
 else
@@ -52,7 +40,7 @@ xdotool windowactivate "$RW_WIN"
 rw_poll "$RW_PATIENCE" rw_is_active || rw_fail "openbox did not give the focus back to the drill"
 xdotool mousemove $((RW_X - 40)) $((RW_Y + 200)) click 1
 if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
-    if is_above_other; then rw_ok "above the window activated by a click"
+    if rw_is_above "$other"; then rw_ok "above the window activated by a click"
     else rw_fail "the window activated by a click is above the drill"; fi
     check_drill_shows "activated by a click" click
 else

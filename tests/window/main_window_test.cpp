@@ -26,6 +26,44 @@ TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(130, 60));
 }
 
+// As a window manager does when asked to enlarge or resize the window: the window system changes
+// its state or size, and the window sets them back where it stands, also after it was moved.
+TEST_F(MainWindowTest, UndoesAMaximiseFullscreenOrResizeWhereItStands)
+{
+    const auto changed = [this] {
+        return QTest::qWaitFor([&] {
+            return window->windowState() != Qt::WindowNoState || window->size() != QSize(1037, 573);
+        });
+    };
+    // Back, and still there once every report has come in.
+    const auto isBackAt = [this](QPoint frameCorner) {
+        const auto isThere = [&] {
+            return window->windowState() == Qt::WindowNoState &&
+                   window->size() == QSize(1037, 573) &&
+                   window->frameGeometry().topLeft() == frameCorner;
+        };
+        if (!QTest::qWaitFor(isThere))
+            return false;
+        QTest::qWait(100);
+        return isThere();
+    };
+    ASSERT_TRUE(isBackAt({130, 60})) << "shown";
+    handle->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(changed()) << "maximised";
+    EXPECT_TRUE(isBackAt({130, 60})) << "after a maximise";
+    handle->setWindowStates(Qt::WindowFullScreen);
+    ASSERT_TRUE(changed()) << "fullscreen";
+    EXPECT_TRUE(isBackAt({130, 60})) << "after a fullscreen";
+    window->move(200, 100);
+    ASSERT_TRUE(isBackAt({200, 100})) << "moving stays possible";
+    handle->setWindowStates(Qt::WindowFullScreen);
+    ASSERT_TRUE(changed()) << "fullscreen after a move";
+    EXPECT_TRUE(isBackAt({200, 100})) << "after a fullscreen, moved";
+    handle->resize(600, 400);
+    ASSERT_TRUE(changed()) << "resized";
+    EXPECT_TRUE(isBackAt({200, 100})) << "after a resize";
+}
+
 TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
 {
     EXPECT_EQ(HelpWidth(), 0);

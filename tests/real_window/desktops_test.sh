@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Under each window manager a school may run, whatever asks to enlarge or resize the window (another
+# program's requests, the window manager's own keys or title bar), the window stays 1037 × 573 in
+# its normal state where it stood, and above an ordinary window that is made the active one.
+#
+#   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4|mutter
+
+# shellcheck source=real_window_helpers.sh
+# shellcheck disable=SC2317  # the conditions below run through rw_poll
+source "$(dirname "$0")/real_window_helpers.sh"
+RW_WM=$2
+rw_start "$1"
+
+# What each window manager does by itself on a key or a double click (its defaults): maximise
+# first, then fullscreen.
+case "$RW_WM" in
+    openbox) own_maximise=("title-bar double click:double-click") own_fullscreen=() ;;
+    mutter) own_maximise=("Alt+F10 (maximise):key alt+F10" "title-bar double click:double-click")
+        own_fullscreen=() ;;
+    icewm | fluxbox | xfwm4)
+        own_maximise=("Alt+F10 (maximise):key alt+F10")
+        own_fullscreen=("Alt+F11 (fullscreen):key alt+F11") ;;
+    *) rw_abort "no requests known for '$RW_WM'" ;;
+esac
+
+frame_left=0 frame_top=0
+read_frame() { read -r frame_left _ frame_top _ <<<"$(rw_prop _NET_FRAME_EXTENTS | tr -d ,)"; }
+read_frame
+rw_expect_eq "$RW_WM: client area at start" "${RW_W}x${RW_H}" "1037x573"
+rw_expect_eq "$RW_WM: frame's corner at start" \
+    "$((RW_X - frame_left)),$((RW_Y - frame_top))" "130,60"
+
+# An ordinary window beside the drill, partly under it: it marks when the window manager has dealt
+# with a request, and at the end it is made the active one.
+rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
+other=""
+find_other() {
+    other=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
+    [[ -n "$other" ]] && xprop -id "$other" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+}
+rw_poll "$RW_PATIENCE" find_other || rw_abort "the ordinary window did not show"
+
+# A window manager deals with requests in the order they reach the server: once it has moved the
+# other window, it has dealt with everything sent before. That lasts only a moment when the
+# request was refused; when it was taken, the drill has to undo it.
+marker=0
+wm_has_caught_up() {
+    marker=$((1 - marker))
+    local x=$((40 + marker * 4)) ox
+    xdotool windowmove "$other" "$x" 40
+    other_is_at() {
+        ox=$(xwininfo -id "$other" | awk '/Absolute upper-left X:/ {print $4}')
+        # The client or its frame there, whichever the window manager takes the request for.
+        ((ox >= x && ox <= x + 8))
+    }
+    rw_poll "$RW_PATIENCE" other_is_at
+}
+
+home_x=$RW_X home_y=$RW_Y
+is_home() {
+    rw_read_geometry || return 1
+    local state
+    state=$(rw_prop _NET_WM_STATE)
+    [[ "${RW_W}x${RW_H} $RW_X,$RW_Y" == "1037x573 $home_x,$home_y" &&
+        "$state" != *MAXIMIZED* && "$state" != *FULLSCREEN* ]]
+}
+# Back where it stood, fixed and in its normal state, and still so a moment later (a window
+# manager that fought back would show by then).
+expect_home() {  # what
+    if rw_poll "$RW_PATIENCE" is_home && sleep 0.3 && is_home; then
+        rw_ok "$RW_WM, $1: 1037x573 at $home_x,$home_y, normal state"
+    else
+        rw_fail "$RW_WM, $1: ${RW_W}x${RW_H} at $RW_X,$RW_Y, state '$(rw_prop _NET_WM_STATE)';" \
+            "expected 1037x573 at $home_x,$home_y, normal state"
+    fi
+}
+
+request() {  # what command...
+    local what=$1
+    shift
+    case "$1" in
+        key)
+            # Keys go to the active window; a click on its bare background makes it so.
+            rw_click 1000 15
+            rw_poll "$RW_PATIENCE" rw_is_active || rw_fail "$RW_WM: the drill did not become active"
+            xdotool key --clearmodifiers "$2" ;;
+        double-click)
+            read_frame
+            xdotool mousemove $((RW_X + 300)) $((RW_Y - frame_top / 2)) click --repeat 2 --delay 80 1
+            ;;
+        *) "$@" ;;
+    esac
+    wm_has_caught_up || rw_fail "$RW_WM, $what: the window manager did not catch up"
+    expect_home "$what"
+}
+
+request_own() {  # "what:command words"
+    # shellcheck disable=SC2086  # the command's words
+    request "${1%%:*}" ${1#*:}
+}
+
+request "resize by a program (xdotool)" xdotool windowsize "$RW_WIN" 600 400
+request "resize by a program (wmctrl)" wmctrl -i -r "$RW_WIN" -e 0,-1,-1,700,500
+# Every maximise before every fullscreen: fluxbox drops a window from its "above" layer when it
+# maximises it after it has once been fullscreen, whoever undid that (the README's desktops).
+request "maximise request" wmctrl -i -r "$RW_WIN" -b add,maximized_vert,maximized_horz
+for own in "${own_maximise[@]}"; do request_own "$own"; done
+request "fullscreen request" wmctrl -i -r "$RW_WIN" -b add,fullscreen
+for own in "${own_fullscreen[@]}"; do request_own "$own"; done
+
+# Moved elsewhere, it goes back to the new place.
+xdotool windowmove "$RW_WIN" 200 100
+moved() { rw_read_geometry && [[ "$RW_X,$RW_Y" != "$home_x,$home_y" ]]; }
+rw_poll "$RW_PATIENCE" moved || rw_abort "$RW_WM did not move the window"
+sleep 0.3
+rw_read_geometry
+home_x=$RW_X home_y=$RW_Y
+request "fullscreen request after a move" wmctrl -i -r "$RW_WIN" -b add,fullscreen
+
+rw_expect_has "$RW_WM: stays on top (_NET_WM_STATE)" "$(rw_prop _NET_WM_STATE)" _NET_WM_STATE_ABOVE
+# A click on the strip of the other window left of the drill, as a user makes it the active one.
+xdotool mousemove $((RW_X - 60)) $((RW_Y + 200)) click 1
+if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
+    # What the screen shows where the two overlap: the drill's board, two of its answer cells.
+    # (Not the stacking list: fluxbox leaves its layers out of it.)
+    rw_shot over
+    rw_expect_eq "$RW_WM: the drill shows above the window activated after it" \
+        "$(rw_pixels over "$(rw_cell_point 3 4 20 20)" "$(rw_cell_point 4 2 20 80)")" "#BFCDDB #BFCDDB"
+else
+    rw_fail "$RW_WM did not activate the ordinary window on a click"
+fi
+
+rw_finish
