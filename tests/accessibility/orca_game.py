@@ -27,44 +27,65 @@ class Step:
     hear: list          # fragments that must be spoken, each in some utterance
     note: str           # what the step does, for the report
     never: list = field(default_factory=list)  # fragments that must not be spoken
+    until: int = 0      # if > 0: press the keys up to this many times until all is heard (no
+                        # press at all if the previous step's speech has it already)
 
 
-def step(keys, hear, note, never=()):
-    return Step(keys.split(), list(hear), note, list(never))
+def step(keys, hear, note, never=(), until=0):
+    return Step(keys.split(), list(hear), note, list(never), until)
 
 
-# The board, row by row (the focus enters it at the first task, top left):
+def find(keys, hear, note, presses):
+    """Moves on (Tab, or flat review's next line) until the fragments are heard, as a pupil
+    does who listens for the control she wants."""
+    return step(keys, hear, note, until=presses)
+
+
+# The board, row by row, and where the keyboard enters it (the first task, top left):
 #   3,2 : 0,4       0,084 : 0,04   2,4 : 0,12   ·      ·
 #   0,36 : 0,9      0,012 : 0,6    ·            ·      ·
 #   0,3248 : 0,016  ·              ·            ·      0,4
 #   ·               ·              ·            2,1    8
 #   ·               ·              20           20,3   0,02
 # 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4. Counters: «выполнено» (done), «ошибки» (errors).
+# Fragments match anywhere in an utterance. Flat review (Orca's desktop layout): Insert+KP_Home
+# goes to the top of the window, KP_Page_Up to the next line; KP_Divide is Orca's left click on
+# the reviewed item, which on a focused cell is the cell.
 GAME = [
-    step("Tab", ["3,2 : 0,4"], "Tab reaches the board, on its first task"),
+    find("Tab", ["3,2 : 0,4"], "Tab reaches the board, on its first task", 4),
     step("Right", ["0,084 : 0,04"], "Right moves along the row"),
     step("Left", ["3,2 : 0,4"], "Left moves back"),
-    step("space", ["3,2 : 0,4"], "Space chooses the task, and the choice is confirmed"),
-    step("Down Down Down", ["0,3248 : 0,016"], "Down moves along the column"),
-    step("Right Right Right", ["2,1"], "to a wrong answer"),
-    step("Return", ["неверно", "ошибки: 1"], "a miss is spoken with the new error count",
-         never=["выполнено: 1"]),
-    step("Right", ["8"], "to the right answer"),
-    step("space", ["выполнено: 1"], "a match is spoken with the new done count",
-         never=["выполнено: 2", "ошибки: 2"]),
-    step("Up", ["0,4"], "up to the next answer"),
-    step("Return", ["выполнено: 1"], "an answer without a chosen task changes nothing",
-         never=["выполнено: 2"]),
-    step("Tab", ["выполнено: 1"], "on past the board: the done counter reads its number"),
-    step("Tab", ["ошибки: 1"], "the error counter reads its number"),
-    step("Tab", ["Повторить"], "then Repeat"),
-    step("space", ["выполнено: 0", "ошибки: 0"], "Repeat puts both counters back"),
-    step("Tab", ["выход"], "then Exit"),
-    step("Tab", ["?"], "then the help button"),
+    step("space", ["3,2 : 0,4"], "Space chooses the task, and the choice is spoken"),
+    step("Down", ["0,36 : 0,9"], "Down moves along the column"),
+    step("Down", ["0,3248 : 0,016"], "and on"),
+    step("Right Right Right Right", ["0,4"], "along the row to an answer"),
+    step("Down", ["8"], "down to the right answer"),
+    step("Left", ["2,1"], "left to a wrong one"),
+    step("Return", ["неверно", "ошибки: 1"], "Enter on a wrong answer: a miss, with the new count",
+         never=["выполнено: 1", "ошибки: 2"]),
+    step("Right", ["8"], "back to the right answer"),
+    step("space", ["выполнено: 1"], "Space on it: a match, with the new count",
+         never=["выполнено: 2", "неверно", "ошибки: 2"]),
+    step("Up Up Left Left Left Left", ["0,36 : 0,9"], "to the next task"),
+    step("Return", ["0,36 : 0,9"], "Enter chooses it"),
+    step("Down Right Right Right Right", ["0,4"], "to its answer"),
+    step("KP_Divide", ["выполнено: 2"], "Orca's click on the focused answer counts once",
+         never=["выполнено: 3", "неверно", "ошибки: 2"]),
+    step("Insert+KP_Home", [], "flat review from the top of the window"),
+    find("KP_Page_Up", ["выполнено: 2"], "the done counter reads with its number", 16),
+    find("KP_Page_Up", ["ошибки: 1"], "the error counter reads with its number", 16),
+    find("Tab", ["? push button"], "Tab on to the help button", 8),
     step("space", ["При выполнении работы"], "? puts the help text within reach"),
-    step("Tab", ["закрыть"], "the help panel's close button"),
-    step("space", [], "закрыть closes the panel and the focus goes to a visible control",
-         never=["закрыть"]),
+    find("Tab", ["закрыть push button"], "the help panel's close button", 8),
+    step("space", ["push button"], "закрыть: the focus goes back to a visible control",
+         never=["закрыть push button"]),
+    step("Tab Tab Tab Tab Tab Tab", [], "round the controls: the closed panel is not there",
+         never=["закрыть", "При выполнении работы"]),
+    find("Tab", ["Повторить push button"], "Tab on to Repeat", 8),
+    step("space", [], "Repeat"),
+    step("Insert+KP_Home", [], "flat review from the top of the window"),
+    find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0", 16),
+    find("KP_Page_Up", ["ошибки: 0"], "the error counter is back at 0", 16),
 ]
 
 
@@ -159,21 +180,39 @@ def explore(log, program_pid, keys):
     return 0
 
 
+def missing_from(heard, fragments):
+    return [f for f in fragments if not any(f in u for u in heard)]
+
+
+def play_step(log, program_pid, s, previous, timeout):
+    """Returns what was said in the step, and the fragments missing from it."""
+    mark = log.mark()
+    if s.until:
+        if not missing_from(previous, s.hear):
+            return previous, []
+        for _ in range(s.until):
+            press(s.keys, program_pid)
+            log.settle(mark, quiet=0.4, seconds=timeout)
+            if not missing_from(log.since(mark), s.hear):
+                break
+        return log.since(mark), missing_from(log.since(mark), s.hear)
+    press(s.keys, program_pid)
+    missing = log.wait(mark, s.hear, timeout)
+    # What must not be said could come a moment after what must: give it that moment.
+    log.settle(mark, quiet=0.4 if s.never or not s.hear else 0.0, seconds=timeout)
+    return log.since(mark), missing
+
+
 def play(log, program_pid, game, timeout):
-    log.settle(0)
+    heard = log.settle(0)
     failures = []
     begun = time.monotonic()
     for number, s in enumerate(game, 1):
-        mark = log.mark()
-        press(s.keys, program_pid)
-        missing = log.wait(mark, s.hear, timeout)
-        if not s.hear:
-            log.settle(mark, quiet=0.5, seconds=3)
-        heard = log.since(mark)
+        heard, missing = play_step(log, program_pid, s, heard, timeout)
         wrong = [f for f in s.never if any(f in u for u in heard)]
         ok = not missing and not wrong
-        print("%s %2d %-22s %s: %r" % ("ok  " if ok else "FAIL", number, " ".join(s.keys),
-                                       s.note, heard))
+        keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
+        print("%s %2d %-26s %s: %r" % ("ok  " if ok else "FAIL", number, keys, s.note, heard))
         if missing:
             print("          not heard: %r" % missing)
         if wrong:
