@@ -27,18 +27,21 @@ class Step:
     hear: list          # fragments that must be spoken, each in some utterance
     note: str           # what the step does, for the report
     never: list = field(default_factory=list)  # fragments that must not be spoken
-    until: int = 0      # if > 0: press the keys up to this many times until all is heard (no
-                        # press at all if the previous step's speech has it already)
+    until: int = 0      # if > 0: press the keys up to this many times until all is heard
 
 
 def step(keys, hear, note, never=(), until=0):
     return Step(keys.split(), list(hear), note, list(never), until)
 
 
-def find(keys, hear, note, presses):
+def find(keys, hear, note, presses, never=()):
     """Moves on (Tab, or flat review's next line) until the fragments are heard, as a pupil
     does who listens for the control she wants."""
-    return step(keys, hear, note, until=presses)
+    return step(keys, hear, note, never, until=presses)
+
+
+# The closed help panel: neither its text nor its button may be presented.
+HIDDEN_HELP = ["При выполнении работы", "закрыть"]
 
 
 # The board, row by row, and where the keyboard enters it (the first task, top left):
@@ -80,32 +83,49 @@ GAME = [
     step("space", ["push button"], "закрыть: the focus goes back to a visible control",
          never=["закрыть push button"]),
     step("Tab Tab Tab Tab Tab Tab", [], "round the controls: the closed panel is not there",
-         never=["закрыть", "При выполнении работы"]),
+         never=HIDDEN_HELP),
     find("Tab", ["Повторить push button"], "Tab on to Repeat", 8),
     step("space", [], "Repeat"),
-    step("Insert+KP_Home", [], "flat review from the top of the window"),
-    find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0", 16),
-    find("KP_Page_Up", ["ошибки: 0"], "the error counter is back at 0", 16),
+    step("Insert+KP_Home", ["3,2 : 0,4"], "flat review from the top: the first task is back",
+         never=["решено"]),
+    find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0, the help still hidden",
+         16, never=HIDDEN_HELP),
+    find("KP_Page_Up", ["ошибки: 0"], "the error counter is back at 0", 16, never=HIDDEN_HELP),
 ]
 
 
 class SpeechLog:
     """What Orca has sent to speech so far, read from its debug log as it grows."""
 
-    LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])?$")
+    ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+    SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])?$",
+                        re.DOTALL)
+    # Orca indents the further lines of a multi-line entry by this much.
+    CONTINUATION = " " * 18
 
     def __init__(self, path):
         self._file = open(path, encoding="utf-8", errors="replace")
         self._pending = ""
+        self._entry = None
         self.utterances = []
+
+    def _finish_entry(self):
+        if self._entry is not None:
+            match = self.SPEECH.match("\n".join(self._entry))
+            if match:
+                self.utterances.append(match.group(1))
+        self._entry = None
 
     def read(self):
         self._pending += self._file.read()
         *lines, self._pending = self._pending.split("\n")
         for line in lines:
-            match = self.LINE.match(line)
-            if match:
-                self.utterances.append(match.group(1))
+            if self._entry is not None and line.startswith(self.CONTINUATION):
+                self._entry.append(line[len(self.CONTINUATION):])
+                continue
+            self._finish_entry()
+            if self.ENTRY.match(line):
+                self._entry = [line]
         return self.utterances
 
     def mark(self):
@@ -184,12 +204,10 @@ def missing_from(heard, fragments):
     return [f for f in fragments if not any(f in u for u in heard)]
 
 
-def play_step(log, program_pid, s, previous, timeout):
+def play_step(log, program_pid, s, timeout):
     """Returns what was said in the step, and the fragments missing from it."""
     mark = log.mark()
     if s.until:
-        if not missing_from(previous, s.hear):
-            return previous, []
         for _ in range(s.until):
             press(s.keys, program_pid)
             log.settle(mark, quiet=0.4, seconds=timeout)
@@ -204,11 +222,11 @@ def play_step(log, program_pid, s, previous, timeout):
 
 
 def play(log, program_pid, game, timeout):
-    heard = log.settle(0)
+    log.settle(0)
     failures = []
     begun = time.monotonic()
     for number, s in enumerate(game, 1):
-        heard, missing = play_step(log, program_pid, s, heard, timeout)
+        heard, missing = play_step(log, program_pid, s, timeout)
         wrong = [f for f in s.never if any(f in u for u in heard)]
         ok = not missing and not wrong
         keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
