@@ -12,6 +12,7 @@ log, the lines "SPEECH OUTPUT: '...'".
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -77,14 +78,14 @@ GAME = [
     step("Insert+KP_Home", [], "flat review from the top of the window"),
     find("KP_Page_Up", ["выполнено: 2"], "the done counter reads with its number", 16),
     find("KP_Page_Up", ["ошибки: 1"], "the error counter reads with its number", 16),
-    find("Tab", ["? push button"], "Tab on to the help button", 8),
+    find("Tab", ["? button"], "Tab on to the help button", 8),
     step("space", ["При выполнении работы"], "? puts the help text within reach"),
-    find("Tab", ["закрыть push button"], "the help panel's close button", 8),
-    step("space", ["push button"], "закрыть: the focus goes back to a visible control",
-         never=["закрыть push button"]),
+    find("Tab", ["закрыть button"], "the help panel's close button", 8),
+    step("space", ["button"], "закрыть: the focus goes back to a visible control",
+         never=["закрыть button"]),
     step("Tab Tab Tab Tab Tab Tab", [], "round the controls: the closed panel is not there",
          never=HIDDEN_HELP),
-    find("Tab", ["Повторить push button"], "Tab on to Repeat", 8),
+    find("Tab", ["Повторить button"], "Tab on to Repeat", 8),
     step("space", [], "Repeat"),
     step("Insert+KP_Home", ["3,2 : 0,4"], "flat review from the top: the first task is back",
          never=["решено"]),
@@ -128,6 +129,19 @@ class SpeechLog:
                 self._entry = [line]
         return self.utterances
 
+    def idle(self, quiet=0.2, seconds=5):
+        """Waits until Orca has written nothing to its log for `quiet` seconds: it is done with
+        the last key and the events it caused."""
+        end = time.monotonic() + seconds
+        size, since_change = -1, time.monotonic()
+        while time.monotonic() < end:
+            now = os.fstat(self._file.fileno()).st_size
+            if now != size:
+                size, since_change = now, time.monotonic()
+            elif time.monotonic() - since_change >= quiet:
+                return
+            time.sleep(0.02)
+
     def mark(self):
         return len(self.read())
 
@@ -139,7 +153,7 @@ class SpeechLog:
         end = time.monotonic() + seconds
         while True:
             heard = self.since(mark)
-            missing = [f for f in fragments if not any(f in u for u in heard)]
+            missing = missing_from(heard, fragments)
             if not missing or time.monotonic() > end:
                 return missing
             time.sleep(0.05)
@@ -170,14 +184,21 @@ def active_window_pid():
         return None
 
 
-def press(keys, program_pid):
+DEADLINE = [float("inf")]  # monotonic time by which the game must be over
+
+
+def press(keys, program_pid, log):
     for key in keys:
+        # The program hands each key to Orca over the accessibility bus and waits a short while
+        # for the answer (Qt's bridge); while Orca is still busy with the last key, that answer
+        # comes too late and the program's key handling falls out of step. A person typing
+        # waits for the speech anyway.
+        log.idle()
+        if time.monotonic() > DEADLINE[0]:
+            raise SystemExit("FAIL: the game ran out of time before %r" % key)
         if active_window_pid() != program_pid:
             raise SystemExit("FAIL: the program's window is not the active one before %r" % key)
         xdotool("key", "--clearmodifiers", key)
-        # One key at a time, as a person presses them: Orca reads the key from the program
-        # through the accessibility bus, and keys pressed faster than it answers queue up there.
-        time.sleep(0.15)
 
 
 def wait_for_window(log, program_pid, title, seconds=20):
@@ -195,13 +216,19 @@ def explore(log, program_pid, keys):
     print("start:", log.settle(0))
     for key in keys:
         mark = log.mark()
-        press([key], program_pid)
+        press([key], program_pid, log)
         print("%-10s %r" % (key, log.settle(mark)))
     return 0
 
 
+def spoken(fragment, heard):
+    """Whether some utterance holds the fragment. Orca 43 names the role of a button "push
+    button", later Orca "button"; fragments say "button"."""
+    return any(fragment in u.replace("push button", "button") for u in heard)
+
+
 def missing_from(heard, fragments):
-    return [f for f in fragments if not any(f in u for u in heard)]
+    return [f for f in fragments if not spoken(f, heard)]
 
 
 def play_step(log, program_pid, s, timeout):
@@ -209,12 +236,12 @@ def play_step(log, program_pid, s, timeout):
     mark = log.mark()
     if s.until:
         for _ in range(s.until):
-            press(s.keys, program_pid)
+            press(s.keys, program_pid, log)
             log.settle(mark, quiet=0.4, seconds=timeout)
             if not missing_from(log.since(mark), s.hear):
                 break
         return log.since(mark), missing_from(log.since(mark), s.hear)
-    press(s.keys, program_pid)
+    press(s.keys, program_pid, log)
     missing = log.wait(mark, s.hear, timeout)
     # What must not be said could come a moment after what must: give it that moment.
     log.settle(mark, quiet=0.4 if s.never or not s.hear else 0.0, seconds=timeout)
@@ -227,7 +254,7 @@ def play(log, program_pid, game, timeout):
     begun = time.monotonic()
     for number, s in enumerate(game, 1):
         heard, missing = play_step(log, program_pid, s, timeout)
-        wrong = [f for f in s.never if any(f in u for u in heard)]
+        wrong = [f for f in s.never if spoken(f, heard)]
         ok = not missing and not wrong
         keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
         print("%s %2d %-26s %s: %r" % ("ok  " if ok else "FAIL", number, keys, s.note, heard))
@@ -249,7 +276,10 @@ def main():
     parser.add_argument("--timeout", type=float, default=5.0, help="seconds per step")
     parser.add_argument("--keys", nargs="+")
     parser.add_argument("--title", default=TITLE, help="the window title Orca announces first")
+    parser.add_argument("--deadline", type=float, default=150.0,
+                        help="seconds for the whole game, so that the caller can still clean up")
     args = parser.parse_args()
+    DEADLINE[0] = time.monotonic() + args.deadline
     log = SpeechLog(args.log)
     wait_for_window(log, args.pid, args.title)
     if args.keys:

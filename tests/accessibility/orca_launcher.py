@@ -12,22 +12,37 @@ differences that a test needs:
     orca_launcher.py PREFERENCES-DIRECTORY DEBUG-LOG
 """
 
+import importlib.util
 import sys
 
-from orca import debug
+import gi
+
+gi.require_version("Atspi", "2.0")
+from orca import debug  # noqa: E402
 
 
 def main():
     prefs_dir, log_path = sys.argv[1], sys.argv[2]
     debug.debugLevel = debug.LEVEL_ALL
-    debug.eventDebugLevel = debug.LEVEL_OFF
+    if hasattr(debug, "eventDebugLevel"):
+        debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log_path, "w", buffering=1, encoding="utf-8")
 
-    from orca import orca  # noqa: E402  (after the log is set up, so import faults land in it)
-
-    manager = orca.getSettingsManager()
+    # The rest once the log is set up, so that faults on import land in it, and in the order
+    # /usr/bin/orca imports them (Orca's modules import each other in circles).
+    if importlib.util.find_spec("orca.debugging_tools_manager"):  # newer Orca: Debian 13 has 48
+        from orca import debugging_tools_manager, messages, settings, script_manager  # noqa: F401
+        from orca import settings_manager
+        manager = settings_manager.get_manager()
+        prefs_dir_of = manager.get_prefs_dir
+    else:  # Orca 43, Debian 12
+        from orca import messages, settings  # noqa: F401
+        from orca import orca
+        manager = orca.getSettingsManager()
+        prefs_dir_of = manager.getPrefsDir
     manager.activate(prefs_dir, {"enableBraille": False, "enableBrailleMonitor": False})
-    sys.path.insert(0, manager.getPrefsDir())
+    sys.path.insert(0, prefs_dir_of())
+    from orca import orca
     return orca.main()
 
 
