@@ -6,7 +6,7 @@ differences that a test needs:
   sends it to speech (the log is otherwise flushed in blocks of several kilobytes);
 - it neither looks for nor replaces other Orca processes of the same user, and does not take the
   process name "orca": the machine may run another Orca in another session (another test, or a
-  person's desktop), which /usr/bin/orca would refuse to run beside or would kill;
+  person's desktop), beside which /usr/bin/orca refuses to start;
 - braille is off (there is no braille display), so the log holds no braille retries.
 
     orca_launcher.py PREFERENCES-DIRECTORY DEBUG-LOG
@@ -18,7 +18,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from orca import debug  # noqa: E402
+from orca import debug  # noqa: E402  (once gi knows which Atspi to load)
 
 
 def main():
@@ -31,12 +31,14 @@ def main():
     # The rest once the log is set up, so that faults on import land in it, and in the order
     # /usr/bin/orca imports them (Orca's modules import each other in circles).
     if importlib.util.find_spec("orca.debugging_tools_manager"):  # newer Orca: Debian 13 has 48
-        from orca import debugging_tools_manager, messages, settings, script_manager  # noqa: F401
+        for name in ("debugging_tools_manager", "messages", "settings", "script_manager"):
+            importlib.import_module("orca." + name)
         from orca import settings_manager
         manager = settings_manager.get_manager()
         prefs_dir_of = manager.get_prefs_dir
     else:  # Orca 43, Debian 12
-        from orca import messages, settings  # noqa: F401
+        for name in ("messages", "settings"):
+            importlib.import_module("orca." + name)
         from orca import orca
         manager = orca.getSettingsManager()
         prefs_dir_of = manager.getPrefsDir
