@@ -29,10 +29,18 @@ class Step:
     note: str           # what the step does, for the report
     never: list = field(default_factory=list)  # fragments that must not be spoken
     until: int = 0      # if > 0: press the keys up to this many times until all is heard
+    linger: float = 0.4  # seconds of silence that end the step, for what must not be said
 
 
-def step(keys, hear, note, never=(), until=0):
-    return Step(keys.split(), list(hear), note, list(never), until)
+def step(keys, hear, note, never=(), until=0, linger=0.4):
+    return Step(keys.split(), list(hear), note, list(never), until, linger)
+
+
+def orca_click(hear, note, never):
+    """Orca's click key (KP_Divide). With flat review open, Orca 43 clicks the mouse, and when it
+    believes the pointer did not move it clicks again and then presses the cell through its
+    action, each some 0.8 s later: the step listens long enough to hear a second count."""
+    return step("KP_Divide", hear, note, never, linger=2.5)
 
 
 def find(keys, hear, note, presses, never=()):
@@ -51,7 +59,7 @@ HIDDEN_HELP = ["При выполнении работы", "закрыть"]
 #   0,3248 : 0,016  ·              ·            ·      0,4
 #   ·               ·              ·            2,1    8
 #   ·               ·              20           20,3   0,02
-# 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4. Counters: «выполнено» (done), «ошибки» (errors).
+# 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4; 0,3248 : 0,016 = 20,3. Counters: «выполнено» (done), «ошибки» (errors).
 # Fragments match anywhere in an utterance. Flat review (Orca's desktop layout): Insert+KP_Home
 # goes to the top of the window, KP_Page_Up to the next line; KP_Divide is Orca's left click on
 # the reviewed item, which on a focused cell is the cell.
@@ -73,10 +81,18 @@ GAME = [
     step("Up Up Left Left Left Left", ["0,36 : 0,9"], "to the next task"),
     step("Return", ["0,36 : 0,9"], "Enter chooses it"),
     step("Down Right Right Right Right", ["0,4"], "to its answer"),
-    step("KP_Divide", ["выполнено: 2"], "Orca's click on the focused answer counts once",
-         never=["выполнено: 3", "неверно", "ошибки: 2"]),
+    orca_click(["выполнено: 2"], "Orca's click on the focused answer counts once",
+               never=["выполнено: 3", "неверно", "ошибки: 2"]),
+    step("Left Left Left Left", ["0,3248 : 0,016"], "back along the row to the next task"),
+    step("space", ["0,3248 : 0,016"], "Space chooses it"),
+    step("Down Down Right Right Right", ["20,3"], "to its answer"),
+    step("KP_Begin", ["20,3"], "Orca reads the focused answer in flat review"),
+    orca_click(["выполнено: 3"], "Orca's click with flat review open counts once too",
+               never=["выполнено: 4", "неверно", "ошибки: 2"]),
+    # Flat review is a snapshot taken when it opens: leave it, and read the window afresh.
+    step("KP_Subtract", [], "flat review closed"),
     step("Insert+KP_Home", [], "flat review from the top of the window"),
-    find("KP_Page_Up", ["выполнено: 2"], "the done counter reads with its number", 16),
+    find("KP_Page_Up", ["выполнено: 3"], "the done counter reads with its number", 16),
     find("KP_Page_Up", ["ошибки: 1"], "the error counter reads with its number", 16),
     find("Tab", ["? button"], "Tab on to the help button", 8),
     step("space", ["При выполнении работы"], "? puts the help text within reach"),
@@ -244,7 +260,7 @@ def play_step(log, program_pid, s, timeout):
     press(s.keys, program_pid, log)
     missing = log.wait(mark, s.hear, timeout)
     # What must not be said could come a moment after what must: give it that moment.
-    log.settle(mark, quiet=0.4 if s.never or not s.hear else 0.0, seconds=timeout)
+    log.settle(mark, quiet=s.linger if s.never or not s.hear else 0.0, seconds=timeout)
     return log.since(mark), missing
 
 
