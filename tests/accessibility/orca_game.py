@@ -59,7 +59,8 @@ HIDDEN_HELP = ["При выполнении работы", "закрыть"]
 #   0,3248 : 0,016  ·              ·            ·      0,4
 #   ·               ·              ·            2,1    8
 #   ·               ·              20           20,3   0,02
-# 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4; 0,3248 : 0,016 = 20,3. Counters: «выполнено» (done), «ошибки» (errors).
+# 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4; 0,3248 : 0,016 = 20,3.
+# Counters: «выполнено» (done), «ошибки» (errors).
 # Fragments match anywhere in an utterance. Flat review (Orca's desktop layout): Insert+KP_Home
 # goes to the top of the window, KP_Page_Up to the next line; KP_Divide is Orca's left click on
 # the reviewed item, which on a focused cell is the cell.

@@ -125,7 +125,8 @@ export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$logs/at-spi-bus-launcher.log" 2>&1 &
 launcher_pid=$!
 a11y_get() {
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress
 }
 wait_for "the accessibility bus" 10 a11y_get
 a11y_address=$(a11y_get | tr -d ' ')
