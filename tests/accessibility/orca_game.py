@@ -1,0 +1,308 @@
+#!/usr/bin/python3
+"""Plays the drill by keyboard alone with Orca running, and checks what Orca says.
+
+Run by orca_test.sh, which starts the program, Orca and everything they need. The game is the
+table GAME below: each step presses keys (xdotool key names) and names the fragments that Orca
+must send to speech, each within a timeout, in any order, after the keys and before the next
+step's keys; and fragments it must not send. What Orca sends to speech is read from its debug
+log, the lines "SPEECH OUTPUT: '...'".
+
+    orca_game.py --log ORCA-LOG --pid PROGRAM-PID            # plays GAME
+    orca_game.py --log ORCA-LOG --pid PROGRAM-PID --keys K.. # presses keys, prints the speech
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+
+TITLE = "КВАДРЕЛИ (Деление десятичных дробей)"
+
+
+@dataclass
+class Step:
+    keys: list          # xdotool key names, pressed one after another
+    hear: list          # fragments that must be spoken, each in some utterance
+    note: str           # what the step does, for the report
+    never: list = field(default_factory=list)  # fragments that must not be spoken
+    until: int = 0      # if > 0: press the keys up to this many times until all is heard
+    linger: float = 0.4  # seconds of silence that end the step, for what must not be said
+
+
+def step(keys, hear, note, never=(), until=0, linger=0.4):
+    return Step(keys.split(), list(hear), note, list(never), until, linger)
+
+
+def orca_click(hear, note, never):
+    """Orca's click key (KP_Divide). With flat review open, Orca 43 clicks the mouse, and when it
+    believes the pointer did not move it clicks again and then presses the cell through its
+    action, each some 0.8 s later: the step listens long enough to hear a second count."""
+    return step("KP_Divide", hear, note, never, linger=2.5)
+
+
+def find(keys, hear, note, presses, never=()):
+    """Moves on (Tab, or flat review's next line) until the fragments are heard, as a pupil
+    does who listens for the control she wants."""
+    return step(keys, hear, note, never, until=presses)
+
+
+# The closed help panel: neither its text nor its button may be presented.
+HIDDEN_HELP = ["При выполнении работы", "закрыть"]
+
+
+# The board, row by row, and where the keyboard enters it (the first task, top left):
+#   3,2 : 0,4       0,084 : 0,04   2,4 : 0,12   ·      ·
+#   0,36 : 0,9      0,012 : 0,6    ·            ·      ·
+#   0,3248 : 0,016  ·              ·            ·      0,4
+#   ·               ·              ·            2,1    8
+#   ·               ·              20           20,3   0,02
+# 3,2 : 0,4 = 8; 0,36 : 0,9 = 0,4; 0,3248 : 0,016 = 20,3.
+# Counters: «выполнено» (done), «ошибки» (errors).
+# Fragments match anywhere in an utterance. Flat review (Orca's desktop layout): Insert+KP_Home
+# goes to the top of the window, KP_Page_Up to the next line; KP_Divide is Orca's left click on
+# the reviewed item, which on a focused cell is the cell.
+GAME = [
+    find("Tab", ["3,2 : 0,4"], "Tab reaches the board, on its first task", 4),
+    step("Right", ["0,084 : 0,04"], "Right moves along the row"),
+    step("Left", ["3,2 : 0,4"], "Left moves back"),
+    step("space", ["3,2 : 0,4"], "Space chooses the task, and the choice is spoken"),
+    step("Down", ["0,36 : 0,9"], "Down moves along the column"),
+    step("Down", ["0,3248 : 0,016"], "and on"),
+    step("Right Right Right Right", ["0,4"], "along the row to an answer"),
+    step("Down", ["8"], "down to the right answer"),
+    step("Left", ["2,1"], "left to a wrong one"),
+    step("Return", ["неверно", "ошибки: 1"], "Enter on a wrong answer: a miss, with the new count",
+         never=["выполнено: 1", "ошибки: 2"]),
+    step("Right", ["8"], "back to the right answer"),
+    step("space", ["выполнено: 1"], "Space on it: a match, with the new count",
+         never=["выполнено: 2", "неверно", "ошибки: 2"]),
+    step("Up Up Left Left Left Left", ["0,36 : 0,9"], "to the next task"),
+    step("Return", ["0,36 : 0,9"], "Enter chooses it"),
+    step("Down Right Right Right Right", ["0,4"], "to its answer"),
+    orca_click(["выполнено: 2"], "Orca's click on the focused answer counts once",
+               never=["выполнено: 3", "неверно", "ошибки: 2"]),
+    step("Left Left Left Left", ["0,3248 : 0,016"], "back along the row to the next task"),
+    step("space", ["0,3248 : 0,016"], "Space chooses it"),
+    step("Down Down Right Right Right", ["20,3"], "to its answer"),
+    step("KP_Begin", ["20,3"], "Orca reads the focused answer in flat review"),
+    orca_click(["выполнено: 3"], "Orca's click with flat review open counts once too",
+               never=["выполнено: 4", "неверно", "ошибки: 2"]),
+    # Flat review is a snapshot taken when it opens: leave it, and read the window afresh.
+    step("KP_Subtract", [], "flat review closed"),
+    step("Insert+KP_Home", [], "flat review from the top of the window"),
+    find("KP_Page_Up", ["выполнено: 3"], "the done counter reads with its number", 16),
+    find("KP_Page_Up", ["ошибки: 1"], "the error counter reads with its number", 16),
+    find("Tab", ["? button"], "Tab on to the help button", 8),
+    step("space", ["При выполнении работы"], "? puts the help text within reach"),
+    find("Tab", ["закрыть button"], "the help panel's close button", 8),
+    step("space", ["button"], "закрыть: the focus goes back to a visible control",
+         never=["закрыть button"]),
+    step("Tab Tab Tab Tab Tab Tab", [], "round the controls: the closed panel is not there",
+         never=HIDDEN_HELP),
+    find("Tab", ["Повторить button"], "Tab on to Repeat", 8),
+    step("space", [], "Repeat"),
+    step("Insert+KP_Home", ["3,2 : 0,4"], "flat review from the top: the first task is back",
+         never=["решено"]),
+    find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0, the help still hidden",
+         16, never=HIDDEN_HELP),
+    find("KP_Page_Up", ["ошибки: 0"], "the error counter is back at 0", 16, never=HIDDEN_HELP),
+]
+
+
+class SpeechLog:
+    """What Orca has sent to speech so far, read from its debug log as it grows."""
+
+    ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+    SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])?$",
+                        re.DOTALL)
+    # Orca indents the further lines of a multi-line entry by this much.
+    CONTINUATION = " " * 18
+
+    def __init__(self, path):
+        self._file = open(path, encoding="utf-8", errors="replace")
+        self._pending = ""
+        self._entry = None
+        self.utterances = []
+
+    def _finish_entry(self):
+        if self._entry is not None:
+            match = self.SPEECH.match("\n".join(self._entry))
+            if match:
+                self.utterances.append(match.group(1))
+        self._entry = None
+
+    def read(self):
+        self._pending += self._file.read()
+        *lines, self._pending = self._pending.split("\n")
+        for line in lines:
+            if self._entry is not None and line.startswith(self.CONTINUATION):
+                self._entry.append(line[len(self.CONTINUATION):])
+                continue
+            self._finish_entry()
+            if self.ENTRY.match(line):
+                self._entry = [line]
+        return self.utterances
+
+    def idle(self, quiet=0.2, seconds=5):
+        """Waits until Orca has written nothing to its log for `quiet` seconds: it is done with
+        the last key and the events it caused."""
+        end = time.monotonic() + seconds
+        size, since_change = -1, time.monotonic()
+        while time.monotonic() < end:
+            now = os.fstat(self._file.fileno()).st_size
+            if now != size:
+                size, since_change = now, time.monotonic()
+            elif time.monotonic() - since_change >= quiet:
+                return
+            time.sleep(0.02)
+
+    def mark(self):
+        return len(self.read())
+
+    def since(self, mark):
+        return self.read()[mark:]
+
+    def wait(self, mark, fragments, seconds):
+        """Waits until each fragment is in some utterance after mark; returns the missing."""
+        end = time.monotonic() + seconds
+        while True:
+            heard = self.since(mark)
+            missing = missing_from(heard, fragments)
+            if not missing or time.monotonic() > end:
+                return missing
+            time.sleep(0.05)
+
+    def settle(self, mark, quiet=0.8, seconds=6):
+        """Waits until Orca has said nothing new for `quiet` seconds; returns what it said."""
+        end = time.monotonic() + seconds
+        count, since_change = -1, time.monotonic()
+        while time.monotonic() < end:
+            heard = self.since(mark)
+            if len(heard) != count:
+                count, since_change = len(heard), time.monotonic()
+            elif time.monotonic() - since_change >= quiet:
+                break
+            time.sleep(0.05)
+        return self.since(mark)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
+                          text=True, timeout=10).stdout.strip()
+
+
+def active_window_pid():
+    try:
+        return int(xdotool("getactivewindow", "getwindowpid"))
+    except (subprocess.CalledProcessError, ValueError):
+        return None
+
+
+DEADLINE = [float("inf")]  # monotonic time by which the game must be over
+
+
+def press(keys, program_pid, log):
+    for key in keys:
+        # The program hands each key to Orca over the accessibility bus and waits a short while
+        # for the answer (Qt's bridge); while Orca is still busy with the last key, that answer
+        # comes too late and the program's key handling falls out of step. A person typing
+        # waits for the speech anyway.
+        log.idle()
+        if time.monotonic() > DEADLINE[0]:
+            raise SystemExit("FAIL: the game ran out of time before %r" % key)
+        if active_window_pid() != program_pid:
+            raise SystemExit("FAIL: the program's window is not the active one before %r" % key)
+        xdotool("key", "--clearmodifiers", key)
+
+
+def wait_for_window(log, program_pid, title, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if active_window_pid() == program_pid and any(
+                u.startswith(title) for u in log.read()):
+            return
+        time.sleep(0.1)
+    raise SystemExit("FAIL: Orca never presented the program's window; it said %r"
+                     % log.read()[-5:])
+
+
+def explore(log, program_pid, keys):
+    print("start:", log.settle(0))
+    for key in keys:
+        mark = log.mark()
+        press([key], program_pid, log)
+        print("%-10s %r" % (key, log.settle(mark)))
+    return 0
+
+
+def spoken(fragment, heard):
+    """Whether some utterance holds the fragment. Orca 43 names the role of a button "push
+    button", later Orca "button"; fragments say "button"."""
+    return any(fragment in u.replace("push button", "button") for u in heard)
+
+
+def missing_from(heard, fragments):
+    return [f for f in fragments if not spoken(f, heard)]
+
+
+def play_step(log, program_pid, s, timeout):
+    """Returns what was said in the step, and the fragments missing from it."""
+    mark = log.mark()
+    if s.until:
+        for _ in range(s.until):
+            press(s.keys, program_pid, log)
+            log.settle(mark, quiet=0.4, seconds=timeout)
+            if not missing_from(log.since(mark), s.hear):
+                break
+        return log.since(mark), missing_from(log.since(mark), s.hear)
+    press(s.keys, program_pid, log)
+    missing = log.wait(mark, s.hear, timeout)
+    # What must not be said could come a moment after what must: give it that moment.
+    log.settle(mark, quiet=s.linger if s.never or not s.hear else 0.0, seconds=timeout)
+    return log.since(mark), missing
+
+
+def play(log, program_pid, game, timeout):
+    log.settle(0)
+    failures = []
+    begun = time.monotonic()
+    for number, s in enumerate(game, 1):
+        heard, missing = play_step(log, program_pid, s, timeout)
+        wrong = [f for f in s.never if spoken(f, heard)]
+        ok = not missing and not wrong
+        keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
+        print("%s %2d %-26s %s: %r" % ("ok  " if ok else "FAIL", number, keys, s.note, heard))
+        if missing:
+            print("          not heard: %r" % missing)
+        if wrong:
+            print("          heard, but must not be: %r" % wrong)
+        if not ok:
+            failures.append(number)
+    print("%d of %d steps passed in %.1f s" % (len(game) - len(failures), len(game),
+                                               time.monotonic() - begun))
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--timeout", type=float, default=5.0, help="seconds per step")
+    parser.add_argument("--keys", nargs="+")
+    parser.add_argument("--title", default=TITLE, help="the window title Orca announces first")
+    parser.add_argument("--deadline", type=float, default=150.0,
+                        help="seconds for the whole game, so that the caller can still clean up")
+    args = parser.parse_args()
+    DEADLINE[0] = time.monotonic() + args.deadline
+    log = SpeechLog(args.log)
+    wait_for_window(log, args.pid, args.title)
+    if args.keys:
+        return explore(log, args.pid, args.keys)
+    return play(log, args.pid, GAME, args.timeout)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
