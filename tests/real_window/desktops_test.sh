@@ -32,13 +32,8 @@ rw_expect_eq "$RW_WM: frame's corner at start" \
 
 # An ordinary window beside the drill, partly under it: it marks when the window manager has dealt
 # with a request, and at the end it is made the active one.
-rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
-other=""
-find_other() {
-    other=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
-    [[ -n "$other" ]] && xprop -id "$other" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
-}
-rw_poll "$RW_PATIENCE" find_other || rw_abort "the ordinary window did not show"
+rw_spawn_ordinary_window
+other=$RW_ORDINARY_WIN
 
 # A window manager deals with requests in the order they reach the server: once it has moved the
 # other window, it has dealt with everything sent before. That lasts only a moment when the

@@ -144,6 +144,20 @@ rw_spawn() {
     RW_OTHER_PIDS+=("$!")
 }
 
+# An ordinary window without buttons, 1100 x 640 at 40, 40: as large as the drill's and over it,
+# a strip of it showing left of the drill. Waits until the window manager has framed it; its id
+# is left in RW_ORDINARY_WIN. xmessage does not publish its process, so it is found by its class.
+RW_ORDINARY_WIN=""
+rw_find_ordinary_window() {
+    RW_ORDINARY_WIN=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
+    [[ -n "$RW_ORDINARY_WIN" ]] &&
+        xprop -id "$RW_ORDINARY_WIN" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+}
+rw_spawn_ordinary_window() {
+    rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
+    rw_poll "$RW_PATIENCE" rw_find_ordinary_window || rw_abort "the ordinary window did not show"
+}
+
 # --- the program and its window ---------------------------------------------------------------
 
 rw_find_window() {

@@ -11,13 +11,8 @@ rw_start "$1"
 
 # An ordinary window without buttons, as large as the drill's and over it, a strip of it showing
 # left of the drill.
-rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
-other=""
-find_other() {
-    other=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)
-    [[ -n "$other" ]] && xprop -id "$other" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
-}
-rw_poll "$RW_PATIENCE" find_other || rw_abort "the ordinary window did not show"
+rw_spawn_ordinary_window
+other=$RW_ORDINARY_WIN
 
 # What shows where the two overlap is the drill: the board's answer cell at row 3, column 4.
 check_drill_shows() {  # how the other window was activated
