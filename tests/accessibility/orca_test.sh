@@ -151,7 +151,7 @@ speechd_pid=$!
 wait_for "speech-dispatcher" 10 test -S "$work/run/speechd.sock"
 
 # Orca, its preferences empty (its defaults: desktop keyboard layout, key echo on).
-/usr/bin/python3 "$here/orca_launcher.py" "$work/orca-prefs" "$orca_log" \
+/usr/bin/python3 -B "$here/orca_launcher.py" "$work/orca-prefs" "$orca_log" \
     >"$logs/orca.out" 2>&1 &
 orca_pid=$!
 wait_for "Orca to start speaking" 20 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
@@ -160,7 +160,7 @@ wait_for "Orca to start speaking" 20 grep -q "SPEECH OUTPUT: 'Screen reader on.'
 program_pid=$!
 
 status=0
-/usr/bin/python3 "$here/orca_game.py" --log "$orca_log" --pid "$program_pid" "$@" || status=$?
+/usr/bin/python3 -B "$here/orca_game.py" --log "$orca_log" --pid "$program_pid" "$@" || status=$?
 if ((status != 0)); then
     echo "--- program output"
     tail -n 20 "$logs/program.log"
