@@ -52,7 +52,7 @@ bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         releasedOver_ = nullptr;
-        BoardCellWidget* over = CellOf(watched);
+        const BoardCellWidget* over = CellOf(watched);
         if (over != clicked_)
             clicked_ = nullptr;
         if (over != actionPressed_)

@@ -8,8 +8,9 @@ DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColou
                                std::span<const QColor> fixedBackgrounds)
 {
     const auto readsEverywhere = [&](const QColor& text) {
-        return std::all_of(fixedBackgrounds.begin(), fixedBackgrounds.end(),
-                           [&](const QColor& background) { return IsReadableOn(text, background); });
+        return std::ranges::all_of(fixedBackgrounds, [&](const QColor& background) {
+            return IsReadableOn(text, background);
+        });
     };
     DesktopColours chosen = defaults;
     if (readsEverywhere(desktop.windowText))

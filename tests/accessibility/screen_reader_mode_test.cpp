@@ -626,10 +626,10 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
             const std::string& last = said.back();
             const std::string done = "выполнено: " + std::to_string(window->game().DoneCount());
             const std::string errors = "ошибки: " + std::to_string(window->game().ErrorCount());
-            if (last.rfind("верно", 0) == 0) {
+            if (last.starts_with("верно")) {
                 ASSERT_NE(last.find(done), std::string::npos) << last;
             }
-            if (last.rfind("неверно", 0) == 0) {
+            if (last.starts_with("неверно")) {
                 ASSERT_NE(last.find(errors), std::string::npos) << last;
             }
         }
