@@ -31,12 +31,15 @@ int PrintFaces()
     return 0;
 }
 
-// The system's configuration, less the font files whose names match the globs.
-QString ConfigHiding(const QDir& folder, const QStringList& fileGlobs)
+// The system's configuration, less the faces of the families named. (Rejected by family, not by
+// file name: Qt 6.8 lists the faces of files that a glob rejects, fontconfig's own tools do not.)
+QString ConfigHiding(const QDir& folder, const QStringList& families)
 {
     QString rejects;
-    for (const QString& glob : fileGlobs)
-        rejects += QStringLiteral("<glob>*/%1</glob>").arg(glob);
+    for (const QString& family : families)
+        rejects += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string>"
+                                  "</patelt></pattern>")
+                       .arg(family);
     QString path = folder.filePath(QStringLiteral("fonts.conf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -50,10 +53,10 @@ QString ConfigHiding(const QDir& folder, const QStringList& fileGlobs)
     return path;
 }
 
-QStringList FacesWithout(const QStringList& fileGlobs)
+QStringList FacesWithout(const QStringList& families)
 {
     QTemporaryDir folder;
-    const QString config = ConfigHiding(QDir(folder.path()), fileGlobs);
+    const QString config = ConfigHiding(QDir(folder.path()), families);
     if (config.isEmpty())
         return {};
     QProcess process;
@@ -77,11 +80,15 @@ bool IsFamily(const QString& face, const char* family)
     return name == QLatin1String(family) || name.startsWith(QLatin1String(family) + QLatin1String(" ["));
 }
 
+// The layout's families and their Liberation, Chrome OS and Windows faces.
+const QStringList kLayoutFamiliesAndTwins{
+    QStringLiteral("Arial"),           QStringLiteral("Times New Roman"),
+    QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
+    QStringLiteral("Arimo"),           QStringLiteral("Tinos")};
+
 TEST(FontFallback, WithoutLiberationTheUrwFacesOfTheSameMetricsAreTaken)
 {
-    const QStringList faces = FacesWithout({QStringLiteral("Liberation*"), QStringLiteral("Arimo*"),
-                                            QStringLiteral("Tinos*"), QStringLiteral("arial*"),
-                                            QStringLiteral("times*")});
+    const QStringList faces = FacesWithout(kLayoutFamiliesAndTwins);
     ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
     EXPECT_TRUE(IsFamily(faces[0], "Nimbus Sans")) << "text font: " << faces[0].toStdString();
     EXPECT_TRUE(IsFamily(faces[1], "Nimbus Sans")) << "heading font: " << faces[1].toStdString();
@@ -95,9 +102,9 @@ TEST(FontFallback, WithNoFaceOfTheSameMetricsOneOfTheSameKindIsTaken)
 {
     // Every sans-serif and serif face of those metrics hidden: the serif caption stays serif.
     const QStringList faces = FacesWithout(
-        {QStringLiteral("Liberation*"), QStringLiteral("Arimo*"), QStringLiteral("Tinos*"),
-         QStringLiteral("arial*"), QStringLiteral("times*"), QStringLiteral("Nimbus*"),
-         QStringLiteral("n0*")});
+        kLayoutFamiliesAndTwins +
+        QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Roman"),
+                    QStringLiteral("Nimbus Sans L"), QStringLiteral("Nimbus Roman No9 L")});
     ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
     EXPECT_TRUE(IsFamily(faces[2], "DejaVu Serif"))
         << "board caption font: " << faces[2].toStdString();
