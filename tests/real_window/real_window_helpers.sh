@@ -183,12 +183,18 @@ rw_read_geometry() {
     RW_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 }
 
-# Painted and settled: the client area shows more than a plain fill, the same in two shots running.
+# Painted and settled: the client area shows more than a plain fill, the same in two shots running,
+# and the window stands in the same place for both. The place is read afresh for every shot: a
+# program may move its window once the window manager has framed it, and a shot of where the
+# window no longer is shows whatever lies there, such as a task bar's clock and load meters, which
+# never settle.
 RW_LAST_SIGNATURE=""
 rw_is_painted() {
+    rw_read_geometry || return 1
     rw_shot settle || return 1
     local colours signature
     read -r colours signature < <(convert "$RW_DIR/settle.ppm" -format '%k %#' info:)
+    signature="${RW_W}x${RW_H}+${RW_X}+${RW_Y} $signature"
     [[ "$colours" -gt 2 && "$signature" == "$RW_LAST_SIGNATURE" ]] && return 0
     RW_LAST_SIGNATURE=$signature
     return 1
