@@ -186,11 +186,6 @@ class SpeechLog:
                 return None
             time.sleep(0.02)
 
-    def focus_since(self, mark):
-        """The objects the locus of focus moved to after the record mark."""
-        self.read()
-        return [text for kind, text in self.records[mark:] if kind == "focus"]
-
     def idle(self, quiet=0.2, seconds=5):
         """Waits until Orca has written nothing to its log for `quiet` seconds: it is done with
         the last key and the events it caused."""
@@ -291,13 +286,12 @@ def wait_for_window(log, program_pid, title, seconds=20):
     focus, so that the first key starts from a known place."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        inside = [i for i, (kind, text) in enumerate(log.records)
+        presented = any(u.startswith(title) for u in log.read())
+        inside = [index for index, (kind, text) in enumerate(log.records)
                   if kind == "focus" and not text.startswith("[frame")]
-        if active_window_pid() == program_pid and inside and any(
-                u.startswith(title) for u in log.read()):
+        if active_window_pid() == program_pid and presented and inside:
             if log.wait_record(inside[0] + 1, "done", max(0.0, end - time.monotonic())):
                 return
-        log.read()
         time.sleep(0.1)
     raise SystemExit("FAIL: Orca never presented the program's window and its focus; it said %r"
                      % log.read()[-5:])
