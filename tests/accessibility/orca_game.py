@@ -5,7 +5,9 @@ Run by orca_test.sh, which starts the program, Orca and everything they need. Th
 table GAME below: each step presses keys (xdotool key names) and names the fragments that Orca
 must send to speech, each within a timeout, in any order, after the keys and before the next
 step's keys; and fragments it must not send. What Orca sends to speech is read from its debug
-log, the lines "SPEECH OUTPUT: '...'".
+log, the lines "SPEECH OUTPUT: '...'". Each key is pressed only once Orca has answered the one
+before, as the log shows: the key handled, and for a key that moves the focus, the new focus
+presented. A slow program or a loaded machine makes the game slower, never out of step.
 
     orca_game.py --log ORCA-LOG --pid PROGRAM-PID            # plays GAME
     orca_game.py --log ORCA-LOG --pid PROGRAM-PID --keys K.. # presses keys, prints the speech
@@ -103,7 +105,7 @@ GAME = [
     step("Tab Tab Tab Tab Tab Tab", [], "round the controls: the closed panel is not there",
          never=HIDDEN_HELP),
     find("Tab", ["Повторить button"], "Tab on to Repeat", 8),
-    step("space", [], "Repeat"),
+    step("space", ["начато заново"], "Repeat, and the fresh start is spoken"),
     step("Insert+KP_Home", ["3,2 : 0,4"], "flat review from the top: the first task is back",
          never=["решено"]),
     find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0, the help still hidden",
@@ -120,18 +122,32 @@ class SpeechLog:
                         re.DOTALL)
     # Orca indents the further lines of a multi-line entry by this much.
     CONTINUATION = " " * 18
+    # Orca 43 and 48 word a new locus of focus differently.
+    FOCUS = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - (?:ORCA: Changing locusOfFocus|"
+                       r"FOCUS MANAGER: Changing locus of focus) from .* to (.*?) ?\. Notify",
+                       re.DOTALL)
+    # The end of Orca's handling of a key press, and of any other event (Orca 48: "FINISHED").
+    KEY_DONE = re.compile(r"^\^{5} PROCESS \S*KEY_PRESSED_EVENT")
+    EVENT_DONE = re.compile(r"^\^{5} (?:PROCESS|FINISHED) ")
 
     def __init__(self, path):
         self._file = open(path, encoding="utf-8", errors="replace")
         self._pending = ""
         self._entry = None
         self.utterances = []
+        # What Orca did, in order: ("speech", text), ("key", ""), ("focus", object), ("done", "").
+        self.records = []
 
     def _finish_entry(self):
         if self._entry is not None:
-            match = self.SPEECH.match("\n".join(self._entry))
+            text = "\n".join(self._entry)
+            match = self.SPEECH.match(text)
             if match:
                 self.utterances.append(match.group(1))
+                self.records.append(("speech", match.group(1)))
+            match = self.FOCUS.match(text)
+            if match:
+                self.records.append(("focus", match.group(1)))
         self._entry = None
 
     def read(self):
@@ -144,7 +160,31 @@ class SpeechLog:
             self._finish_entry()
             if self.ENTRY.match(line):
                 self._entry = [line]
+            elif self.KEY_DONE.match(line):
+                self.records.append(("key", ""))
+            elif self.EVENT_DONE.match(line):
+                self.records.append(("done", ""))
         return self.utterances
+
+    def record_mark(self):
+        self.read()
+        return len(self.records)
+
+    def wait_record(self, mark, kind, seconds, count=1):
+        """Waits until Orca has done `count` things of this kind after the record mark; returns
+        the record mark after the last of them, or None if time ran out."""
+        end = time.monotonic() + seconds
+        while True:
+            self.read()
+            seen = 0
+            for index in range(mark, len(self.records)):
+                if self.records[index][0] == kind:
+                    seen += 1
+                    if seen == count:
+                        return index + 1
+            if time.monotonic() > end:
+                return None
+            time.sleep(0.02)
 
     def idle(self, quiet=0.2, seconds=5):
         """Waits until Orca has written nothing to its log for `quiet` seconds: it is done with
@@ -203,37 +243,68 @@ def active_window_pid():
 
 DEADLINE = [float("inf")]  # monotonic time by which the game must be over
 
+# Keys that move the keyboard focus in the program (the game never presses them in flat review):
+# Orca's answer to each is the presentation of the new focus.
+FOCUS_KEYS = {"Tab", "Left", "Right", "Up", "Down"}
 
-def press(keys, program_pid, log):
+
+class OutOfStep(Exception):
+    """A key's answer never came: what follows would be heard against the wrong key."""
+
+
+def press(keys, program_pid, log, seconds):
+    """Presses the keys one by one, each once Orca has answered the one before.
+
+    Orca hears every key before the program does (the program waits for Orca's verdict on it),
+    so a key is delivered once Orca has handled it; a key that moves the focus is answered when
+    Orca has presented the new focus. Only then does the next key go: on a slow program or a
+    loaded machine, speech that comes late still belongs to its own key."""
     for key in keys:
         # The program hands each key to Orca over the accessibility bus and waits a short while
-        # for the answer (Qt's bridge); while Orca is still busy with the last key, that answer
-        # comes too late and the program's key handling falls out of step. A person typing
-        # waits for the speech anyway.
+        # for the answer (Qt's bridge); while Orca is still busy, that answer comes too late and
+        # the program's key handling falls out of step. A person typing waits for the speech.
         log.idle()
         if time.monotonic() > DEADLINE[0]:
             raise SystemExit("FAIL: the game ran out of time before %r" % key)
         if active_window_pid() != program_pid:
             raise SystemExit("FAIL: the program's window is not the active one before %r" % key)
+        mark = log.record_mark()
         xdotool("key", "--clearmodifiers", key)
+        handled = log.wait_record(mark, "key", seconds, count=len(key.split("+")))
+        if handled is None:
+            raise OutOfStep("Orca never handled the key %r" % key)
+        if key in FOCUS_KEYS:
+            moved = log.wait_record(handled, "focus", seconds)
+            if moved is None:
+                raise OutOfStep("the focus did not move on %r" % key)
+            if log.wait_record(moved, "done", seconds) is None:
+                raise OutOfStep("Orca never finished presenting the focus after %r" % key)
 
 
 def wait_for_window(log, program_pid, title, seconds=20):
+    """Waits until Orca has presented the program's window and the control in it that has the
+    focus, so that the first key starts from a known place."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        if active_window_pid() == program_pid and any(
-                u.startswith(title) for u in log.read()):
-            return
+        presented = any(u.startswith(title) for u in log.read())
+        inside = [index for index, (kind, text) in enumerate(log.records)
+                  if kind == "focus" and not text.startswith("[frame")]
+        if active_window_pid() == program_pid and presented and inside:
+            if log.wait_record(inside[0] + 1, "done", max(0.0, end - time.monotonic())):
+                return
         time.sleep(0.1)
-    raise SystemExit("FAIL: Orca never presented the program's window; it said %r"
+    raise SystemExit("FAIL: Orca never presented the program's window and its focus; it said %r"
                      % log.read()[-5:])
 
 
-def explore(log, program_pid, keys):
+def explore(log, program_pid, keys, timeout):
     print("start:", log.settle(0))
     for key in keys:
         mark = log.mark()
-        press([key], program_pid, log)
+        try:
+            press([key], program_pid, log, timeout)
+        except OutOfStep as fault:
+            print("%-10s %s" % (key, fault))
         print("%-10s %r" % (key, log.settle(mark)))
     return 0
 
@@ -249,20 +320,23 @@ def missing_from(heard, fragments):
 
 
 def play_step(log, program_pid, s, timeout):
-    """Returns what was said in the step, and the fragments missing from it."""
+    """Returns what was said in the step, the fragments missing from it, and why the step could
+    not be played to its end (or None)."""
     mark = log.mark()
-    if s.until:
-        for _ in range(s.until):
-            press(s.keys, program_pid, log)
-            log.settle(mark, quiet=0.4, seconds=timeout)
-            if not missing_from(log.since(mark), s.hear):
-                break
-        return log.since(mark), missing_from(log.since(mark), s.hear)
-    press(s.keys, program_pid, log)
+    try:
+        if s.until:
+            for _ in range(s.until):
+                press(s.keys, program_pid, log, timeout)
+                if not missing_from(log.since(mark), s.hear):
+                    break
+            return log.since(mark), missing_from(log.since(mark), s.hear), None
+        press(s.keys, program_pid, log, timeout)
+    except OutOfStep as fault:
+        return log.since(mark), missing_from(log.since(mark), s.hear), str(fault)
     missing = log.wait(mark, s.hear, timeout)
     # What must not be said could come a moment after what must: give it that moment.
     log.settle(mark, quiet=s.linger if s.never or not s.hear else 0.0, seconds=timeout)
-    return log.since(mark), missing
+    return log.since(mark), missing, None
 
 
 def play(log, program_pid, game, timeout):
@@ -270,15 +344,17 @@ def play(log, program_pid, game, timeout):
     failures = []
     begun = time.monotonic()
     for number, s in enumerate(game, 1):
-        heard, missing = play_step(log, program_pid, s, timeout)
+        heard, missing, fault = play_step(log, program_pid, s, timeout)
         wrong = [f for f in s.never if spoken(f, heard)]
-        ok = not missing and not wrong
+        ok = not missing and not wrong and not fault
         keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
         print("%s %2d %-26s %s: %r" % ("ok  " if ok else "FAIL", number, keys, s.note, heard))
         if missing:
             print("          not heard: %r" % missing)
         if wrong:
             print("          heard, but must not be: %r" % wrong)
+        if fault:
+            print("          out of step: %s" % fault)
         if not ok:
             failures.append(number)
     print("%d of %d steps passed in %.1f s" % (len(game) - len(failures), len(game),
@@ -290,7 +366,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--log", required=True)
     parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--timeout", type=float, default=5.0, help="seconds per step")
+    parser.add_argument("--timeout", type=float, default=10.0,
+                        help="seconds for each answer Orca gives")
     parser.add_argument("--keys", nargs="+")
     parser.add_argument("--title", default=TITLE, help="the window title Orca announces first")
     parser.add_argument("--deadline", type=float, default=150.0,
@@ -300,7 +377,7 @@ def main():
     log = SpeechLog(args.log)
     wait_for_window(log, args.pid, args.title)
     if args.keys:
-        return explore(log, args.pid, args.keys)
+        return explore(log, args.pid, args.keys, args.timeout)
     return play(log, args.pid, GAME, args.timeout)
 
 
