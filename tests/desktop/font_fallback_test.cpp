@@ -23,9 +23,9 @@ constexpr const char* kPrintFacesOption = "--print-faces";
 // The faces the window's three fonts resolve to, one a line: text, heading, board caption.
 int PrintFaces()
 {
-    for (const Layout::FontSpec* spec :
+    for (const Layout::FontSpec* layoutFont :
          {&Layout::kTextFont, &Layout::kHeadingFont, &Layout::kBoardCaptionFont}) {
-        const QFontInfo info(FontOf(*spec));
+        const QFontInfo info(FontOf(*layoutFont));
         std::printf("%s|%d\n", qPrintable(info.family()), info.italic() ? 1 : 0);
     }
     return 0;
