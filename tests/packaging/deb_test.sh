@@ -118,9 +118,17 @@ wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 entry_class=$(desktop_key "$root/usr/share/applications/$app_id.desktop" StartupWMClass)
 check_eq "window class matches the menu entry" "$wm_class" "$entry_class"
 
-# Alt+F4 to the window manager, which asks the window to close, as a pupil would.
+# Alt+F4 to the window manager, which asks the window to close, typed as a pupil types it to the
+# active window: Alt held, then F4 (both keys sent at once were now and then lost on a busy
+# machine, and a key sent to a window that is not yet the active one goes to the program, not to
+# openbox).
 timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key --window "$window" alt+F4
+for ((i = 0; i < 100; i++)); do
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //; s/,.*//')
+    [[ "$active" == 0x* && $((active)) == "$window" ]] && break
+    sleep 0.1
+done
+xdotool keydown alt sleep 0.1 key F4 sleep 0.1 keyup alt
 status=""
 for ((i = 0; i < 100; i++)); do
     if ! kill -0 "$pid" 2>/dev/null; then
