@@ -53,12 +53,22 @@ error_panel="$((846 + 8 + 55)) $((38 + 218 + 40)) 60 41"  # Panel2 in the client
 errors_shown() { rw_shot errors && rw_signature errors "$error_panel"; }
 errors_change_from() { [[ "$(errors_shown)" != "$1" ]]; }
 
-# Answer "8" (row 3, column 4) with no task chosen: each click on it is a wrong answer.
+# Answer "8" (row 3, column 4) with no task chosen: each click on it is a wrong answer. The
+# second click goes 700 ms after the first; reading the counter in between may take longer than
+# that on a loaded machine, and then the pair is tried again from the count reached.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 rw_click_cell 3 4 80 20
-zero=$(rw_signature settle "$error_panel")
-rw_poll "$RW_PATIENCE" errors_change_from "$zero" || rw_abort "the first click counted no error"
-one=$(errors_shown)
-sleep 0.7
+for ((attempt = 0; attempt < 5; attempt++)); do
+    first=$(now_ms)
+    ((attempt == 0)) || xdotool click 1
+    ((attempt == 0)) && zero=$(rw_signature settle "$error_panel")
+    rw_poll "$RW_PATIENCE" errors_change_from "$zero" || rw_abort "the first click counted no error"
+    one=$(errors_shown)
+    wait_ms=$((700 - ($(now_ms) - first)))
+    ((wait_ms > 0)) && break
+    zero=$one  # too late for a pair: this click is the first of the next
+done
+sleep "$(printf '0.%03d' "$wait_ms")"
 xdotool click 1
 # A second click that counted would show within a moment; give it that moment.
 sleep 1
