@@ -107,9 +107,10 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if [[ -z "$window" ]]; then
-    cat "$SCRATCH/program.log" >&2
+    check_fail "the packaged program showed no window"
+    xsession_report "$pid" "$SCRATCH/program.log"
     kill "$pid" 2>/dev/null
-    checks_abort "the packaged program showed no window"
+    checks_finish
 fi
 check_ok "the packaged program shows its window"
 check_eq "window title" "$(xdotool getwindowname "$window")" "$title"
@@ -139,9 +140,10 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if [[ -z "$status" ]]; then
+    check_fail "the program did not end within 10 s of Alt+F4"
+    xsession_report "$pid" "$SCRATCH/program.log"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    check_fail "the program did not end within 10 s of Alt+F4"
 else
     check_eq "exit status after Alt+F4" "$status" 0
 fi
