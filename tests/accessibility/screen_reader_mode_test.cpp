@@ -6,6 +6,7 @@
 #include "accessible_window.h"
 #include "case_name.h"
 #include "colours.h"
+#include "counter_panel.h"
 #include "help_panel.h"
 #include "wrapped_text.h"
 
@@ -294,6 +295,7 @@ struct Step {
     enum How { Keyboard, Action, Mouse, Repeat } how;
     const char* cell;  // the cell's control, for the first three
     std::vector<std::string> said;
+    int done = -1, errors = -1;  // the counters shown afterwards, where given
 };
 
 struct SpeechCase {
@@ -318,6 +320,25 @@ const SpeechCase kSpeech[] = {
     {"Repeat",
      {{Step::Action, "GroupBox79", {"неверно. ошибки: 1"}},
       {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}}}},
+    // After a match nothing is chosen: the next answer is a miss, the one after a task its own.
+    {"a miss after a match, and a match after that",
+     {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 0},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 0},
+      {Step::Keyboard, "GroupBox75", {"неверно. ошибки: 1"}, 1, 1},
+      {Step::Keyboard, "GroupBox59", {"выбрано: 0,36 : 0,9"}, 1, 1},
+      {Step::Keyboard, "GroupBox75", {"неверно. ошибки: 2"}, 1, 2},
+      {Step::Keyboard, "GroupBox77", {"верно. выполнено: 2"}, 2, 2}}},
+    // A fresh start counts from 0 again, and says every press as before it.
+    {"presses after Repeat",
+     {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 0},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 0},
+      {Step::Keyboard, "GroupBox79", {"неверно. ошибки: 1"}, 1, 1},
+      {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}, 0, 0},
+      {Step::Keyboard, "GroupBox79", {"неверно. ошибки: 1"}, 0, 1},
+      {Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 1},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 1},
+      {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}, 0, 0},
+      {Step::Action, "GroupBox76", {"неверно. ошибки: 1"}, 0, 1}}},
 };
 
 void PrintTo(const SpeechCase& c, std::ostream* out) { *out << c.name; }
@@ -335,8 +356,10 @@ TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
         QWidget* cell = step.how == Step::Repeat ? nullptr : Find(step.cell);
         switch (step.how) {
         case Step::Keyboard:
-            if (!screenReader)
-                continue;  // cells take no focus then
+            if (!screenReader) {
+                Click(cell);  // cells take no focus then: a sighted pupil clicks
+                break;
+            }
             cell->setFocus();
             notices.clear();
             Key(Qt::Key_Space);
@@ -347,6 +370,13 @@ TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
         }
         // Without a screen reader nothing is said at all.
         EXPECT_EQ(Spoken(), screenReader ? step.said : std::vector<std::string>{});
+        // What the counters show, as the pupil reads them.
+        if (step.done >= 0) {
+            EXPECT_EQ(Find<CounterPanel>("Panel1")->text(), QString::number(step.done));
+        }
+        if (step.errors >= 0) {
+            EXPECT_EQ(Find<CounterPanel>("Panel2")->text(), QString::number(step.errors));
+        }
     }
 }
 
