@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <random>
@@ -246,6 +247,74 @@ TEST_P(ArrowTest, MovesTheFocusAsOnA5By5Grid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ArrowTest, ::testing::ValuesIn(kArrows), CaseName());
+
+// Every arrow from every cell, the panel hidden, from the main keys and from the keypad with
+// NumLock off (the same keys with the keypad's modifier): one cell on in its direction, and at
+// the board's edge no move at all, never round to the other side or on to the next row.
+TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
+{
+    SetScreenReader(true);
+    struct Direction {
+        Qt::Key key;
+        int rowStep, columnStep;
+    };
+    const Direction directions[] = {
+        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (int row = 0; row < CardSet::kRows; ++row) {
+            for (int column = 0; column < CardSet::kColumns; ++column) {
+                for (const Direction& d : directions) {
+                    SCOPED_TRACE(QKeySequence(d.key).toString().toStdString() +
+                                 (modifiers == Qt::KeypadModifier ? " on the keypad" : "") +
+                                 " from " + std::to_string(row) + "," + std::to_string(column));
+                    At(row, column)->setFocus();
+                    ASSERT_EQ(Focused(), NameAt(row, column));
+                    Key(d.key, modifiers);
+                    const int toRow = std::clamp(row + d.rowStep, 0, CardSet::kRows - 1);
+                    const int toColumn = std::clamp(column + d.columnStep, 0, CardSet::kColumns - 1);
+                    EXPECT_EQ(Focused(), NameAt(toRow, toColumn));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_TRUE(Spoken().empty());
+}
+
+// Wherever the pupil leaves the board (any cell of any row, reached by the arrows from where Tab
+// enters it), Tab goes on to "Повторить" and Shift+Tab back to that cell, then to "?", and Tab
+// from there to the same cell again.
+TEST_F(ScreenReaderTest, TheBoardsTabStopFromEveryCellKeepsTheChainsOrder)
+{
+    SetScreenReader(true);
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            window->scoreColumn()->helpButton()->setFocus();
+            Key(Qt::Key_Tab);
+            ASSERT_TRUE(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()) != nullptr)
+                << "Tab from ? went to " << Focused();
+            // From the cell Tab entered on, by the arrows: left and up to the corner, then on.
+            for (int i = 0; i < CardSet::kColumns; ++i)
+                Key(Qt::Key_Left);
+            for (int i = 0; i < CardSet::kRows; ++i)
+                Key(Qt::Key_Up);
+            for (int i = 0; i < row; ++i)
+                Key(Qt::Key_Down);
+            for (int i = 0; i < column; ++i)
+                Key(Qt::Key_Right);
+            ASSERT_EQ(Focused(), NameAt(row, column));
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), "BitBtn5");
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), NameAt(row, column));
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), "BitBtn1");
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), NameAt(row, column));
+        }
+    }
+}
 
 TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 {
