@@ -1,9 +1,7 @@
-#include "accessibility.h"
-#include "accessibility_watcher.h"
-#include "character_set.h"
-#include "main_window.h"
-#include "platform_theme.h"
-#include "session_platform.h"
+#include "app/drill_window.h"
+#include "desktop/character_set.h"
+#include "desktop/platform_theme.h"
+#include "desktop/session_platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,10 +21,7 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
-    // Before any control exists, so that a screen reader meets each one with its own interface.
-    InstallAccessibility();
-    MainWindow window;
-    WatchAccessibility(window);
-    window.show();
+    const std::unique_ptr<MainWindow> window = OpenDrillWindow();
+    window->show();
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
 #include "case_name.h"
-#include "screen_fit.h"
+#include "desktop/screen_fit.h"
 
 #include <gtest/gtest.h>
 

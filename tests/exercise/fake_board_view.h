@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board_view.h"
-#include "card_set.h"
 #include "colour_name.h"
+#include "exercise/board_view.h"
+#include "exercise/card_set.h"
 
 #include <map>
 #include <string>

@@ -1,14 +1,15 @@
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "colours.h"
-#include "counter_panel.h"
-#include "frame_box.h"
-#include "help_panel.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/counter_panel.h"
+#include "controls/frame_box.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "desktop/colours.h"
+#include "exercise/card_set.h"
 #include "image_compare.h"
 #include "reference_window.h"
 #include "scaled_window.h"
-#include "score_column.h"
 
 #include <QPushButton>
 
@@ -71,7 +72,7 @@ TEST_F(ScaledWindow, ShownHelpPanelCoversTheBoardAtItsScaledPlace)
     const QImage after = Grab();
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.cellUnder);
-        const QColor cellColour = ColourOf(CardSet::FindByName(s.cellUnder)->startColour);
+        const QColor cellColour = ColourOf(CardLookup::FindByName(s.cellUnder)->startColour);
         EXPECT_EQ(before.pixelColor(Device(s.at)), cellColour);
         EXPECT_EQ(after.pixelColor(Device(s.at)),
                   s.covered ? ColourOf(ColourRole::clWhite) : cellColour);

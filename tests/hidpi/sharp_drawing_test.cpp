@@ -1,7 +1,7 @@
-#include "colours.h"
+#include "controls/text_label.h"
+#include "desktop/colours.h"
 #include "image_compare.h"
 #include "scaled_window.h"
-#include "text_label.h"
 
 #include <QFontMetrics>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_set.h"
+#include "exercise/card_set.h"
 #include "window_probe.h"
 
 #include <QObject>

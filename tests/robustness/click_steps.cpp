@@ -1,3 +1,4 @@
+#include "card_lookup.h"
 #include "click_steps.h"
 
 #include "rules_model.h"
@@ -15,11 +16,11 @@ struct CellsByKind {
     CellsByKind()
     {
         for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-            tasks.push_back(CardSet::FindByName(pair.taskName));
-            answers.push_back(CardSet::FindByName(pair.answerName));
+            tasks.push_back(CardLookup::FindByName(pair.taskName));
+            answers.push_back(CardLookup::FindByName(pair.answerName));
         }
         for (const char* name : RulesModel::kBlankNames)
-            blanks.push_back(CardSet::FindByName(name));
+            blanks.push_back(CardLookup::FindByName(name));
     }
 };
 

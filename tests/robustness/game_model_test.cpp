@@ -1,8 +1,9 @@
 // Long random click sequences on the real game, checked step by step against the rules model.
 
+#include "card_lookup.h"
 #include "click_steps.h"
+#include "exercise/matching_game.h"
 #include "game_replay.h"
-#include "matching_game.h"
 #include "rules_model.h"
 
 #include <gtest/gtest.h>
@@ -83,15 +84,15 @@ TEST(RulesModelTest, KnowsEveryCellOfTheBoard)
 {
     // The model names all 25 cells; the random steps look them up in the card set by those names.
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-        const BoardCell* task = CardSet::FindByName(pair.taskName);
-        const BoardCell* answer = CardSet::FindByName(pair.answerName);
+        const BoardCell* task = CardLookup::FindByName(pair.taskName);
+        const BoardCell* answer = CardLookup::FindByName(pair.answerName);
         ASSERT_NE(task, nullptr) << pair.taskName;
         ASSERT_NE(answer, nullptr) << pair.answerName;
         EXPECT_EQ(task->role, CellRole::Task) << pair.taskName;
         EXPECT_EQ(answer->role, CellRole::Answer) << pair.answerName;
     }
     for (const char* name : RulesModel::kBlankNames) {
-        const BoardCell* blank = CardSet::FindByName(name);
+        const BoardCell* blank = CardLookup::FindByName(name);
         ASSERT_NE(blank, nullptr) << name;
         EXPECT_EQ(blank->role, CellRole::Blank) << name;
     }

@@ -1,3 +1,4 @@
+#include "card_lookup.h"
 #include "game_replay.h"
 
 #include "colour_name.h"
@@ -16,7 +17,7 @@ std::optional<std::string> CompareCell(const char* role, PairTag tag, const char
                                        const RulesModel::CellLook& expected,
                                        const ScreenRecorder& view)
 {
-    const BoardCell* cell = CardSet::FindByName(name);
+    const BoardCell* cell = CardLookup::FindByName(name);
     if (cell == nullptr)
         return std::string("the card set has no cell ") + name;
     const RulesModel::CellLook& seen = view.Look(*cell);

@@ -3,6 +3,7 @@
 // button went down on, wherever the pointer is; a click still needs the left press and its
 // release over the same control.
 
+#include "card_lookup.h"
 #include "shown_window.h"
 #include "window_probe.h"
 
@@ -42,7 +43,7 @@ public:
 private:
     BoardCellWidget* Cell(const char* name) const
     {
-        return probe_.Cell(*CardSet::FindByName(name));
+        return probe_.Cell(*CardLookup::FindByName(name));
     }
     QWindow* Handle() const { return probe_.window->windowHandle(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "board_view.h"
-#include "card_set.h"
+#include "card_lookup.h"
+#include "exercise/board_view.h"
+#include "exercise/card_set.h"
 #include "rules_model.h"
 
 #include <array>
@@ -60,7 +61,7 @@ private:
 
     void Start(const char* name, const char* caption, ColourRole colour)
     {
-        const BoardCell* cell = CardSet::FindByName(name);
+        const BoardCell* cell = CardLookup::FindByName(name);
         if (cell == nullptr) {
             ++strayCalls;  // the card set lacks a cell the board must have
             return;

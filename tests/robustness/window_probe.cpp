@@ -1,6 +1,6 @@
 #include "window_probe.h"
 
-#include "utf8.h"
+#include "controls/utf8.h"
 
 namespace {
 

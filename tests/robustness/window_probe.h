@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board_cell.h"
-#include "card_set.h"
-#include "counter_panel.h"
-#include "help_panel.h"
+#include "controls/board_cell_widget.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "controls/text_label.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
-#include "text_label.h"
 
 #include <QPointer>
 #include <QPushButton>

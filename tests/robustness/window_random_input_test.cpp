@@ -1,9 +1,10 @@
 // Twenty thousand random mouse and keyboard actions on the real window, each followed by a check
 // of everything the rules allow it to show.
 
-#include "board_frame.h"
+#include "card_lookup.h"
 #include "click_oracle.h"
 #include "close_guard.h"
+#include "controls/board_frame.h"
 #include "game_replay.h"
 #include "random_pupil.h"
 #include "rules_model.h"
@@ -49,7 +50,7 @@ void BringToRest(const WindowProbe& probe)
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
                           CentreOf(probe, probe.closeButton));
     QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, CentreOf(probe, probe.repeatButton));
-    QTest::mouseMove(handle, CentreOf(probe, probe.Cell(*CardSet::FindByName("GroupBox73"))));
+    QTest::mouseMove(handle, CentreOf(probe, probe.Cell(*CardLookup::FindByName("GroupBox73"))));
     for (int tabs = 0; tabs < 8; ++tabs) {
         QTest::keyClick(handle, Qt::Key_Tab);
         if (probe.window->focusWidget() == probe.helpButton)

@@ -1,8 +1,9 @@
+#include "card_lookup.h"
 #include "window_rules.h"
 
 #include "colour_name.h"
-#include "utf8.h"
-#include "window_layout.h"
+#include "controls/utf8.h"
+#include "layout/window_layout.h"
 
 #include <QRegularExpression>
 
@@ -71,7 +72,7 @@ std::optional<std::string> WindowRules::CheckCells() const
             // Its text goes exactly when it takes the answers' colour.
             if (colour != (shown ? ColourRole::clBtnFace : ColourRole::clInactiveCaption))
                 return "task cell " + Look(*widget);
-            const BoardCellWidget* answer = probe_.Cell(*CardSet::AnswerFor(cell.tag));
+            const BoardCellWidget* answer = probe_.Cell(*CardLookup::AnswerFor(cell.tag));
             if (answer->label()->text().isEmpty() == shown)
                 return "one text of a pair is gone without the other: " + Look(*widget) +
                        ", " + Look(*answer);
@@ -124,7 +125,7 @@ std::optional<std::string> CompareWithModel(const WindowProbe& probe, const Rule
         const auto i = static_cast<std::size_t>(pair.tag - 1);
         for (const auto& [name, expected] : {std::pair{pair.taskName, screen.tasks[i]},
                                              std::pair{pair.answerName, screen.answers[i]}}) {
-            const BoardCellWidget* widget = probe.Cell(*CardSet::FindByName(name));
+            const BoardCellWidget* widget = probe.Cell(*CardLookup::FindByName(name));
             if (widget->label()->text() != QString::fromStdString(expected.caption) ||
                 widget->colour() != expected.colour)
                 return Look(*widget) + ", the rules say \"" + expected.caption + "\" in " +

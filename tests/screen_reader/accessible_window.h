@@ -1,13 +1,14 @@
 #pragma once
 
-#include "accessibility.h"
-#include "accessibility_watcher.h"
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "controls/text_label.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
-#include "score_column.h"
-#include "text_label.h"
+#include "screen_reader/accessible_interfaces.h"
+#include "shown_window.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -25,16 +26,11 @@ class AccessibleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(); }
 
-    // As the program opens it: the accessibility layer installed first, then watching the window.
+    // As the program opens it, shown and active.
     void OpenWindow()
     {
-        InstallAccessibility();
-        window = std::make_unique<MainWindow>();
-        WatchAccessibility(*window);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = ShownWindow();
+        ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
     }
 
@@ -64,12 +60,12 @@ protected:
     BoardCellWidget* Cell(const BoardCell& cell) const { return &window->board()->widgetFor(cell); }
     BoardCellWidget* Cell(std::string_view name) const
     {
-        const BoardCell* cell = CardSet::FindByName(name);
+        const BoardCell* cell = CardLookup::FindByName(name);
         EXPECT_NE(cell, nullptr) << name;
         return Cell(*cell);
     }
     BoardCellWidget* Task(PairTag tag) const { return Cell(*CardSet::TaskFor(tag)); }
-    BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardSet::AnswerFor(tag)); }
+    BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardLookup::AnswerFor(tag)); }
 
     // What a screen reader or a switch device does to press a cell.
     static void PressByAction(QWidget* cell)
@@ -87,7 +83,7 @@ protected:
 
     static std::string StartCaption(const BoardCell& cell)
     {
-        return std::string(CardSet::StartCaption(cell));
+        return std::string(cell.caption);
     }
     // Where a cell stands, as its description tells a screen reader: rows and columns from 1.
     static std::string Place(const BoardCell& cell)

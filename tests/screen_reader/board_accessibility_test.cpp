@@ -1,10 +1,11 @@
-#include "accessibility.h"
-#include "accessible_notice.h"
 #include "accessible_window.h"
+#include "card_lookup.h"
 #include "case_name.h"
-#include "colours.h"
-#include "counter_panel.h"
-#include "help_panel.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "desktop/colours.h"
+#include "screen_reader/accessible_interfaces.h"
+#include "screen_reader/accessible_notice.h"
 
 #include <set>
 #include <sstream>
@@ -107,8 +108,8 @@ TEST_F(BoardAccessibilityTest, AMissIsDescribedWrongWhileTheCellIsRed)
 {
     PressByAction(Task(1));
     PressByAction(Answer(2));  // "2,1" is not 3,2 : 0,4
-    const BoardCell& answer2 = *CardSet::AnswerFor(2);
-    const BoardCell& answer3 = *CardSet::AnswerFor(3);
+    const BoardCell& answer2 = *CardLookup::AnswerFor(2);
+    const BoardCell& answer3 = *CardLookup::AnswerFor(3);
     EXPECT_EQ(Description(Answer(2)), kWrong + ", " + Place(answer2));
     EXPECT_EQ(Name(Answer(2)), StartCaption(answer2));
     for (const BoardCell& cell : CardSet::Cells()) {

@@ -2,12 +2,12 @@
 // does while none is. Qt's own switch (QAccessible::setActive) turns it on and off, as the
 // platform's accessibility bridge does when a screen reader comes and goes; offscreen nothing
 // reaches a real one, so the notices are taken where they leave the program.
-#include "accessible_notice.h"
 #include "accessible_window.h"
 #include "case_name.h"
-#include "colours.h"
-#include "help_panel.h"
-#include "wrapped_text.h"
+#include "controls/help_panel.h"
+#include "controls/wrapped_text.h"
+#include "desktop/colours.h"
+#include "screen_reader/accessible_notice.h"
 
 #include <QAccessible>
 #include <QApplication>

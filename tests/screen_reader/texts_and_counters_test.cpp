@@ -1,8 +1,8 @@
 #include "accessible_window.h"
-#include "counter_panel.h"
-#include "help_panel.h"
-#include "text_label.h"
-#include "wrapped_text.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "controls/text_label.h"
+#include "controls/wrapped_text.h"
 
 #include <QAccessibleValueInterface>
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "counter_panel.h"
-#include "help_panel.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/text_label.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
-#include "score_column.h"
 #include "shown_window.h"
-#include "text_label.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -38,7 +39,7 @@ protected:
 
     BoardCellWidget* Cell(const BoardCell& cell) const { return &window->board()->widgetFor(cell); }
     BoardCellWidget* Task(PairTag tag) const { return Cell(*CardSet::TaskFor(tag)); }
-    BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardSet::AnswerFor(tag)); }
+    BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardLookup::AnswerFor(tag)); }
 
     // A point of a widget, in window coordinates.
     QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(window.get(), local); }

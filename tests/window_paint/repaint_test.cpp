@@ -1,11 +1,12 @@
 // A click repaints only what it changed: the cells whose colour or text changed, the counter that
 // changed, and the button that was pressed. Counted in paint events per widget.
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
 #include "paint_counter.h"
-#include "score_column.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -44,7 +45,7 @@ public:
 
     // Away from the text, where most clicks land; the text is the same control for the game.
     void Task(PairTag tag) { ClickCell(*CardSet::TaskFor(tag)); }
-    void Answer(PairTag tag) { ClickCell(*CardSet::AnswerFor(tag)); }
+    void Answer(PairTag tag) { ClickCell(*CardLookup::AnswerFor(tag)); }
     void Repeat() { ClickButton(*window_.scoreColumn()->repeatButton()); }
 
 private:

@@ -1,11 +1,11 @@
-#include "board_cell.h"
+#include "controls/board_cell_widget.h"
 
-#include "colours.h"
-#include "fonts.h"
-#include "layout_rect.h"
-#include "pixel_lines.h"
-#include "text_label.h"
-#include "utf8.h"
+#include "controls/pixel_lines.h"
+#include "controls/text_label.h"
+#include "controls/utf8.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "layout/layout_rect.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "card_set.h"
-#include "click_tracker.h"
-#include "colour_role.h"
+#include "controls/click_tracker.h"
+#include "exercise/card_set.h"
+#include "exercise/colour_role.h"
 
 #include <QWidget>
 

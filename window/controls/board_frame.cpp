@@ -1,7 +1,7 @@
-#include "board_frame.h"
+#include "controls/board_frame.h"
 
-#include "board_cell.h"
-#include "fonts.h"
+#include "controls/board_cell_widget.h"
+#include "desktop/fonts.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "card_set.h"
-#include "frame_box.h"
+#include "controls/frame_box.h"
+#include "exercise/card_set.h"
 
 #include <array>
 

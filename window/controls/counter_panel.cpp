@@ -1,9 +1,9 @@
-#include "counter_panel.h"
+#include "controls/counter_panel.h"
 
-#include "colours.h"
-#include "fonts.h"
-#include "layout_rect.h"
-#include "pixel_lines.h"
+#include "controls/pixel_lines.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "layout/layout_rect.h"
 
 #include <QPainter>
 

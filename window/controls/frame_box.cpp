@@ -1,8 +1,8 @@
-#include "frame_box.h"
+#include "controls/frame_box.h"
 
-#include "colours.h"
-#include "layout_rect.h"
-#include "pixel_lines.h"
+#include "controls/pixel_lines.h"
+#include "desktop/colours.h"
+#include "layout/layout_rect.h"
 
 #include <QPainter>
 
@@ -21,14 +21,6 @@ void FrameBox::setCaption(const QString& caption, const QFont& font, int indent)
     caption_ = caption;
     captionIndent_ = indent;
     setFont(font);
-    update();
-}
-
-void FrameBox::setFill(ColourRole fill)
-{
-    if (fill == fill_)
-        return;
-    fill_ = fill;
     update();
 }
 

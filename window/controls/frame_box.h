@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour_role.h"
-#include "window_layout.h"
+#include "exercise/colour_role.h"
+#include "layout/window_layout.h"
 
 #include <QFont>
 #include <QString>
@@ -18,7 +18,6 @@ public:
     void setCaption(const QString& caption, const QFont& font, int indent);
     QString caption() const { return caption_; }
     ColourRole fill() const { return fill_; }
-    void setFill(ColourRole fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

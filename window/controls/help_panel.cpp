@@ -1,9 +1,9 @@
-#include "help_panel.h"
+#include "controls/help_panel.h"
 
-#include "fonts.h"
-#include "push_button.h"
-#include "text_label.h"
-#include "wrapped_text.h"
+#include "controls/push_button.h"
+#include "controls/text_label.h"
+#include "controls/wrapped_text.h"
+#include "desktop/fonts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_box.h"
+#include "controls/frame_box.h"
 
 class QPushButton;
 class WrappedText;

@@ -1,7 +1,7 @@
-#include "picture.h"
+#include "controls/picture.h"
 
-#include "layout_rect.h"
-#include "vector_picture.h"
+#include "controls/vector_picture.h"
+#include "layout/layout_rect.h"
 
 #include <QPainter>
 

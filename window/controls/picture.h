@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QPixmap>
 #include <QString>
@@ -17,7 +17,6 @@ public:
     Picture(const QString& objectName, const Layout::Rect& rect, QPixmap pixmap,
             QWidget* parent);
 
-    const QPixmap& pixmap() const { return pixmap_; }
     void setVectorSource(const QString& path);
 
 protected:

@@ -1,9 +1,9 @@
-#include "push_button.h"
+#include "controls/push_button.h"
 
-#include "colours.h"
-#include "fonts.h"
-#include "frame_box.h"
-#include "layout_rect.h"
+#include "controls/frame_box.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "layout/layout_rect.h"
 
 #include <QEvent>
 #include <QPainter>

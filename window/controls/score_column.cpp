@@ -1,31 +1,13 @@
-#include "score_column.h"
+#include "controls/score_column.h"
 
-#include "counter_panel.h"
-#include "fonts.h"
-#include "picture.h"
-#include "push_button.h"
-#include "text_label.h"
+#include "controls/counter_panel.h"
+#include "controls/owl_pixmap.h"
+#include "controls/picture.h"
+#include "controls/push_button.h"
+#include "controls/text_label.h"
+#include "desktop/fonts.h"
 
-#include <QImage>
 #include <QPushButton>
-
-#include <cstdint>
-
-namespace {
-
-#include "owl_argb32.inc"
-
-}  // namespace
-
-const QPixmap& OwlPixmap()
-{
-    // The pixels of :/kvadreli/owl.gif, decoded when the program was built; turned into a
-    // pixmap just as QPixmap does with the GIF it decodes itself.
-    static const QPixmap owl = QPixmap::fromImage(
-        QImage(reinterpret_cast<const uchar*>(kOwlArgb32), kOwlWidth, kOwlHeight,
-               QImage::Format_ARGB32));
-    return owl;
-}
 
 namespace {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "frame_box.h"
+#include "controls/frame_box.h"
 
 class CounterPanel;
-class QPixmap;
 class QPushButton;
 
 // The strip at the right: help box with the owl, the two counters, Repeat and Exit.
@@ -15,6 +14,9 @@ public:
     void setDoneText(const QString& text);
     void setErrorText(const QString& text);
 
+    // The counters: Panel1 counts the solved pairs, Panel2 the wrong answers.
+    CounterPanel* donePanel() const { return donePanel_; }
+    CounterPanel* errorPanel() const { return errorPanel_; }
     QPushButton* helpButton() const { return helpButton_; }
     QPushButton* repeatButton() const { return repeatButton_; }
     QPushButton* exitButton() const { return exitButton_; }
@@ -26,6 +28,3 @@ private:
     QPushButton* repeatButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
 };
-
-// The owl, decoded once.
-const QPixmap& OwlPixmap();

@@ -1,7 +1,7 @@
-#include "text_label.h"
+#include "controls/text_label.h"
 
-#include "colours.h"
-#include "layout_rect.h"
+#include "desktop/colours.h"
+#include "layout/layout_rect.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour_role.h"
-#include "window_layout.h"
+#include "exercise/colour_role.h"
+#include "layout/window_layout.h"
 
 #include <QFont>
 #include <QString>

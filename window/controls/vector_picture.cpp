@@ -1,4 +1,4 @@
-#include "vector_picture.h"
+#include "controls/vector_picture.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "wrapped_text.h"
+#include "controls/wrapped_text.h"
 
-#include "colours.h"
+#include "desktop/colours.h"
 
 #include <QPainter>
 #include <QTextLayout>

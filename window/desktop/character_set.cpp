@@ -1,4 +1,4 @@
-#include "character_set.h"
+#include "desktop/character_set.h"
 
 #include <langinfo.h>
 

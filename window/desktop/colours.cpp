@@ -1,6 +1,6 @@
-#include "colours.h"
+#include "desktop/colours.h"
 
-#include "readable_colours.h"
+#include "desktop/readable_colours.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_role.h"
+#include "exercise/colour_role.h"
 
 #include <QColor>
 #include <QPalette>

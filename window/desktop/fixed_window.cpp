@@ -1,6 +1,6 @@
-#include "fixed_window.h"
+#include "desktop/fixed_window.h"
 
-#include "screen_fit.h"
+#include "desktop/screen_fit.h"
 
 #include <QEvent>
 #include <QScreen>

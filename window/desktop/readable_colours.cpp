@@ -1,6 +1,6 @@
-#include "readable_colours.h"
+#include "desktop/readable_colours.h"
 
-#include "text_contrast.h"
+#include "desktop/text_contrast.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 // Where a window goes on a screen, as plain numbers: the screen's available area (what panels and
 // task bars leave free), the window's outer size with its frame, and positions of the frame's

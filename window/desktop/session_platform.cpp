@@ -1,4 +1,4 @@
-#include "session_platform.h"
+#include "desktop/session_platform.h"
 
 #include <cstdlib>
 

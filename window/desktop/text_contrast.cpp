@@ -1,4 +1,4 @@
-#include "text_contrast.h"
+#include "desktop/text_contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,14 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-}  // namespace
-
 double RelativeLuminance(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
     return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
            0.0722 * Linear(rgb.blueF());
 }
+
+}  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {

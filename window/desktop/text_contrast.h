@@ -5,7 +5,6 @@
 // How well a text of one colour reads on a background of another, measured as WCAG does: the
 // ratio of the two colours' relative luminances, each plus 0.05, from 1 (the same) to 21 (black
 // on white).
-double RelativeLuminance(const QColor& colour);
 double ContrastRatio(const QColor& a, const QColor& b);
 
 // The contrast WCAG asks of normal-sized text; the window's texts are all of that size.

@@ -1,4 +1,4 @@
-#include "xsettings.h"
+#include "desktop/xsettings.h"
 
 #include <cstddef>
 

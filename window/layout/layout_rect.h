@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QRect>
 

@@ -1,20 +1,25 @@
-#include "accessibility.h"
+#include "screen_reader/accessible_interfaces.h"
 
-#include "board_cell.h"
-#include "counter_panel.h"
-#include "frame_box.h"
+#include "controls/board_cell_widget.h"
+#include "controls/counter_panel.h"
+#include "controls/frame_box.h"
+#include "controls/picture.h"
+#include "controls/push_button.h"
+#include "controls/text_label.h"
+#include "controls/wrapped_text.h"
 #include "main_window.h"
-#include "picture.h"
-#include "press_echo_guard.h"
-#include "push_button.h"
-#include "text_label.h"
-#include "wrapped_text.h"
+#include "screen_reader/press_echo_guard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
+
+// Where a cell's press action goes: the guard that keeps a screen reader's click from counting
+// twice, once the screen-reader layer has one.
+QPointer<PressEchoGuard> cellActionGuard;
 
 // True when nothing of the widget can be seen because it, or a frame it lies in, has no area
 // left: the help panel is hidden by setting its width to 0, which hides the texts in it too.
@@ -116,9 +121,8 @@ public:
         if (actionName != QAccessibleActionInterface::pressAction())
             return;
         // A screen reader may press a cell that it has just clicked with the mouse.
-        if (auto* guard = cell()->window()->findChild<PressEchoGuard*>(QString(),
-                                                                       Qt::FindDirectChildrenOnly))
-            guard->pressByAction(*cell());
+        if (cellActionGuard)
+            cellActionGuard->pressByAction(*cell());
         else
             cell()->press();
     }
@@ -287,3 +291,5 @@ void InstallAccessibility()
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(MakeInterface);
 }
+
+void PressCellActionsThrough(PressEchoGuard& guard) { cellActionGuard = &guard; }

@@ -17,8 +17,10 @@
 // invisible, and so do the cells that the shown panel covers. None of this changes what the window
 // shows.
 //
-// The layer watches the window from outside (accessibility_watcher.h): the controls know nothing
+// The layer watches the window from outside (screen_reader_layer.h): the controls know nothing
 // of it.
+
+class PressEchoGuard;
 
 // The program's own words for what the board shows only in colour, by an empty cell or by place.
 namespace AccessibleText {
@@ -32,3 +34,7 @@ inline constexpr const char* kPlace = "строка %1, столбец %2";
 // Has Qt hand out the interfaces above for the program's widgets. Cheap, and harmless to call
 // again: Qt asks the factory only when an assistive technology (or a test) asks for an interface.
 void InstallAccessibility();
+
+// A cell's press action goes through the guard from now on (nothing is pressed twice for one
+// press of the pupil's); until a guard is given, and once it is gone, it presses the cell.
+void PressCellActionsThrough(PressEchoGuard& guard);

@@ -1,4 +1,4 @@
-#include "accessible_notice.h"
+#include "screen_reader/accessible_notice.h"
 
 #include <QAccessible>
 

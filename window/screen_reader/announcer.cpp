@@ -1,6 +1,6 @@
-#include "announcer.h"
+#include "screen_reader/announcer.h"
 
-#include "accessible_notice.h"
+#include "screen_reader/accessible_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

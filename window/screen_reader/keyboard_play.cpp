@@ -1,20 +1,22 @@
-#include "keyboard_play.h"
+#include "screen_reader/keyboard_play.h"
 
-#include "board_cell.h"
-#include "board_frame.h"
-#include "help_panel.h"
-#include "score_column.h"
-#include "wrapped_text.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/wrapped_text.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QPushButton>
 
-KeyboardPlay::KeyboardPlay(BoardFrame& board, ScoreColumn& column, HelpPanel& panel,
-                           QObject* parent)
-    : QObject(parent), board_(board), column_(column), panel_(panel)
+KeyboardPlay::KeyboardPlay(MainWindow& window)
+    : QObject(&window),
+      board_(*window.board()),
+      column_(*window.scoreColumn()),
+      panel_(*window.helpPanel())
 {
-    // Connected after the window's own handlers, so these run once "?" has shown the panel.
-    connect(column_.helpButton(), &QPushButton::clicked, this, &KeyboardPlay::HelpOpened);
+    connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
 }
 
@@ -76,7 +78,7 @@ void KeyboardPlay::HelpShownChanged(bool shown)
 
 void KeyboardPlay::UpdatePanelStops()
 {
-    // Off, "закрыть" stays a Tab stop while hidden, as it always was.
+    // Off, "закрыть" stays a Tab stop while hidden, where the window puts it in its Tab chain.
     const bool shownOrOff = panel_.isShown() || !on_;
     panel_.closeButton()->setFocusPolicy(shownOrOff ? Qt::StrongFocus : Qt::NoFocus);
     panel_.helpText()->setFocusPolicy(on_ && panel_.isShown() ? Qt::StrongFocus : Qt::NoFocus);

@@ -4,6 +4,7 @@
 
 class BoardFrame;
 class HelpPanel;
+class MainWindow;
 class ScoreColumn;
 
 // The whole drill by keyboard, for a pupil who cannot see the board. Off (as the window starts),
@@ -17,7 +18,7 @@ class ScoreColumn;
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    KeyboardPlay(BoardFrame& board, ScoreColumn& column, HelpPanel& panel, QObject* parent);
+    explicit KeyboardPlay(MainWindow& window);
 
     void setOn(bool on);
 

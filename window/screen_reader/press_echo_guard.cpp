@@ -1,6 +1,6 @@
-#include "press_echo_guard.h"
+#include "screen_reader/press_echo_guard.h"
 
-#include "board_cell.h"
+#include "controls/board_cell_widget.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,14 +1,17 @@
-#include "accessibility_watcher.h"
+#include "screen_reader/screen_reader_layer.h"
 
-#include "accessible_notice.h"
-#include "board_cell.h"
-#include "board_frame.h"
-#include "counter_panel.h"
-#include "help_panel.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
 #include "main_window.h"
-#include "press_echo_guard.h"
-#include "screen_reader_mode.h"
-#include "spoken_results.h"
+#include "screen_reader/accessible_interfaces.h"
+#include "screen_reader/accessible_notice.h"
+#include "screen_reader/keyboard_play.h"
+#include "screen_reader/press_echo_guard.h"
+#include "screen_reader/screen_reader_mode.h"
+#include "screen_reader/spoken_results.h"
 
 #include <QAccessible>
 
@@ -63,7 +66,7 @@ private:
 
 }  // namespace
 
-void WatchAccessibility(MainWindow& window)
+void AttachScreenReaderLayer(MainWindow& window)
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(&window);
@@ -82,12 +85,15 @@ void WatchAccessibility(MainWindow& window)
                          [guard, widget] { guard->cellClicked(*widget); });
     }
     // A counter's name carries its count.
-    for (CounterPanel* panel : window.findChildren<CounterPanel*>()) {
+    for (CounterPanel* panel :
+         {window.scoreColumn()->donePanel(), window.scoreColumn()->errorPanel()}) {
         QObject::connect(panel, &CounterPanel::textChanged, guard,
                          [panel] { Notify(panel, QAccessible::NameChanged); });
     }
+    PressCellActionsThrough(*guard);
     new HelpPanelVisibility(*window.helpPanel(), *window.board());
 
+    auto* keyboard = new KeyboardPlay(window);
     auto* results = new SpokenResults(window);
-    new ScreenReaderMode(window, *results);
+    new ScreenReaderMode(*keyboard, *results, &window);
 }

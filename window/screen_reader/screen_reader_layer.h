@@ -2,13 +2,16 @@
 
 class MainWindow;
 
-// Watches the window for as long as it lives, from outside: the controls know nothing of it.
+// The screen-reader layer: attached to the window from outside, for as long as the window lives;
+// the controls and the window know nothing of it.
 //
 //   - tells an assistive technology that listens what changed where it cannot see: a cell's name
 //     (solved) or description (red), a counter's count, the help panel and what it covers shown
 //     or hidden, so that a screen reader's picture of the window never goes stale;
 //   - keeps a screen reader's click on a cell from counting twice (PressEchoGuard);
-//   - switches the screen-reader mode on and off with the assistive technology (ScreenReaderMode).
+//   - has a cell's accessible press action go through that guard;
+//   - switches the screen-reader mode (KeyboardPlay, SpokenResults) on and off with the assistive
+//     technology (ScreenReaderMode).
 //
 // Nothing is sent while none listens. Install the interfaces (InstallAccessibility) first.
-void WatchAccessibility(MainWindow& window);
+void AttachScreenReaderLayer(MainWindow& window);

@@ -1,11 +1,11 @@
-#include "screen_reader_mode.h"
+#include "screen_reader/screen_reader_mode.h"
 
-#include "keyboard_play.h"
-#include "main_window.h"
-#include "spoken_results.h"
+#include "screen_reader/keyboard_play.h"
+#include "screen_reader/spoken_results.h"
 
-ScreenReaderMode::ScreenReaderMode(MainWindow& window, SpokenResults& results)
-    : QObject(&window), window_(window), results_(results)
+ScreenReaderMode::ScreenReaderMode(KeyboardPlay& keyboard, SpokenResults& results,
+                                   QObject* parent)
+    : QObject(parent), keyboard_(keyboard), results_(results)
 {
     QAccessible::installActivationObserver(this);
     Apply(QAccessible::isActive());
@@ -17,6 +17,6 @@ void ScreenReaderMode::accessibilityActiveChanged(bool active) { Apply(active); 
 
 void ScreenReaderMode::Apply(bool active)
 {
-    window_.keyboardPlay().setOn(active);
+    keyboard_.setOn(active);
     results_.setOn(active);
 }

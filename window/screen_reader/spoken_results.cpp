@@ -1,16 +1,14 @@
-#include "spoken_results.h"
+#include "screen_reader/spoken_results.h"
 
-#include "accessibility.h"
-#include "board_cell.h"
-#include "board_frame.h"
-#include "counter_panel.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/counter_panel.h"
+#include "controls/score_column.h"
 #include "main_window.h"
-#include "score_column.h"
-#include "text_label.h"
+#include "screen_reader/accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QPushButton>
 
 namespace {
 
@@ -23,57 +21,40 @@ QString AccessibleName(QWidget* widget)
 
 }  // namespace
 
-SpokenResults::SpokenResults(MainWindow& window)
-    : QObject(&window),
-      window_(window),
-      done_(window.game().DoneCount()),
-      errors_(window.game().ErrorCount())
+SpokenResults::SpokenResults(MainWindow& window) : QObject(&window), window_(window)
 {
-    // Connected after the window's own handlers, so the game has played the press by then.
-    connect(window_.board(), &BoardFrame::cellClicked, this, [this](const BoardCell& cell) {
-        const int done = window_.game().DoneCount();
-        const int errors = window_.game().ErrorCount();
-        if (cell.role == CellRole::Task)
-            Say(Chosen(AccessibleName(&window_.board()->widgetFor(cell))));
-        else if (done != done_)
-            Say(Right());
-        else if (errors != errors_)
-            Say(Wrong());
-        done_ = done;
-        errors_ = errors;
-    });
-    connect(window_.scoreColumn()->repeatButton(), &QPushButton::clicked, this, [this] {
-        done_ = window_.game().DoneCount();
-        errors_ = window_.game().ErrorCount();
-        Say(Restarted());
-    });
+    connect(&window_, &MainWindow::pressed, this, &SpokenResults::Answer);
+}
+
+void SpokenResults::Answer(const PressReport& report)
+{
+    switch (report.outcome) {
+    case PressOutcome::TaskChosen:
+        Say(QStringLiteral("выбрано: ") +
+            AccessibleName(&window_.board()->widgetFor(*report.cell)));
+        break;
+    case PressOutcome::RightAnswer:
+        Say(QStringLiteral("верно. ") + DoneText());
+        break;
+    case PressOutcome::WrongAnswer:
+        Say(QString::fromUtf8(AccessibleText::kWrong) + QStringLiteral(". ") + ErrorText());
+        break;
+    case PressOutcome::Restarted:
+        Say(QStringLiteral("начато заново. ") + DoneText() + QStringLiteral(", ") + ErrorText());
+        break;
+    case PressOutcome::NoEffect:
+        break;
+    }
 }
 
 QString SpokenResults::DoneText() const
 {
-    return AccessibleName(window_.findChild<CounterPanel*>(QStringLiteral("Panel1")));
+    return AccessibleName(window_.scoreColumn()->donePanel());
 }
 
 QString SpokenResults::ErrorText() const
 {
-    return AccessibleName(window_.findChild<CounterPanel*>(QStringLiteral("Panel2")));
-}
-
-QString SpokenResults::Chosen(const QString& taskName)
-{
-    return QStringLiteral("выбрано: ") + taskName;
-}
-
-QString SpokenResults::Right() const { return QStringLiteral("верно. ") + DoneText(); }
-
-QString SpokenResults::Wrong() const
-{
-    return QString::fromUtf8(AccessibleText::kWrong) + QStringLiteral(". ") + ErrorText();
-}
-
-QString SpokenResults::Restarted() const
-{
-    return QStringLiteral("начато заново. ") + DoneText() + QStringLiteral(", ") + ErrorText();
+    return AccessibleName(window_.scoreColumn()->errorPanel());
 }
 
 void SpokenResults::setOn(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "announcer.h"
+#include "exercise/press_report.h"
+#include "screen_reader/announcer.h"
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,9 @@ class MainWindow;
 //   a wrong answer       "неверно. ошибки: 1"
 //   "Повторить"          "начато заново. выполнено: 0, ошибки: 0"
 //
-// The counts are read from the counters as they show after the press. A press that changes
-// nothing (a blank cell) is not answered.
+// It hears each press from the window once the window shows the outcome, and names the cell and
+// the counters as a screen reader does. A press that changes nothing (a blank cell) is not
+// answered.
 class SpokenResults : public QObject {
     Q_OBJECT
 public:
@@ -24,12 +26,7 @@ public:
     void setOn(bool on);
 
 private:
-    // The texts, built from what the window shows now.
-    static QString Chosen(const QString& taskName);
-    QString Right() const;
-    QString Wrong() const;
-    QString Restarted() const;
-
+    void Answer(const PressReport& report);
     void Say(const QString& message);
     QString DoneText() const;
     QString ErrorText() const;
@@ -37,6 +34,4 @@ private:
     MainWindow& window_;
     Announcer* announcer_ = nullptr;  // made when first switched on, as the window's child
     bool on_ = false;
-    int done_ = 0;  // the counts after the last press, to tell a right answer from a wrong one
-    int errors_ = 0;
 };
