@@ -614,7 +614,7 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         ASSERT_NE(focused->focusPolicy(), Qt::NoFocus) << focused->objectName().toStdString();
-        // Off, the hidden "закрыть" may hold the focus unseen, as it always could.
+        // Off, the hidden "закрыть" may hold the focus unseen, as it may without the mode.
         if (on) {
             ASSERT_FALSE(Iface(focused)->state().invisible)
                 << focused->objectName().toStdString();

@@ -10,8 +10,8 @@ class BoardCellWidget;
 // pointer did not move, clicks again at the cell's middle and then presses the cell through its
 // accessible action: the pupil pressed one key, and the cell would act twice or three times. The
 // clicks come through the display server and the action through the accessibility bus, so they
-// may arrive in either order; with Orca 43 the action usually comes first and the clicks, held up
-// meanwhile, right after it (the second of them as a double click).
+// may arrive in either order; often the action comes first and the clicks, held up meanwhile,
+// right after it (the second of them as a double click).
 //
 // What tells that echo from a deliberate second press: one of the two comes through the action,
 // the other is a mouse click on the same cell, they come within the desktop's double-click time
