@@ -8,20 +8,21 @@
 
 namespace {
 
-std::string Show(const RulesModel::CellLook& look)
+template <typename Look>
+std::string Show(const Look& look)
 {
     return "\"" + look.caption + "\" in " + ColourName(look.colour);
 }
 
 std::optional<std::string> CompareCell(const char* role, PairTag tag, const char* name,
                                        const RulesModel::CellLook& expected,
-                                       const ScreenRecorder& view)
+                                       const FakeBoardView& view)
 {
     const BoardCell* cell = CardLookup::FindByName(name);
     if (cell == nullptr)
         return std::string("the card set has no cell ") + name;
-    const RulesModel::CellLook& seen = view.Look(*cell);
-    if (seen == expected)
+    const FakeBoardView::CellState& seen = view.Cell(*cell);
+    if (seen.caption == expected.caption && seen.colour == expected.colour)
         return std::nullopt;
     std::ostringstream what;
     what << name << " (" << role << " " << tag << ") shows " << Show(seen) << ", the rules say "
@@ -41,7 +42,20 @@ std::optional<std::string> CompareValue(const char* what, const T& seen, const T
 
 }  // namespace
 
-std::optional<std::string> Compare(const RulesModel::Game& model, const ScreenRecorder& view,
+FakeBoardView StartedAsTheRulesSay()
+{
+    FakeBoardView view{FakeBoardView::NoStart{}};
+    view.recordCalls = false;
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        view.Start(pair.taskName, pair.taskCaption, ColourRole::clBtnFace);
+        view.Start(pair.answerName, pair.answerCaption, ColourRole::clInactiveCaption);
+    }
+    for (const char* name : RulesModel::kBlankNames)
+        view.Start(name, "", ColourRole::clWhite);
+    return view;
+}
+
+std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
                                    PairTag selectedTag, std::int64_t doneCount,
                                    std::int64_t errorCount)
 {

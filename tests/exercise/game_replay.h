@@ -1,8 +1,8 @@
 #pragma once
 
 #include "click_steps.h"
+#include "fake_board_view.h"
 #include "rules_model.h"
-#include "screen_recorder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,22 +16,26 @@ struct Mismatch {
     std::string what;
 };
 
+// A view that starts from the board as the rules model describes it, not from the card set, and
+// records no calls.
+FakeBoardView StartedAsTheRulesSay();
+
 // What a game shows and holds, next to the model's screen; a description of the first
 // difference, or nothing when they agree.
-std::optional<std::string> Compare(const RulesModel::Game& model, const ScreenRecorder& view,
+std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
                                    PairTag selectedTag, std::int64_t doneCount,
                                    std::int64_t errorCount);
 
 // The model's half of one step: the cell's role and tag come from the model's own table.
 void ApplyToModel(const ClickStep& step, RulesModel::Game& model);
 
-// Starts a fresh game on a fresh recorder and compares it with the model after Start() and after
+// Starts a fresh game on a fresh view and compares it with the model after Start() and after
 // every step. Game is MatchingGame, or one of the deliberately broken games that prove the
 // comparison and the shrinking work.
 template <typename Game>
 std::optional<Mismatch> Replay(const ClickSteps& steps)
 {
-    ScreenRecorder view;
+    FakeBoardView view = StartedAsTheRulesSay();
     Game game(view);
     game.Start();
     RulesModel::Game model;

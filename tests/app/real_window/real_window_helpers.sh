@@ -19,12 +19,12 @@
 
 set -u
 
-# shellcheck source=../lib/test_env.sh
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../lib" && pwd)/test_env.sh"
+# shellcheck source=../../lib/test_env.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)/test_env.sh"
 # The script's own arguments: this file is sourced without any.
 test_env_enter "$@"
-# shellcheck source=../lib/xsession.sh
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../lib" && pwd)/xsession.sh"
+# shellcheck source=../../lib/xsession.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)/xsession.sh"
 
 RW_PROGRAM=""
 # The session and the program's environment; a test changes them after sourcing, before rw_start.
