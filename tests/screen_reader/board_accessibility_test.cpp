@@ -1,4 +1,4 @@
-#include "accessible_window.h"
+#include "window_fixture.h"
 #include "card_lookup.h"
 #include "case_name.h"
 #include "controls/counter_panel.h"
@@ -16,7 +16,7 @@ namespace {
 const std::string kSolved = AccessibleText::kSolved;
 const std::string kWrong = AccessibleText::kWrong;
 
-using BoardAccessibilityTest = AccessibleWindowTest;
+using BoardAccessibilityTest = WindowTest;
 
 TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirText)
 {
@@ -176,7 +176,7 @@ const Script kScripts[] = {
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
 
-class PressActionTest : public AccessibleWindowTest,
+class PressActionTest : public WindowTest,
                         public ::testing::WithParamInterface<Script> {};
 
 TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
@@ -212,11 +212,11 @@ void Record(QAccessibleEvent* event)
                        iface ? iface->text(QAccessible::Name).toStdString() : std::string()});
 }
 
-class ChangeNoticeTest : public AccessibleWindowTest {
+class ChangeNoticeTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        AccessibleWindowTest::SetUp();
+        WindowTest::SetUp();
         previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
     }

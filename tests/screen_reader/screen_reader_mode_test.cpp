@@ -2,7 +2,7 @@
 // does while none is. Qt's own switch (QAccessible::setActive) turns it on and off, as the
 // platform's accessibility bridge does when a screen reader comes and goes; offscreen nothing
 // reaches a real one, so the notices are taken where they leave the program.
-#include "accessible_window.h"
+#include "window_fixture.h"
 #include "case_name.h"
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
@@ -65,13 +65,13 @@ std::vector<std::string> Spoken()
     return said;
 }
 
-class ScreenReaderTest : public AccessibleWindowTest {
+class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override
     {
         previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
-        AccessibleWindowTest::SetUp();
+        WindowTest::SetUp();
     }
     void TearDown() override
     {

@@ -1,4 +1,4 @@
-#include "accessible_window.h"
+#include "window_fixture.h"
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/text_label.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using TextsAndCountersTest = AccessibleWindowTest;
+using TextsAndCountersTest = WindowTest;
 
 TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
 {
