@@ -10,38 +10,44 @@
 #
 # A file includes only from its own layer and those below it, and names the folder of every
 # header of the program that it includes ("desktop/fonts.h"; the main window's own header is
-# "main_window.h").
+# "main_window.h"). Only the desktop library links xcb.
 #
 #   cmake -DSOURCE_DIR=<project> -P include_rules.cmake
+cmake_minimum_required(VERSION 3.25)
 set(layers exercise window/layout window/desktop window/controls window window/screen_reader app)
-# How an include names each layer's folder.
-set(prefixes exercise layout desktop controls "" screen_reader app)
+# How an include names each layer's folder; "." for none.
+set(prefixes exercise layout desktop controls . screen_reader app)
 
+list(LENGTH layers count)
+math(EXPR last "${count} - 1")
+
+# The index in layers of the folder that holds path (relative to SOURCE_DIR); -1 for none.
 function(layer_of_file path out)
     set(found -1)
-    set(index 0)
-    foreach(layer IN LISTS layers)
+    foreach(index RANGE ${last})
+        list(GET layers ${index} layer)
         if(path MATCHES "^${layer}/[^/]+$")
             set(found ${index})
         endif()
-        math(EXPR index "${index} + 1")
     endforeach()
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The index in layers of the header that an include names; -1 for a name of no layer's folder.
 function(layer_of_include name out)
     set(found -1)
-    set(index 0)
-    foreach(prefix IN LISTS prefixes)
-        if(prefix STREQUAL "")
-            if(name MATCHES "^[^/]+\\.h$" AND EXISTS "${SOURCE_DIR}/window/${name}")
-                set(found ${index})
-            endif()
-        elseif(name MATCHES "^${prefix}/[^/]+$" AND EXISTS "${SOURCE_DIR}/window/${name}"
-               OR name MATCHES "^${prefix}/[^/]+$" AND EXISTS "${SOURCE_DIR}/${name}")
+    foreach(index RANGE ${last})
+        list(GET prefixes ${index} prefix)
+        list(GET layers ${index} layer)
+        if(prefix STREQUAL ".")
+            set(pattern "^[^/]+\\.h$")
+        else()
+            set(pattern "^${prefix}/[^/]+$")
+        endif()
+        get_filename_component(file "${name}" NAME)
+        if(name MATCHES "${pattern}" AND EXISTS "${SOURCE_DIR}/${layer}/${file}")
             set(found ${index})
         endif()
-        math(EXPR index "${index} + 1")
     endforeach()
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
@@ -86,6 +92,20 @@ foreach(source IN LISTS sources)
         endif()
     endforeach()
 endforeach()
+# xcb is linked into the desktop library alone.
+file(GLOB_RECURSE lists RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/CMakeLists.txt"
+    "${SOURCE_DIR}/exercise/CMakeLists.txt" "${SOURCE_DIR}/window/CMakeLists.txt"
+    "${SOURCE_DIR}/app/CMakeLists.txt" "${SOURCE_DIR}/tools/CMakeLists.txt"
+    "${SOURCE_DIR}/tests/*CMakeLists.txt" "${SOURCE_DIR}/bench/CMakeLists.txt")
+foreach(list_file IN LISTS lists)
+    file(STRINGS "${SOURCE_DIR}/${list_file}" lines REGEX "X11::xcb")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^target_link_libraries\\(kvadreli_desktop ")
+            string(APPEND faults "${list_file}: links xcb outside the desktop library: ${line}\n")
+        endif()
+    endforeach()
+endforeach()
+
 if(faults)
     message(FATAL_ERROR "Includes across the layers:\n${faults}")
 endif()
