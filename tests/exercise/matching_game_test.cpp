@@ -203,4 +203,39 @@ TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)
     EXPECT_EQ(game.SelectedTag(), 3);
 }
 
+// Each press reports what it did, with the cell and the counts after it, as the counters show them.
+TEST(MatchingGame, EveryPressReportsWhatItDid)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    const BoardCell& task2 = *CardSet::TaskFor(2);
+    const BoardCell& answer2 = *CardLookup::AnswerFor(2);
+    const BoardCell& answer5 = *CardLookup::AnswerFor(5);
+    const BoardCell& blank = *CardLookup::FindByName("GroupBox73");
+    struct Expected {
+        PressOutcome outcome;
+        const BoardCell* cell;
+        std::int32_t done;
+        std::int32_t errors;
+    };
+    const auto expect = [](const PressReport& report, const Expected& e) {
+        EXPECT_EQ(report.outcome, e.outcome);
+        EXPECT_EQ(report.cell, e.cell);
+        EXPECT_EQ(report.doneCount, e.done);
+        EXPECT_EQ(report.errorCount, e.errors);
+    };
+    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 1});  // none chosen
+    expect(game.SelectTask(task2), {PressOutcome::TaskChosen, &task2, 0, 1});
+    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 2});
+    expect(game.TryAnswer(answer2), {PressOutcome::RightAnswer, &answer2, 1, 2});
+    expect(game.SelectTask(blank), {PressOutcome::NoEffect, &blank, 1, 2});
+    expect(game.TryAnswer(blank), {PressOutcome::NoEffect, &blank, 1, 2});
+    expect(game.TryAnswer(task2), {PressOutcome::NoEffect, &task2, 1, 2});
+    expect(game.SelectTask(answer2), {PressOutcome::NoEffect, &answer2, 1, 2});
+    expect(game.Restart(), {PressOutcome::Restarted, nullptr, 0, 0});
+    EXPECT_EQ(view.doneText, "0");
+    EXPECT_EQ(view.errorText, "0");
+}
+
 }  // namespace
