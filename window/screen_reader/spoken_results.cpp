@@ -2,21 +2,29 @@
 
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
-#include "controls/counter_panel.h"
-#include "controls/score_column.h"
+#include "layout/window_layout.h"
 #include "main_window.h"
 #include "screen_reader/accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 
+#include <cstdint>
+
 namespace {
 
-// How a screen reader names the widget: the counters as "выполнено: 2", a cell by its text.
+// How a screen reader names the cell: by its text, "решено" once solved.
 QString AccessibleName(QWidget* widget)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// A count as its counter reads to a screen reader: the label of its box and the number,
+// "выполнено: 2".
+QString Counted(const char* label, std::int32_t count)
+{
+    return QString::fromUtf8(label) + QStringLiteral(": ") + QString::number(count);
 }
 
 }  // namespace
@@ -34,27 +42,28 @@ void SpokenResults::Answer(const PressReport& report)
             AccessibleName(&window_.board()->widgetFor(*report.cell)));
         break;
     case PressOutcome::RightAnswer:
-        Say(QStringLiteral("верно. ") + DoneText());
+        Say(QStringLiteral("верно. ") + DoneText(report));
         break;
     case PressOutcome::WrongAnswer:
-        Say(QString::fromUtf8(AccessibleText::kWrong) + QStringLiteral(". ") + ErrorText());
+        Say(QString::fromUtf8(AccessibleText::kWrong) + QStringLiteral(". ") + ErrorText(report));
         break;
     case PressOutcome::Restarted:
-        Say(QStringLiteral("начато заново. ") + DoneText() + QStringLiteral(", ") + ErrorText());
+        Say(QStringLiteral("начато заново. ") + DoneText(report) + QStringLiteral(", ") +
+            ErrorText(report));
         break;
     case PressOutcome::NoEffect:
         break;
     }
 }
 
-QString SpokenResults::DoneText() const
+QString SpokenResults::DoneText(const PressReport& report)
 {
-    return AccessibleName(window_.scoreColumn()->donePanel());
+    return Counted(Layout::kDoneLabelText, report.doneCount);
 }
 
-QString SpokenResults::ErrorText() const
+QString SpokenResults::ErrorText(const PressReport& report)
 {
-    return AccessibleName(window_.scoreColumn()->errorPanel());
+    return Counted(Layout::kErrorLabelText, report.errorCount);
 }
 
 void SpokenResults::setOn(bool on)

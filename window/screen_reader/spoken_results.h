@@ -15,9 +15,9 @@ class MainWindow;
 //   a wrong answer       "неверно. ошибки: 1"
 //   "Повторить"          "начато заново. выполнено: 0, ошибки: 0"
 //
-// It hears each press from the window once the window shows the outcome, and names the cell and
-// the counters as a screen reader does. A press that changes nothing (a blank cell) is not
-// answered.
+// It hears each press from the window once the window shows the outcome: the cell is named as a
+// screen reader names it, the counts are those of the report, said as a screen reader reads the
+// counters. A press that changes nothing (a blank cell) is not answered.
 class SpokenResults : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +28,8 @@ public:
 private:
     void Answer(const PressReport& report);
     void Say(const QString& message);
-    QString DoneText() const;
-    QString ErrorText() const;
+    static QString DoneText(const PressReport& report);
+    static QString ErrorText(const PressReport& report);
 
     MainWindow& window_;
     Announcer* announcer_ = nullptr;  // made when first switched on, as the window's child
