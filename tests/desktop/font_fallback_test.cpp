@@ -3,8 +3,8 @@
 // is merely of the same kind, and without those a face of the same kind. Fonts are looked up once
 // per process, so each case runs this program again under a fontconfig configuration that the
 // test writes, which offers the faces the case names and no others.
-#include "fonts.h"
-#include "window_layout.h"
+#include "desktop/fonts.h"
+#include "layout/window_layout.h"
 
 #include <QApplication>
 #include <QDir>
