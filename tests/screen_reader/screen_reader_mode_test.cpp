@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -608,24 +609,44 @@ class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterf
 TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 {
     const EchoCase& c = GetParam();
-    SetScreenReader(true);
-    BoardCellWidget* answer = Answer(1);
-    const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
-    for (EchoCase::Step step : c.steps) {
-        switch (step) {
-        case EchoCase::Click: Click(answer); break;
-        case EchoCase::DoubleClick:
-            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
-            break;
-        case EchoCase::Action: PressByAction(answer); break;
-        case EchoCase::Wait:
-            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-            break;
-        case EchoCase::Key: Key(Qt::Key_Shift); break;
-        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+    const int limit = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // Presses meant to come within the double-click time come well within it, the wait goes
+    // three times it: a run in which the machine stalled for a third of the time between two
+    // presses is not judged but played again in a fresh window.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            OpenWindow();
+        SetScreenReader(true);
+        BoardCellWidget* answer = Answer(1);
+        const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+        QElapsedTimer sincePress;
+        qint64 longestGap = 0;
+        for (EchoCase::Step step : c.steps) {
+            if (step == EchoCase::Wait) {
+                QTest::qWait(3 * limit);
+                sincePress.invalidate();
+                continue;
+            }
+            if (sincePress.isValid())
+                longestGap = std::max(longestGap, sincePress.elapsed());
+            sincePress.start();
+            switch (step) {
+            case EchoCase::Click: Click(answer); break;
+            case EchoCase::DoubleClick:
+                QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+                break;
+            case EchoCase::Action: PressByAction(answer); break;
+            case EchoCase::Key: Key(Qt::Key_Shift); break;
+            case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+            case EchoCase::Wait: break;
+            }
+        }
+        if (longestGap < limit / 3) {
+            EXPECT_EQ(window->game().ErrorCount(), c.errors);
+            return;
         }
     }
-    EXPECT_EQ(window->game().ErrorCount(), c.errors);
+    FAIL() << "the presses never came within a third of the double-click time of each other";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
