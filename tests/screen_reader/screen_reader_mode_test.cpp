@@ -389,7 +389,7 @@ const SpeechCase kSpeech[] = {
     {"Repeat",
      {{Step::Action, "GroupBox79", {"неверно. ошибки: 1"}},
       {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}}}},
-    // After a match nothing is chosen: the next answer is a miss, the one after a task its own.
+    // After a match, an answer that is not the chosen task's is a miss like any other.
     {"a miss after a match, and a match after that",
      {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 0},
       {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 0},
