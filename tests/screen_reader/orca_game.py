@@ -123,7 +123,7 @@ GAME = [
     step("space", ["выполнено: 1"], "the first match after Repeat",
          never=["выполнено: 2", "неверно", "ошибки: 2"]),
     step("Left", ["20"], "left to another answer"),
-    step("Return", ["неверно", "ошибки: 2"], "with no task chosen after the match: a miss",
+    step("Return", ["неверно", "ошибки: 2"], "after the match, another answer: a miss",
          never=["верно. выполнено", "выполнено: 2", "ошибки: 3"]),
 ]
 
