@@ -20,6 +20,19 @@ KeyboardPlay::KeyboardPlay(BoardFrame& board, ScoreColumn& column, HelpPanel& pa
 
 void KeyboardPlay::setOn(bool on)
 {
+    requested_ = on;
+    Apply();
+}
+
+void KeyboardPlay::keepOn()
+{
+    kept_ = true;
+    Apply();
+}
+
+void KeyboardPlay::Apply()
+{
+    const bool on = requested_ || kept_;
     if (on == on_)
         return;
     on_ = on;

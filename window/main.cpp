@@ -1,15 +1,45 @@
 #include "accessibility.h"
 #include "accessibility_watcher.h"
 #include "character_set.h"
+#include "keyboard_play.h"
 #include "main_window.h"
 #include "platform_theme.h"
 #include "session_platform.h"
+#include "start_options.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // Before the application object, so that --help and a mistyped option need no display.
+    const StartChoice choice = ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION));
+    switch (choice.action) {
+    case StartChoice::Action::ShowHelp:
+    case StartChoice::Action::ShowVersion:
+        std::fputs(choice.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case StartChoice::Action::Refuse:
+        std::fputs((choice.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    case StartChoice::Action::Run:
+        break;
+    }
+
     ChooseSessionPlatform();
     ChooseDesktopTheme();
     QApplication app(argc, argv);
@@ -27,6 +57,9 @@ int main(int argc, char* argv[])
     InstallAccessibility();
     MainWindow window;
     WatchAccessibility(window);
+    const StartOptions& options = choice.options;
+    if (options.keyboard || options.scanning)
+        window.keyboardPlay().keepOn();
     window.show();
     return QApplication::exec();
 }
