@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "colours.h"
 #include "help_panel.h"
+#include "keyboard_play.h"
 #include "wrapped_text.h"
 
 #include <QAccessible>
@@ -118,6 +119,7 @@ struct ChainCase {
     const char* startsOn;             // the focus before the first Tab
     std::vector<std::string> tab;     // where each Tab takes it
     std::vector<std::string> backTab; // and then each Shift+Tab
+    bool keyboardKept = false;        // started for keyboard play (--keyboard)
 };
 
 // "cell" stands for the top-left cell, the board's one Tab stop at first.
@@ -138,6 +140,14 @@ const ChainCase kChains[] = {
      true, true, "Label15",
      {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
      {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}},
+    {"kept on without a screen reader, panel hidden: as on",
+     false, false, "BitBtn1",
+     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
+     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}, true},
+    {"kept on without a screen reader, panel shown: as on",
+     false, true, "Label15",
+     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
+     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}, true},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -147,6 +157,8 @@ class FocusChainTest : public ScreenReaderTest, public ::testing::WithParamInter
 TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
 {
     const ChainCase& c = GetParam();
+    if (c.keyboardKept)
+        window->keyboardPlay().keepOn();
     SetScreenReader(c.screenReader);
     if (c.helpShown)
         OpenHelpByKeyboard();
@@ -165,6 +177,31 @@ TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FocusChainTest, ::testing::ValuesIn(kChains), CaseName());
+
+TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
+{
+    window->keyboardPlay().keepOn();
+    SetScreenReader(true);
+    Key(Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        Key(key);
+    SetScreenReader(false);
+    // The focus stays on the cell, and the board plays by keys alone: a match and a miss.
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "BitBtn1");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+    Task(2)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(3)->setFocus();
+    Key(Qt::Key_Return);
+    Answer(2)->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(window->game().DoneCount(), 1);
+    EXPECT_EQ(window->game().ErrorCount(), 1);
+}
 
 TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 {
