@@ -4,6 +4,8 @@
 #include "keyboard_play.h"
 #include "main_window.h"
 #include "platform_theme.h"
+#include "scanning/qt_step_timer.h"
+#include "scanning/switch_scanning.h"
 #include "session_platform.h"
 #include "start_options.h"
 
@@ -60,6 +62,8 @@ int main(int argc, char* argv[])
     const StartOptions& options = choice.options;
     if (options.keyboard || options.scanning)
         window.keyboardPlay().keepOn();
+    if (options.scanning)
+        new SwitchScanning(window, std::make_unique<QtStepTimer>(), options.scanStep);
     window.show();
     return QApplication::exec();
 }
