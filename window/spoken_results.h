@@ -22,6 +22,7 @@ public:
     explicit SpokenResults(MainWindow& window);
 
     void setOn(bool on);
+    bool isOn() const { return on_; }
 
 private:
     // The texts, built from what the window shows now.

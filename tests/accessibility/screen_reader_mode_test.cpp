@@ -32,12 +32,14 @@ struct Notice {
     QAccessible::Role role;
     std::string name;     // the object's name when the notice went out
     std::string message;  // what an announcement says
+    bool focused = false;  // whether the object had the keyboard focus when the notice went out
 };
 std::vector<Notice> notices;
 
 void Record(QAccessibleEvent* event)
 {
-    Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {}};
+    Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {},
+                  event->object() != nullptr && event->object() == QApplication::focusWidget()};
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         notice.role = iface->role();
         notice.name = iface->text(QAccessible::Name).toStdString();
@@ -299,6 +301,46 @@ TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 }
 
 // --- Pressing cells by keyboard, and what is said -----------------------------------------------
+
+// Pressed with the focus on it, the cell's change is not told while the focus stays: the spoken
+// result says it, and a screen reader would present a change of the focused object once more. It
+// is told once the new focus has been.
+TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
+{
+    SetScreenReader(true);
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(2)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    const auto toldAbout = [](QObject* object) {
+        for (std::size_t i = 0; i < notices.size(); ++i) {
+            if (notices[i].object == object && notices[i].type == QAccessible::NameChanged)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
+
+    Key(Qt::Key_Right);  // "8"
+    QCoreApplication::processEvents();
+    const int told = toldAbout(Answer(2));
+    ASSERT_GE(told, 0) << "never told";
+    EXPECT_EQ(notices[static_cast<std::size_t>(told)].name, "2,1 — неверно");
+    EXPECT_FALSE(notices[static_cast<std::size_t>(told)].focused);
+    EXPECT_TRUE(Answer(1)->hasFocus());
+
+    // A change away from the focus is told at once: a match clears the task's text.
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(1)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    EXPECT_GE(toldAbout(Task(1)), 0);
+    EXPECT_EQ(toldAbout(Answer(1)), -1);
+}
 
 TEST_F(ScreenReaderTest, SpaceAndEnterOnAFocusedCellActAsOneClick)
 {
