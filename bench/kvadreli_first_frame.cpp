@@ -1,8 +1,8 @@
 // The drill's start-up as build/kvadreli runs it, from the same window library, ending after the
 // first frame so that a process's whole life is the time to its first picture.
+#include "desktop/platform_theme.h"
 #include "exit_after_first_frame.h"
 #include "main_window.h"
-#include "platform_theme.h"
 
 #include <QApplication>
 

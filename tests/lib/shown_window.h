@@ -1,16 +1,17 @@
 #pragma once
 
-#include "main_window.h"
+#include "app/drill_window.h"
 
 #include <QTest>
 
 #include <memory>
 
-// A fresh main window, shown, exposed and active, as a pupil finds it on start; nullptr if the
-// platform never showed or activated it.
-inline std::unique_ptr<MainWindow> ShownWindow()
+// A fresh drill window, opened as the program opens it (with the command line's options) and
+// shown, exposed and active, as a pupil finds it on start; nullptr if the platform never showed or
+// activated it.
+inline std::unique_ptr<MainWindow> ShownWindow(const StartOptions& options = {})
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = OpenDrillWindow(options);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

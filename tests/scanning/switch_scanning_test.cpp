@@ -1,14 +1,14 @@
 // Play with one switch on the window, headless: the highlight (the focus) moves one step each
 // time the hand-stepped timer fires, Space or Enter presses what it is on, and the scan begins
 // again after every press. The targets are named as the layout names them.
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "help_panel.h"
-#include "keyboard_play.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
 #include "scanning/switch_scanning.h"
-#include "score_column.h"
 #include "shown_window.h"
 #include "stepped_timer.h"
 
@@ -37,10 +37,10 @@ class SwitchScanningTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = ShownWindow();
+        // As --switch opens it, but paced by a timer stepped by hand.
+        window = ShownWindow(StartOptions{.keyboard = true});
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
-        window->keyboardPlay().keepOn();
         auto stepped = std::make_unique<SteppedTimer>();
         timer = stepped.get();
         new SwitchScanning(*window, std::move(stepped), milliseconds(1500));
@@ -53,7 +53,7 @@ protected:
     }
     BoardCellWidget* Cell(const char* name) const
     {
-        return &window->board()->widgetFor(*CardSet::FindByName(name));
+        return &window->board()->widgetFor(*CardLookup::FindByName(name));
     }
     void Switch(Qt::Key key = Qt::Key_Space) const { QTest::keyClick(handle, key); }
     // Steps until the highlight is on name; false if a whole round passes without it.

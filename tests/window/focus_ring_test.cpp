@@ -2,12 +2,12 @@
 // takes, under the desktop palettes that change those colours, the ring is at least two pixels
 // wide and stands out from the colours on both sides of it by at least 3 : 1 (WCAG's figure for
 // a focus indicator).
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "keyboard_play.h"
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
-#include "score_column.h"
 #include "shown_window.h"
 
 #include <QApplication>
@@ -93,9 +93,8 @@ protected:
     void SetUp() override
     {
         QApplication::setPalette(PaletteOf(GetParam()));
-        window = ShownWindow();
+        window = ShownWindow(StartOptions{.keyboard = true});
         ASSERT_NE(window, nullptr);
-        window->keyboardPlay().keepOn();
     }
     void TearDown() override
     {
@@ -185,17 +184,17 @@ TEST_P(FocusRingTest, PlainOnEveryCellColour)
     ASSERT_NE(blank, nullptr);
     ExpectPlainRing(Cell(*blank), "blank cell (white)");
     ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
-    ExpectPlainRing(Cell(*CardSet::AnswerFor(1)), "answer at start (inactive caption)");
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
 
     // A wrong answer turns red; a right pair swaps the two colours.
     Cell(*CardSet::TaskFor(1)).press();
-    Cell(*CardSet::AnswerFor(2)).press();
-    ASSERT_EQ(Cell(*CardSet::AnswerFor(2)).colour(), ColourRole::clRed);
-    ExpectPlainRing(Cell(*CardSet::AnswerFor(2)), "wrong answer (red)");
-    Cell(*CardSet::AnswerFor(1)).press();
+    Cell(*CardLookup::AnswerFor(2)).press();
+    ASSERT_EQ(Cell(*CardLookup::AnswerFor(2)).colour(), ColourRole::clRed);
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
+    Cell(*CardLookup::AnswerFor(1)).press();
     ASSERT_EQ(Cell(*CardSet::TaskFor(1)).colour(), ColourRole::clInactiveCaption);
     ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "solved task (inactive caption)");
-    ExpectPlainRing(Cell(*CardSet::AnswerFor(1)), "solved answer (button face)");
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes),

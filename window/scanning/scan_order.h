@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_set.h"
+#include "exercise/card_set.h"
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "scanning/switch_scanning.h"
 
-#include "board_cell.h"
-#include "board_frame.h"
-#include "help_panel.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/text_label.h"
 #include "main_window.h"
-#include "score_column.h"
-#include "text_label.h"
 
 #include <QApplication>
 #include <QKeyEvent>

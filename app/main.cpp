@@ -1,0 +1,56 @@
+#include "app/drill_window.h"
+#include "app/start_options.h"
+#include "desktop/character_set.h"
+#include "desktop/platform_theme.h"
+#include "desktop/session_platform.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before the application object, so that --help and a mistyped option need no display.
+    const StartChoice choice = ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION));
+    switch (choice.action) {
+    case StartChoice::Action::ShowHelp:
+    case StartChoice::Action::ShowVersion:
+        std::fputs(choice.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case StartChoice::Action::Refuse:
+        std::fputs((choice.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    case StartChoice::Action::Run:
+        break;
+    }
+
+    ChooseSessionPlatform();
+    ChooseDesktopTheme();
+    QApplication app(argc, argv);
+    // After QApplication, which sets the locale from the environment, and before the window
+    // publishes its title.
+    UseUtf8CharacterSet();
+    // The program sets no name of its own: the desktop lists it under its file name, capitalised
+    // as "Kvadreli".
+    QString name = QFileInfo(QApplication::applicationFilePath()).completeBaseName().toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    QApplication::setApplicationName(name);
+
+    const std::unique_ptr<MainWindow> window = OpenDrillWindow(choice.options);
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class BoardFrame;
+class HelpPanel;
+class MainWindow;
+class ScoreColumn;
+
+// The whole drill by keyboard, for a pupil who cannot see the board. Off (as the window starts),
+// the keyboard reaches the four buttons only, the hidden "закрыть" included. On:
+//
+//   - the board is one stop of the Tab chain, between "?" and "Повторить", and the arrow keys move
+//     the focus among its cells (BoardFrame); Space or Enter presses the focused cell;
+//   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
+//   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
+//     focus inside it goes back to "?", so the focus is never on something that cannot be seen.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardPlay(MainWindow& window);
+
+    // The screen-reader mode's switch: on while an assistive technology is active.
+    void setOn(bool on);
+    // On for the whole run whatever setOn says (the program started for keyboard play).
+    void keepOn();
+    bool isOn() const { return on_; }
+
+private:
+    void Apply();
+    void OrderTabChain();
+    void HelpOpened();
+    void HelpShownChanged(bool shown);
+    void UpdatePanelStops();
+    // Moves a focus that lies on something that no longer takes it to "?".
+    void RescueFocus();
+
+    BoardFrame& board_;
+    ScoreColumn& column_;
+    HelpPanel& panel_;
+    bool requested_ = false;
+    bool kept_ = false;
+    bool on_ = false;
+    bool chainOrdered_ = false;
+};
