@@ -71,8 +71,13 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
         QStringLiteral("SECONDS"));
     parser.addOptions({help, showVersion, keyboard, scanning});
 
-    if (!parser.parse(given))
-        return Refuse(program, parser.errorText().remove(QRegularExpression(QStringLiteral("\\.$"))));
+    if (!parser.parse(given)) {
+        // One line, without the parser's full stop, before the hint.
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        return Refuse(program, error);
+    }
     if (!parser.positionalArguments().isEmpty()) {
         const QString stray = parser.positionalArguments().first();
         // "--switch 2": the pace goes with an equals sign, as the option is also given alone.
@@ -92,7 +97,8 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
         return {StartChoice::Action::ShowHelp, {}, text};
     }
     if (parser.isSet(showVersion))
-        return {StartChoice::Action::ShowVersion, {}, program + QLatin1Char(' ') + version + QLatin1Char('\n')};
+        return {StartChoice::Action::ShowVersion, {},
+                program + QLatin1Char(' ') + version + QLatin1Char('\n')};
 
     StartChoice choice;
     choice.options.keyboard = parser.isSet(keyboard);
@@ -102,8 +108,8 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
         if (values.size() > 1)
             return Refuse(program, QStringLiteral("--switch given more than once"));
         if (!ParseSeconds(values.first(), seconds))
-            return Refuse(program,
-                          QStringLiteral("--switch=%1: not a number of seconds").arg(values.first()));
+            return Refuse(program, QStringLiteral("--switch=%1: not a number of seconds")
+                                       .arg(values.first()));
         if (seconds < kScanStepMinSeconds || seconds > kScanStepMaxSeconds)
             return Refuse(program, QStringLiteral("--switch=%1: the pace must lie between %2 and "
                                                   "%3 seconds")

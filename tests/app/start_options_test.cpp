@@ -49,7 +49,8 @@ TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
         const std::string text = choice.text.toStdString();
         EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
         EXPECT_EQ(text.rfind("kvadreli: ", 0), 0U) << text;
-        EXPECT_NE(text.find(c.mentions), std::string::npos) << text << " should name " << c.mentions;
+        EXPECT_NE(text.find(c.mentions), std::string::npos)
+            << text << " should name " << c.mentions;
     }
 }
 

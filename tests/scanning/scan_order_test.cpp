@@ -3,7 +3,8 @@
 //   .    blank          T2 / A2   task / answer of pair 2, still holding its text
 //   t2 / a2   the same, solved (no text)     a trailing # : covered by the shown help panel
 //
-// and the targets named as their cells are, R "Повторить", ? "?", X "выход", C "закрыть".
+// and the targets named as their cells are, R "Повторить", ? "?", X "выход",
+// C "закрыть".
 #include "case_name.h"
 #include "scanning/scan_order.h"
 

@@ -314,7 +314,7 @@ TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
     Key(Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
-    const auto toldAbout = [](QObject* object) {
+    const auto toldAbout = [](const QObject* object) {
         for (std::size_t i = 0; i < notices.size(); ++i) {
             if (notices[i].object == object && notices[i].type == QAccessible::NameChanged)
                 return static_cast<int>(i);

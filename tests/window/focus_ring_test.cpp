@@ -117,6 +117,7 @@ protected:
                                  QPoint step, int depth, const char* side)
     {
         std::vector<QPoint> line;
+        line.reserve(static_cast<std::size_t>(depth));
         for (int i = 0; i < depth; ++i)
             line.push_back(from + step * i);
         int begin = -1;

@@ -30,14 +30,19 @@ struct ScanBoard {
     PairTag chosenTask = 0;
     bool helpShown = false;
 
-    Cell& at(int row, int column) { return cells[static_cast<std::size_t>(row * CardSet::kColumns + column)]; }
-    const Cell& at(int row, int column) const
+    Cell& at(int row, int column) { return cells[Index(row, column)]; }
+    const Cell& at(int row, int column) const { return cells[Index(row, column)]; }
+
+private:
+    static std::size_t Index(int row, int column)
     {
-        return cells[static_cast<std::size_t>(row * CardSet::kColumns + column)];
+        return static_cast<std::size_t>(row) * CardSet::kColumns +
+               static_cast<std::size_t>(column);
     }
 };
 
-// The order in which one switch's scan visits what can be pressed, laid out for the fewest waits:
+// The order in which one switch's scan visits what can be pressed, laid out for the fewest
+// waits:
 //
 //   no task chosen   the tasks that still hold a text, then the answers that do (row by row);
 //   a task chosen    the answers that still hold a text (its candidates), then the other tasks;

@@ -35,7 +35,7 @@ SwitchScanning::SwitchScanning(MainWindow& window, std::unique_ptr<StepTimer> ti
 ScanBoard SwitchScanning::Board() const
 {
     ScanBoard board;
-    BoardFrame& frame = *window_.board();
+    const BoardFrame& frame = *window_.board();
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column) {
             const BoardCellWidget& widget = frame.cellAt(row, column);

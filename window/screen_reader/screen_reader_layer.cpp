@@ -96,7 +96,7 @@ private:
         // reader presents.
         QMetaObject::invokeMethod(
             this,
-            [this, cell = held_] {
+            [cell = held_] {
                 if (cell)
                     Notify(cell, QAccessible::NameChanged);
             },
