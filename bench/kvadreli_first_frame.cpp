@@ -1,5 +1,6 @@
 // The drill's start-up as build/kvadreli runs it, from the same window library, ending after the
 // first frame so that a process's whole life is the time to its first picture.
+#include "drawn_font_files.h"
 #include "exit_after_first_frame.h"
 #include "main_window.h"
 #include "platform_theme.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     ChooseDesktopTheme();
+    UseOnlyDrawnFontFiles();
     QApplication app(argc, argv);
     MainWindow window;
     ExitAfterFirstFrame(window);

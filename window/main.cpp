@@ -1,6 +1,7 @@
 #include "accessibility.h"
 #include "accessibility_watcher.h"
 #include "character_set.h"
+#include "drawn_font_files.h"
 #include "main_window.h"
 #include "platform_theme.h"
 #include "session_platform.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     ChooseSessionPlatform();
     ChooseDesktopTheme();
+    UseOnlyDrawnFontFiles();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.
