@@ -1,5 +1,6 @@
 #include "platform_theme.h"
 
+#include "desktop_double_click.h"
 #include "xsettings.h"
 
 #include <QByteArray>
@@ -15,16 +16,34 @@
 
 namespace {
 
-// The desktops for which Qt takes its theme from GTK, as XDG_CURRENT_DESKTOP names them.
-constexpr const char* kGtkDesktops[] = {"GNOME", "X-Cinnamon", "Unity", "MATE", "XFCE", "LXDE"};
+// The desktops for which Qt loads a theme of its own, as XDG_CURRENT_DESKTOP names them, and
+// where each keeps its double-click time.
+enum class DoubleClickSource { kXSettings, kKdeGlobals, kLxqtConf };
+struct ThemedDesktop {
+    const char* name;
+    DoubleClickSource doubleClick;
+};
+constexpr ThemedDesktop kThemedDesktops[] = {
+    {"GNOME", DoubleClickSource::kXSettings}, {"X-Cinnamon", DoubleClickSource::kXSettings},
+    {"Unity", DoubleClickSource::kXSettings}, {"MATE", DoubleClickSource::kXSettings},
+    {"XFCE", DoubleClickSource::kXSettings},  {"LXDE", DoubleClickSource::kXSettings},
+    {"KDE", DoubleClickSource::kKdeGlobals},  {"LXQt", DoubleClickSource::kLxqtConf},
+};
 
-bool OnGtkDesktop()
+// The desktop Qt would load a theme for; KDE also where only KDE_FULL_SESSION names it, as Qt
+// takes it.
+std::optional<DoubleClickSource> ThemedDesktopDoubleClick()
 {
-    for (const QByteArray& desktop : qgetenv("XDG_CURRENT_DESKTOP").split(':'))
-        for (const char* gtkDesktop : kGtkDesktops)
-            if (desktop.compare(gtkDesktop, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    const QByteArray current = qgetenv("XDG_CURRENT_DESKTOP");
+    if (current.isEmpty())
+        return qEnvironmentVariableIsEmpty("KDE_FULL_SESSION")
+                   ? std::nullopt
+                   : std::optional(DoubleClickSource::kKdeGlobals);
+    for (const QByteArray& desktop : current.split(':'))
+        for (const ThemedDesktop& themed : kThemedDesktops)
+            if (desktop.compare(themed.name, Qt::CaseInsensitive) == 0)
+                return themed.doubleClick;
+    return std::nullopt;
 }
 
 struct FreeReply {
@@ -55,7 +74,7 @@ int ScreenNumber()
 }
 
 // The double-click time that the desktop's settings manager publishes, where there is one.
-std::optional<int> DesktopDoubleClickTime()
+std::optional<int> SettingsManagerDoubleClickTime()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr)
@@ -83,21 +102,31 @@ std::optional<int> DesktopDoubleClickTime()
     return XSettingsInteger(data, "Net/DoubleClickTime");
 }
 
-// Runs as the application starts, once Qt's connection to the X server is open.
-void TakeDesktopDoubleClickTime()
+void TakeDoubleClickTime(std::optional<int> milliseconds)
 {
-    if (const std::optional<int> milliseconds = DesktopDoubleClickTime();
-        milliseconds && *milliseconds > 0)
+    if (milliseconds && *milliseconds > 0)
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(*milliseconds);
 }
+
+// Each runs as the application starts, once Qt's connection to the X server is open.
+void TakeSettingsManagerDoubleClickTime() { TakeDoubleClickTime(SettingsManagerDoubleClickTime()); }
+void TakeKdeDoubleClickTime() { TakeDoubleClickTime(DesktopDoubleClickTime(kKdeDoubleClick)); }
+void TakeLxqtDoubleClickTime() { TakeDoubleClickTime(DesktopDoubleClickTime(kLxqtDoubleClick)); }
 
 }  // namespace
 
 void ChooseDesktopTheme()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !OnGtkDesktop())
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        return;
+    const std::optional<DoubleClickSource> doubleClick = ThemedDesktopDoubleClick();
+    if (!doubleClick)
         return;
     // Without the desktop's settings Qt loads its own plain theme, as on a desktop without one.
     QGuiApplication::setDesktopSettingsAware(false);
-    qAddPreRoutine(TakeDesktopDoubleClickTime);
+    switch (*doubleClick) {
+    case DoubleClickSource::kXSettings: qAddPreRoutine(TakeSettingsManagerDoubleClickTime); break;
+    case DoubleClickSource::kKdeGlobals: qAddPreRoutine(TakeKdeDoubleClickTime); break;
+    case DoubleClickSource::kLxqtConf: qAddPreRoutine(TakeLxqtDoubleClickTime); break;
+    }
 }
