@@ -1,9 +1,11 @@
 #include "accessibility.h"
 #include "accessibility_watcher.h"
 #include "character_set.h"
+#include "desktop_entry.h"
 #include "drawn_font_files.h"
 #include "main_window.h"
 #include "platform_theme.h"
+#include "score_column.h"
 #include "session_platform.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     ChooseSessionPlatform();
     ChooseDesktopTheme();
     UseOnlyDrawnFontFiles();
+    NameDesktopEntry();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
     InstallAccessibility();
     MainWindow window;
     WatchAccessibility(window);
+    ShowAsTheProgram(window, OwlPixmap());
     window.show();
     return QApplication::exec();
 }
