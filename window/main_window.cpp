@@ -4,6 +4,7 @@
 #include "board_frame.h"
 #include "colours.h"
 #include "fixed_window.h"
+#include "stays_above.h"
 #include "help_panel.h"
 #include "keyboard_play.h"
 #include "score_column.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::FormCreate()
 {
     (new FixedWindow(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
+    new StaysAbove(this);
     helpPanel_->setShown(false);
     game_.Start();
 }
