@@ -5,9 +5,10 @@
 # The session's variables name the desktop. Qt loads no GTK, KDE or LXQt theme there, yet two
 # clicks 700 ms apart on an answer cell are one double click, which acts once, as the desktop's
 # time says; clicks further apart than that time both count. A platform theme that the user names
-# is loaded as always.
+# is loaded as always. What the session hands on without a theme still holds on Plasma: the cursor
+# theme and size of the X resources (Adwaita at 48 px), and (plasma6-scaled) the scale of Xft.dpi.
 #
-#   desktop_theme_test.sh path/to/kvadreli gnome|xfce|named-gtk3|plasma5|plasma6|lxqt
+#   desktop_theme_test.sh path/to/kvadreli gnome|xfce|named-gtk3|plasma5|plasma6|plasma6-scaled|lxqt
 
 # shellcheck source=real_window_helpers.sh
 # shellcheck disable=SC2317  # the conditions below run through rw_poll
@@ -16,12 +17,13 @@ case "${2:-}" in
 gnome) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=) ;;
 xfce) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=XFCE QT_QPA_PLATFORMTHEME=) ;;
 named-gtk3) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3) ;;
-plasma5 | plasma6)
+plasma5 | plasma6 | plasma6-scaled)
+    version=${2#plasma}
     RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true
-        KDE_SESSION_VERSION="${2#plasma}" QT_QPA_PLATFORMTHEME=) ;;
+        KDE_SESSION_VERSION="${version%-scaled}" QT_QPA_PLATFORMTHEME=) ;;
 lxqt) RW_PROGRAM_ENV=(XDG_CURRENT_DESKTOP=LXQt QT_QPA_PLATFORMTHEME=) ;;
 *)
-    echo "usage: desktop_theme_test.sh PROGRAM gnome|xfce|named-gtk3|plasma5|plasma6|lxqt" >&2
+    echo "usage: desktop_theme_test.sh PROGRAM gnome|xfce|named-gtk3|plasma5|plasma6|plasma6-scaled|lxqt" >&2
     exit 2
     ;;
 esac
@@ -49,8 +51,19 @@ start_settings_manager() {
     rw_spawn xsettingsd -c "$home/xsettingsd.conf"
     rw_poll "$RW_PATIENCE" manager_ready || rw_abort "xsettingsd did not take over the settings"
 }
+# The X resources a Plasma session sets for its programs.
+set_desktop_resources() {
+    local resources
+    resources=$(printf 'Xcursor.theme:\tAdwaita\nXcursor.size:\t48\n')
+    [[ "$1" == plasma6-scaled ]] && resources+=$(printf '\nXft.dpi:\t120')
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$resources"
+}
 # shellcheck disable=SC2034  # read by rw_start
-[[ "$2" == plasma* || "$2" == lxqt ]] || RW_BEFORE_PROGRAM=start_settings_manager
+case "$2" in
+plasma*) RW_BEFORE_PROGRAM="set_desktop_resources $2" ;;
+lxqt) ;;
+*) RW_BEFORE_PROGRAM=start_settings_manager ;;
+esac
 rw_start "$1"
 trap 'rw_cleanup; rm -rf "$home"' EXIT
 
@@ -63,7 +76,20 @@ if [[ "$2" == plasma* || "$2" == lxqt ]]; then
     else
         rw_ok "no platform theme loaded on $2"
     fi
+    if [[ "$2" == plasma6-scaled ]]; then
+        rw_expect_eq "the window at Xft.dpi's 125 %" "${RW_W}x${RW_H}" "1296x716"
+        rw_finish
+    fi
     if [[ "$2" == plasma* ]]; then
+        # The pointer over a task cell, in the resources' cursor theme and size.
+        point=$(rw_cell_point 0 0 150 90)
+        xdotool mousemove --window "$RW_WIN" "${point%,*}" "${point#*,}"
+        cursor_is_large() { [[ "$(python3 "$(dirname "$0")/cursor_size.py")" == 48x48 ]]; }
+        if rw_poll "$RW_PATIENCE" cursor_is_large; then
+            rw_ok "the cursor theme and size of the X resources: 48x48"
+        else
+            rw_fail "the pointer is $(python3 "$(dirname "$0")/cursor_size.py"), not the resources' 48x48"
+        fi
         # Qt's own KDE theme (in Qt 6.4, where Debian has no plasma-integration for Qt 6) would
         # have handed on the desktop's button face.
         task_face=$(rw_pixels settle "$(rw_cell_point 0 0 150 90)")
