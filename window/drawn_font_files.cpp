@@ -1,11 +1,22 @@
 #include "drawn_font_files.h"
 
+#include "window_layout.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+// A font file fontconfig picks, and the face within it.
+struct FontFile {
+    std::string path;
+    int index = 0;
+    bool operator==(const FontFile&) const = default;
+};
 
 struct DestroyConfig {
     void operator()(FcConfig* config) const { FcConfigDestroy(config); }
@@ -127,32 +138,25 @@ constexpr const Layout::FontSpec* kDrawnFonts[] = {&Layout::kTextFont, &Layout::
 
 }  // namespace
 
-std::vector<FontFile> DrawnFontFiles(std::span<const Layout::FontSpec* const> fonts)
-{
-    const Config config(FcInitLoadConfigAndFonts());
-    std::vector<FontFile> files;
-    if (!config)
-        return files;
-    for (const Layout::FontSpec* font : fonts)
-        AddFilesFor(files, config.get(), *font);
-    return files;
-}
-
 void UseOnlyDrawnFontFiles()
 {
-    const std::vector<FontFile> files = DrawnFontFiles(kDrawnFonts);
-    if (files.empty())
-        return;
-    Config config(FcInitLoadConfig());
+    const Config config(FcInitLoadConfigAndFonts());
     if (!config)
         return;
+    std::vector<FontFile> files;
+    for (const Layout::FontSpec* font : kDrawnFonts)
+        AddFilesFor(files, config.get(), *font);
     const std::string selection = SelectionOf(files);
-    if (!FcConfigParseAndLoadFromMemory(
+    // The font set built again with the selection: from the caches fontconfig has loaded already,
+    // and with the configuration parsed once.
+    if (!files.empty() &&
+        FcConfigParseAndLoadFromMemory(
             config.get(), reinterpret_cast<const FcChar8*>(selection.c_str()),  // NOLINT
-            FcTrue))
-        return;
-    // The window's fonts do not change while it runs: no rescans of the font folders.
-    FcConfigSetRescanInterval(config.get(), 0);
+            FcTrue) &&
+        FcConfigBuildFonts(config.get())) {
+        // The window's fonts do not change while it runs: no rescans of the font folders.
+        FcConfigSetRescanInterval(config.get(), 0);
+    }
     // The current configuration holds a reference of its own.
     FcConfigSetCurrent(config.get());
 }
