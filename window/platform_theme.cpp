@@ -1,6 +1,6 @@
 #include "platform_theme.h"
 
-#include "desktop_double_click.h"
+#include "config_file_double_click.h"
 #include "xsettings.h"
 
 #include <QByteArray>

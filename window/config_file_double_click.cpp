@@ -1,4 +1,4 @@
-#include "desktop_double_click.h"
+#include "config_file_double_click.h"
 
 #include "config_files.h"
 #include "ini_settings.h"

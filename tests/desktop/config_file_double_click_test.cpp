@@ -3,7 +3,7 @@
 // directories put the files.
 #include "case_name.h"
 #include "config_files.h"
-#include "desktop_double_click.h"
+#include "config_file_double_click.h"
 #include "ini_settings.h"
 
 #include <gtest/gtest.h>
