@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -78,11 +79,19 @@ int Print()
     return 0;
 }
 
-// An installed set of fonts: the folders fontconfig is told of, and rules of the set's own (how a
-// test makes a font that is not installed).
+// A font file copied into the set's own folder ("@/own"), under a name of the test's.
+struct Copy {
+    QString from;
+    QString to;
+};
+
+// An installed set of fonts: the folders fontconfig is told of ("@" stands for the test's folder),
+// files of the set's own, and rules of the set's own (how a test makes a font that is not
+// installed).
 struct FontSet {
     const char* name;
     QStringList folders;
+    std::vector<Copy> copies;
     QString rules;
 };
 
@@ -92,7 +101,10 @@ public:
     // folders the system has none for.
     explicit Configuration(const FontSet& set, const QString& userRules = {})
     {
-        QString folders;
+        QDir(dir_.path()).mkpath(QStringLiteral("own"));
+        for (const Copy& copy : set.copies)
+            EXPECT_TRUE(QFile::copy(copy.from, path(QStringLiteral("own/") + copy.to))) << copy.from.toStdString();
+        QString folders = QStringLiteral("<dir>%1</dir>").arg(path(QStringLiteral("own")));
         for (const QString& folder : set.folders)
             folders += QStringLiteral("<dir>%1</dir>").arg(QString(folder).replace(
                 QStringLiteral("@"), dir_.path()));
@@ -187,10 +199,13 @@ const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 
 // Liberation's three faces again, under the Windows fonts' file and family names.
-const QString kWindowsFonts = QStringLiteral("@/windows");
+const std::vector<Copy> kWindowsFonts{
+    {kLiberation + QStringLiteral("/LiberationSans-Regular.ttf"), QStringLiteral("arial.ttf")},
+    {kLiberation + QStringLiteral("/LiberationSans-Italic.ttf"), QStringLiteral("ariali.ttf")},
+    {kLiberation + QStringLiteral("/LiberationSerif-Italic.ttf"), QStringLiteral("timesi.ttf")}};
 QString RenamedTo(const char* file, const char* family)
 {
-    return QStringLiteral("<match target=\"scan\"><test name=\"file\"><string>@/windows/%1</string>"
+    return QStringLiteral("<match target=\"scan\"><test name=\"file\"><string>@/own/%1</string>"
                           "</test><edit name=\"family\" mode=\"assign_replace\"><string>%2</string>"
                           "</edit></match>")
         .arg(QString::fromLatin1(file), QString::fromLatin1(family));
@@ -208,14 +223,6 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
 {
     const Case& c = GetParam();
     const Configuration configuration(c.set);
-    if (c.set.folders.contains(kWindowsFonts)) {
-        QDir(configuration.path(QStringLiteral("windows"))).mkpath(QStringLiteral("."));
-        for (const auto& [from, to] : {std::pair{"LiberationSans-Regular.ttf", "arial.ttf"},
-                                       std::pair{"LiberationSans-Italic.ttf", "ariali.ttf"},
-                                       std::pair{"LiberationSerif-Italic.ttf", "timesi.ttf"}})
-            ASSERT_TRUE(QFile::copy(kLiberation + QLatin1Char('/') + QLatin1String(from),
-                                    configuration.path(QStringLiteral("windows/") + QLatin1String(to))));
-    }
     // The expectation, and fontconfig's own tool agreeing with it.
     const QStringList picked{configuration.Picked(Layout::kTextFont),
                              configuration.Picked(Layout::kHeadingFont),
@@ -242,31 +249,39 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
 INSTANTIATE_TEST_SUITE_P(
     , DrawnFontFiles,
     ::testing::Values(
-        Case{{"LiberationOnly", {kLiberation}, {}},
+        Case{{"LiberationOnly", {kLiberation}, {}, {}},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf",
               "LiberationSerif-Italic.ttf"}},
         Case{{"LiberationAndNoto",
               {kLiberation, QStringLiteral("/usr/share/fonts/truetype/noto"),
                QStringLiteral("/usr/share/fonts/opentype/noto")},
+              {},
               {}},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf",
               "LiberationSerif-Italic.ttf"}},
         Case{{"ArialAndTimesNewRoman",
-              {kLiberation, kWindowsFonts},
+              {kLiberation},
+              kWindowsFonts,
               RenamedTo("arial.ttf", "Arial") + RenamedTo("ariali.ttf", "Arial") +
                   RenamedTo("timesi.ttf", "Times New Roman")},
              {"arial.ttf", "ariali.ttf", "timesi.ttf"}},
-        // Neither the fonts nor a face of their metrics: the sans-serif face for both Arials,
-        // slanted by fontconfig's rules for the italic, and the serif one for Times.
-        Case{{"NoMetricTwin", {kDejaVu}, {}},
-             {"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSerif-Italic.ttf"}}),
+        // Neither the fonts nor a face of their metrics, only upright faces of DejaVu: the
+        // sans-serif face for both Arials, slanted by fontconfig's rules for the italic, and the
+        // serif one for Times.
+        Case{{"NoMetricTwin",
+              {},
+              {{kDejaVu + QStringLiteral("/DejaVuSans.ttf"), QStringLiteral("DejaVuSans.ttf")},
+               {kDejaVu + QStringLiteral("/DejaVuSans-Bold.ttf"), QStringLiteral("DejaVuSans-Bold.ttf")},
+               {kDejaVu + QStringLiteral("/DejaVuSerif.ttf"), QStringLiteral("DejaVuSerif.ttf")}},
+              {}},
+             {"DejaVuSans.ttf", "DejaVuSans.ttf", "DejaVuSerif.ttf"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.set.name); });
 
 // A rule of the user's own fontconfig configuration (here: no antialiasing) still reaches the
 // faces the window draws with.
 TEST(DrawnFontFilesUserRules, ReachTheFaces)
 {
-    const FontSet liberation{"Liberation", {kLiberation}, {}};
+    const FontSet liberation{"Liberation", {kLiberation}, {}, {}};
     const QStringList plain = Configuration(liberation).Drawn(true);
     const QStringList unsmoothed =
         Configuration(liberation, QStringLiteral("<match target=\"font\"><edit name=\"antialias\" "
