@@ -1,6 +1,6 @@
 #include "bare_window.h"
 
-#include "window_layout.h"
+#include "layout/window_layout.h"
 
 #include <QLabel>
 

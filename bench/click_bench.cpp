@@ -2,13 +2,13 @@
 // bare window that changes its label. Each measured click starts from the state a pupil would be
 // in: a match or a miss right after choosing a task, a restart after a match and a miss.
 #include "bare_window.h"
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "colours.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "desktop/colours.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
 #include "paired_samples.h"
-#include "score_column.h"
 #include "shown_window.h"
 
 #include <QImage>
@@ -85,7 +85,13 @@ void RunClick(benchmark::State& state, Prepare prepare, Measure measure, Check c
 }
 
 const BoardCell* Task(PairTag tag) { return CardSet::TaskFor(tag); }
-const BoardCell* Answer(PairTag tag) { return CardSet::AnswerFor(tag); }
+const BoardCell* Answer(PairTag tag)
+{
+    for (const BoardCell& cell : CardSet::Cells())
+        if (cell.role == CellRole::Answer && cell.tag == tag)
+            return &cell;
+    return nullptr;
+}
 
 void BM_ClickMatch(benchmark::State& state)
 {

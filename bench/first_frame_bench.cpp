@@ -6,10 +6,10 @@
 // program's loading and the window system (startup.sh measures those). Warm: one more window in
 // a process that has already drawn one, the work that is done per window.
 #include "bare_window.h"
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
-#include "colours.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "desktop/colours.h"
+#include "exercise/card_set.h"
 #include "first_frame_child.h"
 #include "main_window.h"
 #include "paired_samples.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "card_set.h"
-#include "colour_role.h"
+#include "exercise/card_set.h"
+#include "exercise/colour_role.h"
 
 #include <string_view>
 

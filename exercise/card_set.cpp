@@ -1,4 +1,4 @@
-#include "card_set.h"
+#include "exercise/card_set.h"
 
 #include <algorithm>
 
@@ -73,19 +73,6 @@ namespace CardSet {
 
 std::span<const BoardCell, kCellCount> Cells() { return kCells; }
 
-const BoardCell* FindByName(std::string_view cellName)
-{
-    return FindIf([&](const BoardCell& c) { return c.name == cellName; });
-}
-
-const BoardCell* FindByLabelName(std::string_view labelName)
-{
-    if (labelName.empty())
-        return nullptr;
-    return FindIf([&](const BoardCell& c) { return c.labelName == labelName; });
-}
-
 const BoardCell* TaskFor(PairTag tag) { return FindPartner(CellRole::Task, tag); }
-const BoardCell* AnswerFor(PairTag tag) { return FindPartner(CellRole::Answer, tag); }
 
 }  // namespace CardSet

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_role.h"
+#include "exercise/colour_role.h"
 
 #include <array>
 #include <cstdint>
@@ -44,13 +44,7 @@ inline constexpr int kLabelHeight = 22;
 // Every cell, in creation order.
 std::span<const BoardCell, kCellCount> Cells();
 
-// nullptr where nothing matches.
-const BoardCell* FindByName(std::string_view cellName);
-const BoardCell* FindByLabelName(std::string_view labelName);
+// The task of a pair: a right answer clears it. nullptr for a tag that no pair carries.
 const BoardCell* TaskFor(PairTag tag);
-const BoardCell* AnswerFor(PairTag tag);
-
-inline std::string_view StartCaption(const BoardCell& cell) { return cell.caption; }
-inline ColourRole StartColour(const BoardCell& cell) { return cell.startColour; }
 
 }  // namespace CardSet

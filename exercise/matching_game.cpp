@@ -1,4 +1,4 @@
-#include "matching_game.h"
+#include "exercise/matching_game.h"
 
 #include <array>
 #include <charconv>
@@ -45,16 +45,23 @@ void MatchingGame::ResetState()
 
 void MatchingGame::Start() { ResetState(); }
 
-void MatchingGame::SelectTask(const BoardCell& cell)
+PressReport MatchingGame::Report(PressOutcome outcome, const BoardCell* cell) const
 {
-    if (cell.role == CellRole::Task)
-        selectedTag_ = cell.tag;
+    return {outcome, cell, doneCount_, errorCount_};
 }
 
-void MatchingGame::TryAnswer(const BoardCell& cell)
+PressReport MatchingGame::SelectTask(const BoardCell& cell)
+{
+    if (cell.role != CellRole::Task)
+        return Report(PressOutcome::NoEffect, &cell);
+    selectedTag_ = cell.tag;
+    return Report(PressOutcome::TaskChosen, &cell);
+}
+
+PressReport MatchingGame::TryAnswer(const BoardCell& cell)
 {
     if (cell.role != CellRole::Answer)
-        return;
+        return Report(PressOutcome::NoEffect, &cell);
     if (cell.tag == selectedTag_) {
         const BoardCell* task = CardSet::TaskFor(cell.tag);
         view_.SetCellCaption(*task, "");
@@ -63,22 +70,24 @@ void MatchingGame::TryAnswer(const BoardCell& cell)
         view_.SetCellColour(cell, ColourRole::clBtnFace);
         ++doneCount_;
         view_.SetDoneText(DecimalText(doneCount_).View());
-    } else {
-        view_.SetCellColour(cell, ColourRole::clRed);
-        ++errorCount_;
-        view_.SetErrorText(DecimalText(errorCount_).View());
+        return Report(PressOutcome::RightAnswer, &cell);
     }
+    view_.SetCellColour(cell, ColourRole::clRed);
+    ++errorCount_;
+    view_.SetErrorText(DecimalText(errorCount_).View());
+    return Report(PressOutcome::WrongAnswer, &cell);
 }
 
-void MatchingGame::Restart()
+PressReport MatchingGame::Restart()
 {
     ResetState();
     for (CellRole role : {CellRole::Task, CellRole::Answer})
         ForEachInReadingOrder(role, [&](const BoardCell& cell) {
-            view_.SetCellCaption(cell, CardSet::StartCaption(cell));
+            view_.SetCellCaption(cell, cell.caption);
         });
     for (CellRole role : {CellRole::Task, CellRole::Answer})
         ForEachInReadingOrder(role, [&](const BoardCell& cell) {
-            view_.SetCellColour(cell, CardSet::StartColour(cell));
+            view_.SetCellColour(cell, cell.startColour);
         });
+    return Report(PressOutcome::Restarted, nullptr);
 }

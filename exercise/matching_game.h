@@ -1,7 +1,8 @@
 #pragma once
 
-#include "board_view.h"
-#include "card_set.h"
+#include "exercise/board_view.h"
+#include "exercise/card_set.h"
+#include "exercise/press_report.h"
 
 #include <cstdint>
 
@@ -13,12 +14,14 @@ public:
 
     // Zeroes the state and shows both counters; the cells already show their start state.
     void Start();
+    // Each returns what the press did, once the view shows it.
+    //
     // A task cell was clicked: it becomes the chosen task. Nothing visible changes.
-    void SelectTask(const BoardCell& cell);
+    PressReport SelectTask(const BoardCell& cell);
     // An answer cell was clicked: a match if it belongs to the chosen task, a miss otherwise.
-    void TryAnswer(const BoardCell& cell);
+    PressReport TryAnswer(const BoardCell& cell);
     // Puts the exercise back to its start: choice, counters, the twelve texts and colours.
-    void Restart();
+    PressReport Restart();
 
     PairTag SelectedTag() const { return selectedTag_; }
     std::int32_t DoneCount() const { return doneCount_; }
@@ -26,6 +29,7 @@ public:
 
 private:
     void ResetState();
+    PressReport Report(PressOutcome outcome, const BoardCell* cell) const;
 
     BoardView& view_;
     PairTag selectedTag_ = 0;

@@ -1,15 +1,14 @@
 #include "main_window.h"
 
-#include "board_cell.h"
-#include "board_frame.h"
-#include "colours.h"
-#include "fixed_window.h"
-#include "stays_above.h"
-#include "help_panel.h"
-#include "keyboard_play.h"
-#include "score_column.h"
-#include "utf8.h"
-#include "window_layout.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/utf8.h"
+#include "desktop/colours.h"
+#include "desktop/fixed_window.h"
+#include "desktop/stays_above.h"
+#include "layout/window_layout.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,16 +35,14 @@ MainWindow::MainWindow(QWidget* parent)
     helpPanel_ = new HelpPanel(this);
 
     connect(board_, &BoardFrame::cellClicked, this, &MainWindow::CellClicked);
-    connect(scoreColumn_->helpButton(), &QPushButton::clicked, this,
-            [this] { helpPanel_->setShown(true); });
-    connect(scoreColumn_->repeatButton(), &QPushButton::clicked, this, [this] { game_.Restart(); });
+    connect(scoreColumn_->helpButton(), &QPushButton::clicked, this, &MainWindow::HelpClicked);
+    connect(scoreColumn_->repeatButton(), &QPushButton::clicked, this, &MainWindow::RepeatClicked);
     connect(scoreColumn_->exitButton(), &QPushButton::clicked, this, &QWidget::close);
 
     QWidget::setTabOrder(scoreColumn_->helpButton(), scoreColumn_->repeatButton());
     QWidget::setTabOrder(scoreColumn_->repeatButton(), scoreColumn_->exitButton());
     QWidget::setTabOrder(scoreColumn_->exitButton(), helpPanel_->closeButton());
     scoreColumn_->helpButton()->setFocus();
-    keyboardPlay_ = new KeyboardPlay(*board_, *scoreColumn_, *helpPanel_, this);
 
     FormCreate();
 }
@@ -82,11 +79,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::CellClicked(const BoardCell& cell)
 {
-    if (cell.role == CellRole::Task)
-        game_.SelectTask(cell);
-    else if (cell.role == CellRole::Answer)
-        game_.TryAnswer(cell);
+    // A blank cell is neither: the game reports that it did nothing.
+    emit pressed(cell.role == CellRole::Task ? game_.SelectTask(cell) : game_.TryAnswer(cell));
 }
+
+void MainWindow::HelpClicked()
+{
+    helpPanel_->setShown(true);
+    emit helpOpened();
+}
+
+void MainWindow::RepeatClicked() { emit pressed(game_.Restart()); }
 
 void MainWindow::SetCellCaption(const BoardCell& cell, std::string_view text)
 {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "board_view.h"
-#include "matching_game.h"
+#include "exercise/board_view.h"
+#include "exercise/matching_game.h"
+#include "exercise/press_report.h"
 
 #include <QWidget>
 
 class BoardFrame;
 class HelpPanel;
-class KeyboardPlay;
 class ScoreColumn;
 
 // The drill's one window (Form1): the score column, the board and the help panel, and the game
-// that the board's clicks drive.
+// that the board's clicks drive. After each press has been played and the screen shows its
+// outcome, pressed() reports what it did; listeners (the screen-reader mode) hear that, never the
+// controls themselves.
 class MainWindow : public QWidget, public BoardView {
     Q_OBJECT
 public:
@@ -21,14 +23,18 @@ public:
     BoardFrame* board() const { return board_; }
     ScoreColumn* scoreColumn() const { return scoreColumn_; }
     HelpPanel* helpPanel() const { return helpPanel_; }
-    // Off unless switched on: the keyboard then reaches the board too.
-    KeyboardPlay& keyboardPlay() const { return *keyboardPlay_; }
 
     // BoardView
     void SetCellCaption(const BoardCell& cell, std::string_view text) override;
     void SetCellColour(const BoardCell& cell, ColourRole colour) override;
     void SetDoneText(std::string_view text) override;
     void SetErrorText(std::string_view text) override;
+
+signals:
+    // A cell or "Повторить" was pressed, and the window shows the outcome.
+    void pressed(const PressReport& report);
+    // "?" was pressed, and the help panel shows.
+    void helpOpened();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,10 +46,11 @@ private:
     // readable on the window's fixed backgrounds.
     void FollowPalette();
     void CellClicked(const BoardCell& cell);
+    void HelpClicked();
+    void RepeatClicked();
 
     ScoreColumn* scoreColumn_ = nullptr;
     BoardFrame* board_ = nullptr;
     HelpPanel* helpPanel_ = nullptr;
-    KeyboardPlay* keyboardPlay_ = nullptr;
     MatchingGame game_{*this};
 };

@@ -2,20 +2,21 @@
 // over the system's, files and keys missing, values that are not a time, and where the XDG base
 // directories put the files.
 #include "case_name.h"
-#include "config_files.h"
-#include "config_file_double_click.h"
-#include "ini_settings.h"
+#include "desktop/config_file_double_click.h"
+#include "desktop/config_files.h"
+#include "desktop/ini_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(ConfigFiles, AreTheUsersThenEachSystemFolders)
 }
 
 // The files read where the environment puts them.
-TEST(DesktopDoubleClickTime, ReadsTheFilesTheEnvironmentNames)
+TEST(ConfigFileDoubleClickTime, ReadsTheFilesTheEnvironmentNames)
 {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("double_click_test_" + std::to_string(::getpid()));
@@ -132,10 +133,10 @@ TEST(DesktopDoubleClickTime, ReadsTheFilesTheEnvironmentNames)
     std::ofstream(root / "system" / "kdeglobals") << "[KDE]\nDoubleClickInterval=900\n";
     ::setenv("XDG_CONFIG_HOME", (root / "user").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (root / "system").c_str(), 1);
-    EXPECT_EQ(DesktopDoubleClickTime(kKdeDoubleClick), 900);
+    EXPECT_EQ(ConfigFileDoubleClickTime(kKdeDoubleClick), 900);
     std::ofstream(root / "user" / "kdeglobals") << "[KDE]\nDoubleClickInterval=1500\n";
-    EXPECT_EQ(DesktopDoubleClickTime(kKdeDoubleClick), 1500);
-    EXPECT_EQ(DesktopDoubleClickTime(kLxqtDoubleClick), std::nullopt);
+    EXPECT_EQ(ConfigFileDoubleClickTime(kKdeDoubleClick), 1500);
+    EXPECT_EQ(ConfigFileDoubleClickTime(kLxqtDoubleClick), std::nullopt);
     std::filesystem::remove_all(root);
 }
 

@@ -1,4 +1,5 @@
-#include "card_set.h"
+#include "card_lookup.h"
+#include "exercise/card_set.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         SCOPED_TRACE("tag " + std::to_string(tag));
         const BoardCell* task = CardSet::TaskFor(tag);
-        const BoardCell* answer = CardSet::AnswerFor(tag);
+        const BoardCell* answer = CardLookup::AnswerFor(tag);
         ASSERT_NE(task, nullptr);
         ASSERT_NE(answer, nullptr);
         const auto [dividend, divisor] = ParseDivision(task->caption);
@@ -96,9 +97,9 @@ TEST(CardSet, EachTagHasExactlyOneTaskAndOneAnswer)
         EXPECT_EQ(tasks, 1) << "tag " << tag;
         EXPECT_EQ(answers, 1) << "tag " << tag;
         EXPECT_EQ(CardSet::TaskFor(tag)->role, CellRole::Task);
-        EXPECT_EQ(CardSet::AnswerFor(tag)->role, CellRole::Answer);
+        EXPECT_EQ(CardLookup::AnswerFor(tag)->role, CellRole::Answer);
         EXPECT_EQ(CardSet::TaskFor(tag)->tag, tag);
-        EXPECT_EQ(CardSet::AnswerFor(tag)->tag, tag);
+        EXPECT_EQ(CardLookup::AnswerFor(tag)->tag, tag);
     }
 }
 
@@ -156,22 +157,20 @@ TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
 TEST(CardSet, LookUps)
 {
     for (const BoardCell& cell : CardSet::Cells()) {
-        EXPECT_EQ(CardSet::FindByName(cell.name), &cell);
+        EXPECT_EQ(CardLookup::FindByName(cell.name), &cell);
         if (!cell.labelName.empty()) {
-            EXPECT_EQ(CardSet::FindByLabelName(cell.labelName), &cell);
+            EXPECT_EQ(CardLookup::FindByLabelName(cell.labelName), &cell);
         }
-        EXPECT_EQ(CardSet::StartCaption(cell), cell.caption);
-        EXPECT_EQ(CardSet::StartColour(cell), cell.startColour);
     }
-    EXPECT_EQ(CardSet::FindByLabelName("Label32")->name, "GroupBox58");
-    EXPECT_EQ(CardSet::FindByName("GroupBox57"), nullptr);
-    EXPECT_EQ(CardSet::FindByName(""), nullptr);
-    EXPECT_EQ(CardSet::FindByLabelName(""), nullptr);
-    EXPECT_EQ(CardSet::FindByLabelName("GroupBox58"), nullptr);
+    EXPECT_EQ(CardLookup::FindByLabelName("Label32")->name, "GroupBox58");
+    EXPECT_EQ(CardLookup::FindByName("GroupBox57"), nullptr);
+    EXPECT_EQ(CardLookup::FindByName(""), nullptr);
+    EXPECT_EQ(CardLookup::FindByLabelName(""), nullptr);
+    EXPECT_EQ(CardLookup::FindByLabelName("GroupBox58"), nullptr);
 
     for (PairTag tag : {0, -1, 7, 1000, INT32_MIN, INT32_MAX}) {
         EXPECT_EQ(CardSet::TaskFor(tag), nullptr) << tag;
-        EXPECT_EQ(CardSet::AnswerFor(tag), nullptr) << tag;
+        EXPECT_EQ(CardLookup::AnswerFor(tag), nullptr) << tag;
     }
 }
 

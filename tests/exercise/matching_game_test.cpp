@@ -1,6 +1,7 @@
+#include "card_lookup.h"
 #include "case_name.h"
+#include "exercise/matching_game.h"
 #include "fake_board_view.h"
-#include "matching_game.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ void Play(MatchingGame& game, const std::vector<std::string>& clicks)
         if (click[0] == 'T')
             game.SelectTask(*CardSet::TaskFor(tag));
         else
-            game.TryAnswer(*CardSet::AnswerFor(tag));
+            game.TryAnswer(*CardLookup::AnswerFor(tag));
     }
 }
 
@@ -35,7 +36,7 @@ std::string Seen(const FakeBoardView& view, CellRole role)
     std::string seen;
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         const BoardCell& cell =
-            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardSet::AnswerFor(tag);
+            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardLookup::AnswerFor(tag);
         const auto& state = view.Cell(cell);
         const bool hasText = state.caption == cell.caption;
         const bool noText = state.caption.empty();
@@ -150,9 +151,9 @@ TEST(MatchingGame, MatchFollowsTheStepsInOrder)
     MatchingGame game(view);
     game.Start();
     view.calls.clear();
-    game.SelectTask(*CardSet::FindByName("GroupBox59"));
+    game.SelectTask(*CardLookup::FindByName("GroupBox59"));
     EXPECT_TRUE(view.calls.empty());
-    game.TryAnswer(*CardSet::FindByName("GroupBox77"));
+    game.TryAnswer(*CardLookup::FindByName("GroupBox77"));
     EXPECT_EQ(view.calls, (std::vector<std::string>{
                               "caption GroupBox59 ''",
                               "colour GroupBox59 clInactiveCaption",
@@ -174,12 +175,12 @@ TEST(MatchingGame, RestartRestoresCaptionsThenColoursInReadingOrder)
                                             "77", "75", "76", "79", "78", "80"};
     std::vector<std::string> expected = {"done 0", "errors 0"};
     for (const auto& n : cells) {
-        const BoardCell& cell = *CardSet::FindByName("GroupBox" + n);
+        const BoardCell& cell = *CardLookup::FindByName("GroupBox" + n);
         expected.push_back("caption GroupBox" + n + " '" + std::string(cell.caption) + "'");
     }
     for (const auto& n : cells)
         expected.push_back("colour GroupBox" + n + " " +
-                           ColourName(CardSet::FindByName("GroupBox" + n)->startColour));
+                           ColourName(CardLookup::FindByName("GroupBox" + n)->startColour));
     EXPECT_EQ(view.calls, expected);
 }
 
@@ -197,9 +198,44 @@ TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)
         }
     }
     game.TryAnswer(*CardSet::TaskFor(3));  // a task cell is no answer
-    game.SelectTask(*CardSet::AnswerFor(1));  // nor an answer a task
+    game.SelectTask(*CardLookup::AnswerFor(1));  // nor an answer a task
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(game.SelectedTag(), 3);
+}
+
+// Each press reports what it did, with the cell and the counts after it, as the counters show them.
+TEST(MatchingGame, EveryPressReportsWhatItDid)
+{
+    FakeBoardView view;
+    MatchingGame game(view);
+    game.Start();
+    const BoardCell& task2 = *CardSet::TaskFor(2);
+    const BoardCell& answer2 = *CardLookup::AnswerFor(2);
+    const BoardCell& answer5 = *CardLookup::AnswerFor(5);
+    const BoardCell& blank = *CardLookup::FindByName("GroupBox73");
+    struct Expected {
+        PressOutcome outcome;
+        const BoardCell* cell;
+        std::int32_t done;
+        std::int32_t errors;
+    };
+    const auto expect = [](const PressReport& report, const Expected& e) {
+        EXPECT_EQ(report.outcome, e.outcome);
+        EXPECT_EQ(report.cell, e.cell);
+        EXPECT_EQ(report.doneCount, e.done);
+        EXPECT_EQ(report.errorCount, e.errors);
+    };
+    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 1});  // none chosen
+    expect(game.SelectTask(task2), {PressOutcome::TaskChosen, &task2, 0, 1});
+    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 2});
+    expect(game.TryAnswer(answer2), {PressOutcome::RightAnswer, &answer2, 1, 2});
+    expect(game.SelectTask(blank), {PressOutcome::NoEffect, &blank, 1, 2});
+    expect(game.TryAnswer(blank), {PressOutcome::NoEffect, &blank, 1, 2});
+    expect(game.TryAnswer(task2), {PressOutcome::NoEffect, &task2, 1, 2});
+    expect(game.SelectTask(answer2), {PressOutcome::NoEffect, &answer2, 1, 2});
+    expect(game.Restart(), {PressOutcome::Restarted, nullptr, 0, 0});
+    EXPECT_EQ(view.doneText, "0");
+    EXPECT_EQ(view.errorText, "0");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_role.h"
+#include "exercise/colour_role.h"
 
 // A colour role by its name, for test messages.
 inline const char* ColourName(ColourRole colour)

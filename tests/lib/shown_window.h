@@ -1,16 +1,16 @@
 #pragma once
 
-#include "main_window.h"
+#include "app/drill_window.h"
 
 #include <QTest>
 
 #include <memory>
 
-// A fresh main window, shown, exposed and active, as a pupil finds it on start; nullptr if the
-// platform never showed or activated it.
+// A fresh drill window, opened as the program opens it and shown, exposed and active, as a pupil
+// finds it on start; nullptr if the platform never showed or activated it.
 inline std::unique_ptr<MainWindow> ShownWindow()
 {
-    auto window = std::make_unique<MainWindow>();
+    auto window = OpenDrillWindow();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

@@ -1,9 +1,10 @@
+#include "card_lookup.h"
 #include "case_name.h"
-#include "colours.h"
-#include "frame_box.h"
-#include "text_label.h"
+#include "controls/frame_box.h"
+#include "controls/text_label.h"
+#include "desktop/colours.h"
+#include "layout/window_layout.h"
 #include "window_fixture.h"
-#include "window_layout.h"
 
 #include <QCursor>
 #include <QFontInfo>
@@ -338,7 +339,7 @@ TEST_F(BoardTest, MatchThroughTheTextOrTheEmptyPartIsTheSame)
     EXPECT_EQ(DoneText(), "1");
     EXPECT_EQ(Answer(6)->label()->text(), QString());
     // Where the text used to be, the cell itself now takes the click.
-    Click(At(Answer(6), QPoint(CardSet::AnswerFor(6)->labelLeft + 5, 50)));
+    Click(At(Answer(6), QPoint(CardLookup::AnswerFor(6)->labelLeft + 5, 50)));
     EXPECT_EQ(DoneText(), "2");
     Click(At(Task(5), QPoint(CardSet::TaskFor(5)->labelLeft + 5, 50)));
     Click(EmptyPart(Answer(5)));

@@ -2,10 +2,10 @@
 // fills them only where it stands out from white at least as far as the window's own face,
 // #EFEFEF, does (and their texts read on it); a face nearly white, as KDE Plasma's #FCFCFC, gives
 // way to #EFEFEF. Read from the rendered window.
-#include "board_cell.h"
-#include "board_frame.h"
-#include "card_set.h"
 #include "case_name.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
 #include "shown_window.h"
 

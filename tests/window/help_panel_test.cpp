@@ -1,7 +1,7 @@
-#include "colours.h"
-#include "text_label.h"
+#include "controls/text_label.h"
+#include "controls/wrapped_text.h"
+#include "desktop/colours.h"
 #include "window_fixture.h"
-#include "wrapped_text.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "desktop/colours.h"
 #include "guarded_event_loop.h"
 #include "window_fixture.h"
 

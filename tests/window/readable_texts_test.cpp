@@ -1,16 +1,17 @@
 // Every text of the window reads on what lies behind it, whatever palette the desktop gives:
 // measured on the rendered window, the ink of each text against the pixels around it, as WCAG
 // measures the contrast of text (at least 4.5 : 1).
-#include "board_cell.h"
-#include "board_frame.h"
+#include "card_lookup.h"
 #include "case_name.h"
-#include "card_set.h"
-#include "help_panel.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/frame_box.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/text_label.h"
+#include "exercise/card_set.h"
 #include "main_window.h"
-#include "score_column.h"
 #include "shown_window.h"
-#include "frame_box.h"
-#include "text_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -147,7 +148,7 @@ protected:
     void Miss() const
     {
         Cell(CardSet::TaskFor(2)).press();
-        Cell(CardSet::AnswerFor(5)).press();
+        Cell(CardLookup::AnswerFor(5)).press();
     }
 
     QImage Render() const

@@ -1,8 +1,8 @@
-#include "colours.h"
-#include "counter_panel.h"
+#include "controls/counter_panel.h"
+#include "controls/picture.h"
+#include "controls/text_label.h"
+#include "desktop/colours.h"
 #include "guarded_event_loop.h"
-#include "picture.h"
-#include "text_label.h"
 #include "window_fixture.h"
 
 #include <QSignalSpy>

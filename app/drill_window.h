@@ -1,0 +1,11 @@
+#pragma once
+
+#include "main_window.h"
+
+#include <memory>
+
+// The drill's window as the program opens it, not yet shown: the accessible interfaces installed
+// before any control exists (a screen reader meets each control with its own), the window built,
+// and the screen-reader layer attached. The program and every test of the whole window open it
+// here.
+std::unique_ptr<MainWindow> OpenDrillWindow();

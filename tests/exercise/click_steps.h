@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exercise/card_set.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One operation on the game, as the window makes it for a click: SelectTask for a task cell,
+// TryAnswer for an answer cell, Restart for "Повторить". A click on a blank cell is sent to
+// SelectTask or TryAnswer with the blank cell, which the game must ignore.
+struct ClickStep {
+    enum class Kind { SelectTask, TryAnswer, Restart };
+    Kind kind;
+    const BoardCell* cell;  // nullptr for Restart
+};
+using ClickSteps = std::vector<ClickStep>;
+
+// "SelectTask(GroupBox58)", "Restart()"; a sequence as one such word a line, numbered from 1.
+std::string Describe(const ClickStep& step);
+std::string Describe(const ClickSteps& steps);
+
+// How often each kind of step comes, as weights.
+struct StepMix {
+    std::size_t task;
+    std::size_t answer;
+    std::size_t blank;
+    std::size_t restart;
+};
+
+// A sequence that depends on nothing but its arguments: the same seed gives the same steps on
+// every run and machine. Half of the answer clicks go to the answer of the task chosen last, so
+// that matches are as common as misses.
+ClickSteps RandomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix);

@@ -1,0 +1,137 @@
+#include "card_lookup.h"
+#include "game_replay.h"
+
+#include "colour_name.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+template <typename Look>
+std::string Show(const Look& look)
+{
+    return "\"" + look.caption + "\" in " + ColourName(look.colour);
+}
+
+std::optional<std::string> CompareCell(const char* role, PairTag tag, const char* name,
+                                       const RulesModel::CellLook& expected,
+                                       const FakeBoardView& view)
+{
+    const BoardCell* cell = CardLookup::FindByName(name);
+    if (cell == nullptr)
+        return std::string("the card set has no cell ") + name;
+    const FakeBoardView::CellState& seen = view.Cell(*cell);
+    if (seen.caption == expected.caption && seen.colour == expected.colour)
+        return std::nullopt;
+    std::ostringstream what;
+    what << name << " (" << role << " " << tag << ") shows " << Show(seen) << ", the rules say "
+         << Show(expected);
+    return what.str();
+}
+
+template <typename T>
+std::optional<std::string> CompareValue(const char* what, const T& seen, const T& expected)
+{
+    if (seen == expected)
+        return std::nullopt;
+    std::ostringstream text;
+    text << what << " is " << seen << ", the rules say " << expected;
+    return text.str();
+}
+
+}  // namespace
+
+FakeBoardView StartedAsTheRulesSay()
+{
+    FakeBoardView view{FakeBoardView::NoStart{}};
+    view.recordCalls = false;
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        view.Start(pair.taskName, pair.taskCaption, ColourRole::clBtnFace);
+        view.Start(pair.answerName, pair.answerCaption, ColourRole::clInactiveCaption);
+    }
+    for (const char* name : RulesModel::kBlankNames)
+        view.Start(name, "", ColourRole::clWhite);
+    return view;
+}
+
+std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
+                                   PairTag selectedTag, std::int64_t doneCount,
+                                   std::int64_t errorCount)
+{
+    if (view.strayCalls != 0)
+        return "the game changed a blank cell, or a cell that is not the card set's";
+    const RulesModel::Screen& expected = model.Seen();
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        const auto i = static_cast<std::size_t>(pair.tag - 1);
+        if (auto what = CompareCell("task", pair.tag, pair.taskName, expected.tasks[i], view))
+            return what;
+        if (auto what =
+                CompareCell("answer", pair.tag, pair.answerName, expected.answers[i], view))
+            return what;
+    }
+    if (auto what = CompareValue("the done counter's text", view.doneText, expected.doneText))
+        return what;
+    if (auto what = CompareValue("the error counter's text", view.errorText, expected.errorText))
+        return what;
+    if (auto what = CompareValue("SelectedTag", selectedTag, expected.selectedTag))
+        return what;
+    if (auto what = CompareValue("DoneCount", doneCount, model.DoneCount()))
+        return what;
+    return CompareValue("ErrorCount", errorCount, model.ErrorCount());
+}
+
+void ApplyToModel(const ClickStep& step, RulesModel::Game& model)
+{
+    switch (step.kind) {
+    case ClickStep::Kind::SelectTask:
+        // A blank cell, or any cell that is not a task, chooses nothing.
+        if (const PairTag tag = RulesModel::TaskTag(step.cell->name))
+            model.SelectTask(tag);
+        break;
+    case ClickStep::Kind::TryAnswer:
+        if (const PairTag tag = RulesModel::AnswerTag(step.cell->name))
+            model.TryAnswer(tag);
+        break;
+    case ClickStep::Kind::Restart: model.Restart(); break;
+    }
+}
+
+ClickSteps Shrink(ClickSteps failing, const Replayer& replay)
+{
+    const auto truncate = [](ClickSteps& steps, const Mismatch& mismatch) {
+        steps.resize(mismatch.stepsDone);
+    };
+    if (auto mismatch = replay(failing))
+        truncate(failing, *mismatch);
+    else
+        return failing;  // it does not fail: nothing to shrink
+
+    // Drop chunks of steps, halving the chunk whenever no chunk of its size can go; a pass that
+    // dropped something is tried again at the same size.
+    std::size_t chunk = std::max<std::size_t>(failing.size() / 2, 1);
+    while (true) {
+        bool dropped = false;
+        for (std::size_t start = 0; start < failing.size();) {
+            ClickSteps candidate = failing;
+            const std::size_t end = std::min(start + chunk, candidate.size());
+            candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
+                            candidate.begin() + static_cast<std::ptrdiff_t>(end));
+            if (auto mismatch = replay(candidate)) {
+                truncate(candidate, *mismatch);
+                failing = std::move(candidate);
+                dropped = true;
+            } else {
+                start += chunk;
+            }
+        }
+        if (dropped) {
+            chunk = std::min(chunk, std::max<std::size_t>(failing.size() / 2, 1));
+            continue;
+        }
+        if (chunk == 1)
+            break;
+        chunk /= 2;
+    }
+    return failing;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "click_steps.h"
+#include "fake_board_view.h"
+#include "rules_model.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The first point where a game and the rules model disagree.
+struct Mismatch {
+    std::size_t stepsDone;  // steps applied when they first differed; 0 is right after Start()
+    std::string what;
+};
+
+// A view that starts from the board as the rules model describes it, not from the card set, and
+// records no calls.
+FakeBoardView StartedAsTheRulesSay();
+
+// What a game shows and holds, next to the model's screen; a description of the first
+// difference, or nothing when they agree.
+std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
+                                   PairTag selectedTag, std::int64_t doneCount,
+                                   std::int64_t errorCount);
+
+// The model's half of one step: the cell's role and tag come from the model's own table.
+void ApplyToModel(const ClickStep& step, RulesModel::Game& model);
+
+// Starts a fresh game on a fresh view and compares it with the model after Start() and after
+// every step. Game is MatchingGame, or one of the deliberately broken games that prove the
+// comparison and the shrinking work.
+template <typename Game>
+std::optional<Mismatch> Replay(const ClickSteps& steps)
+{
+    FakeBoardView view = StartedAsTheRulesSay();
+    Game game(view);
+    game.Start();
+    RulesModel::Game model;
+    const auto compare = [&](std::size_t done) -> std::optional<Mismatch> {
+        if (auto what = Compare(model, view, game.SelectedTag(), game.DoneCount(),
+                                game.ErrorCount()))
+            return Mismatch{done, *what};
+        return std::nullopt;
+    };
+    if (auto mismatch = compare(0))
+        return mismatch;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ClickStep& step = steps[i];
+        switch (step.kind) {
+        case ClickStep::Kind::SelectTask: game.SelectTask(*step.cell); break;
+        case ClickStep::Kind::TryAnswer: game.TryAnswer(*step.cell); break;
+        case ClickStep::Kind::Restart: game.Restart(); break;
+        }
+        ApplyToModel(step, model);
+        if (auto mismatch = compare(i + 1))
+            return mismatch;
+    }
+    return std::nullopt;
+}
+
+using Replayer = std::function<std::optional<Mismatch>(const ClickSteps&)>;
+
+// From a failing sequence, a shorter one that still fails: first the prefix up to the first
+// difference, then steps dropped, in halving chunks down to single steps, for as long as the
+// rest still fails. No single step of the result can be left out.
+ClickSteps Shrink(ClickSteps failing, const Replayer& replay);

@@ -1,0 +1,113 @@
+# The layers of the code, lowest first, checked on every source file's includes:
+#
+#   exercise/               the rules, plain C++: no Qt
+#   window/layout/          the layout table
+#   window/desktop/         fitting the program to the desktop; the only X11 and POSIX code
+#   window/controls/        the window's controls
+#   window/                 the main window
+#   window/screen_reader/   the screen-reader layer, which watches the window
+#   app/                    the drill put together, and main()
+#
+# A file includes only from its own layer and those below it, and names the folder of every
+# header of the program that it includes ("desktop/fonts.h"; the main window's own header is
+# "main_window.h"). Only the desktop library links xcb.
+#
+#   cmake -DSOURCE_DIR=<project> -P include_rules.cmake
+cmake_minimum_required(VERSION 3.25)
+set(layers exercise window/layout window/desktop window/controls window window/screen_reader app)
+# How an include names each layer's folder; "." for none.
+set(prefixes exercise layout desktop controls . screen_reader app)
+
+list(LENGTH layers count)
+math(EXPR last "${count} - 1")
+
+# The index in layers of the folder that holds path (relative to SOURCE_DIR); -1 for none.
+function(layer_of_file path out)
+    set(found -1)
+    foreach(index RANGE ${last})
+        list(GET layers ${index} layer)
+        if(path MATCHES "^${layer}/[^/]+$")
+            set(found ${index})
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The index in layers of the header that an include names; -1 for a name of no layer's folder.
+function(layer_of_include name out)
+    set(found -1)
+    foreach(index RANGE ${last})
+        list(GET prefixes ${index} prefix)
+        list(GET layers ${index} layer)
+        if(prefix STREQUAL ".")
+            set(pattern "^[^/]+\\.h$")
+        else()
+            set(pattern "^${prefix}/[^/]+$")
+        endif()
+        get_filename_component(file "${name}" NAME)
+        if(name MATCHES "${pattern}" AND EXISTS "${SOURCE_DIR}/${layer}/${file}")
+            set(found ${index})
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
+    "${SOURCE_DIR}/exercise/*.h" "${SOURCE_DIR}/exercise/*.cpp"
+    "${SOURCE_DIR}/window/*.h" "${SOURCE_DIR}/window/*.cpp"
+    "${SOURCE_DIR}/app/*.h" "${SOURCE_DIR}/app/*.cpp")
+set(faults "")
+foreach(source IN LISTS sources)
+    layer_of_file("${source}" own)
+    if(own LESS 0)
+        string(APPEND faults "${source}: in no layer's folder\n")
+        continue()
+    endif()
+    list(GET layers ${own} own_name)
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(name "${CMAKE_MATCH_1}")
+            # The owl's pixels, written at build time into the build tree.
+            if(name STREQUAL "owl_argb32.inc" AND source STREQUAL "window/controls/owl_pixmap.cpp")
+                continue()
+            endif()
+            layer_of_include("${name}" included)
+            if(included LESS 0)
+                string(APPEND faults "${source}: \"${name}\" names no layer's folder\n")
+            elseif(included GREATER own)
+                list(GET layers ${included} included_name)
+                string(APPEND faults
+                    "${source}: includes \"${name}\" from ${included_name}/, above ${own_name}/\n")
+            endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+            set(name "${CMAKE_MATCH_1}")
+            if(own_name STREQUAL "exercise" AND name MATCHES "^Q")
+                string(APPEND faults "${source}: the rules include Qt's <${name}>\n")
+            endif()
+            if(NOT own_name STREQUAL "window/desktop"
+               AND name MATCHES "^(xcb/|X11/|sys/|unistd\\.h$|langinfo\\.h$|fcntl\\.h$|dlfcn\\.h$)")
+                string(APPEND faults "${source}: <${name}> is platform code, for desktop/ only\n")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+# xcb is linked into the desktop library alone.
+file(GLOB_RECURSE lists RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/CMakeLists.txt"
+    "${SOURCE_DIR}/exercise/CMakeLists.txt" "${SOURCE_DIR}/window/CMakeLists.txt"
+    "${SOURCE_DIR}/app/CMakeLists.txt" "${SOURCE_DIR}/tools/CMakeLists.txt"
+    "${SOURCE_DIR}/tests/*CMakeLists.txt" "${SOURCE_DIR}/bench/CMakeLists.txt")
+foreach(list_file IN LISTS lists)
+    file(STRINGS "${SOURCE_DIR}/${list_file}" lines REGEX "X11::xcb")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^target_link_libraries\\(kvadreli_desktop ")
+            string(APPEND faults "${list_file}: links xcb outside the desktop library: ${line}\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    message(FATAL_ERROR "Includes across the layers:\n${faults}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files, every include within its layer or below")

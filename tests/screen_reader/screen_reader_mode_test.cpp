@@ -1,0 +1,640 @@
+// The screen-reader mode: what changes while an assistive technology is active, and that nothing
+// does while none is. Qt's own switch (QAccessible::setActive) turns it on and off, as the
+// platform's accessibility bridge does when a screen reader comes and goes; offscreen nothing
+// reaches a real one, so the notices are taken where they leave the program.
+#include "window_fixture.h"
+#include "case_name.h"
+#include "controls/help_panel.h"
+#include "controls/wrapped_text.h"
+#include "desktop/colours.h"
+#include "screen_reader/accessible_notice.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStyleHints>
+
+#include <deque>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Notice {
+    QAccessible::Event type;
+    QObject* object;
+    QAccessible::Role role;
+    std::string name;     // the object's name when the notice went out
+    std::string message;  // what an announcement says
+};
+std::vector<Notice> notices;
+
+void Record(QAccessibleEvent* event)
+{
+    Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {}};
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        notice.role = iface->role();
+        notice.name = iface->text(QAccessible::Name).toStdString();
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        notice.message = static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString();
+#endif
+    notices.push_back(notice);
+}
+
+// What a screen reader says by itself, away from the focus: announcements where Qt has them, else
+// the notification object's name each time it reports itself shown.
+std::vector<std::string> Spoken()
+{
+    std::vector<std::string> said;
+    for (const Notice& notice : notices) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (notice.type == QAccessible::Announcement)
+            said.push_back(notice.message);
+#else
+        if (notice.type == QAccessible::ObjectShow && notice.role == QAccessible::Notification)
+            said.push_back(notice.name);
+#endif
+    }
+    return said;
+}
+
+class ScreenReaderTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        previous_ = SetAccessibleNoticeHandler(Record);
+        notices.clear();
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        QAccessible::setActive(false);
+        SetAccessibleNoticeHandler(previous_);
+    }
+
+    // A screen reader starts (or stops) while the program runs.
+    static void SetScreenReader(bool on)
+    {
+        QAccessible::setActive(on);
+        notices.clear();
+    }
+
+    static std::string Focused()
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : "(none)";
+    }
+    BoardCellWidget* At(int row, int column) const { return &window->board()->cellAt(row, column); }
+    std::string NameAt(int row, int column) const { return At(row, column)->objectName().toStdString(); }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(handle, key, modifiers);
+    }
+    void OpenHelpByKeyboard() const
+    {
+        window->scoreColumn()->helpButton()->setFocus();
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(window->helpPanel()->isShown());
+    }
+
+private:
+    AccessibleNoticeHandler previous_ = nullptr;
+};
+
+// --- The focus chain ---------------------------------------------------------------------------
+
+struct ChainCase {
+    const char* name;
+    bool screenReader;
+    bool helpShown;                   // opened with Space on "?"
+    const char* startsOn;             // the focus before the first Tab
+    std::vector<std::string> tab;     // where each Tab takes it
+    std::vector<std::string> backTab; // and then each Shift+Tab
+};
+
+// "cell" stands for the top-left cell, the board's one Tab stop at first.
+const ChainCase kChains[] = {
+    {"off, panel hidden: the four buttons, the hidden close included",
+     false, false, "BitBtn1",
+     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
+     {"BitBtn2", "BitBtn6", "BitBtn5", "BitBtn1"}},
+    {"off, panel shown: the same four",
+     false, true, "BitBtn1",
+     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
+     {"BitBtn2", "BitBtn6"}},
+    {"on, panel hidden: the board after the help button, no hidden close",
+     true, false, "BitBtn1",
+     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
+     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}},
+    {"on, panel shown: the help text has the focus, then close",
+     true, true, "Label15",
+     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
+     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}},
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusChainTest : public ScreenReaderTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
+{
+    const ChainCase& c = GetParam();
+    SetScreenReader(c.screenReader);
+    if (c.helpShown)
+        OpenHelpByKeyboard();
+    const auto expected = [this](const std::string& name) {
+        return name == "cell" ? NameAt(0, 0) : name;
+    };
+    EXPECT_EQ(Focused(), c.startsOn);
+    for (const std::string& name : c.tab) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), expected(name)) << "Tab towards " << name;
+    }
+    for (const std::string& name : c.backTab) {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), expected(name)) << "Shift+Tab towards " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FocusChainTest, ::testing::ValuesIn(kChains), CaseName());
+
+TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
+{
+    // Off: a click leaves the focus where it was.
+    Click(At(0, 0));
+    EXPECT_EQ(Focused(), "BitBtn1");
+    for (int row = 0; row < CardSet::kRows; ++row)
+        for (int column = 0; column < CardSet::kColumns; ++column)
+            EXPECT_EQ(At(row, column)->focusPolicy(), Qt::NoFocus);
+
+    // On: a click puts the focus on the cell, and the board's Tab stop follows it.
+    SetScreenReader(true);
+    Click(At(3, 4));
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "BitBtn5");
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+
+    // Off again while a cell has the focus: it goes back to "?", and all is as before.
+    SetScreenReader(false);
+    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(At(3, 4)->focusPolicy(), Qt::NoFocus);
+    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2"};
+    for (const char* name : order) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), name);
+    }
+
+    // On while the focus is on the hidden "закрыть": it moves to "?", which can be seen.
+    SetScreenReader(true);
+    EXPECT_EQ(Focused(), "BitBtn1");
+}
+
+// --- Arrow keys ---------------------------------------------------------------------------------
+
+struct ArrowCase {
+    const char* name;
+    bool helpShown;
+    int row, column;  // where the focus starts
+    Qt::Key key;
+    int toRow, toColumn;
+};
+
+// The shown panel covers rows 1 to 3 of columns 0 to 2; the arrows pass over those cells.
+const ArrowCase kArrows[] = {
+    {"right along a row", false, 0, 0, Qt::Key_Right, 0, 1},
+    {"left along a row", false, 2, 3, Qt::Key_Left, 2, 2},
+    {"down a column", false, 0, 0, Qt::Key_Down, 1, 0},
+    {"up a column", false, 4, 2, Qt::Key_Up, 3, 2},
+    {"left edge", false, 2, 0, Qt::Key_Left, 2, 0},
+    {"top edge", false, 0, 3, Qt::Key_Up, 0, 3},
+    {"right edge", false, 4, 4, Qt::Key_Right, 4, 4},
+    {"bottom edge", false, 4, 4, Qt::Key_Down, 4, 4},
+    {"onto a blank cell", false, 0, 2, Qt::Key_Right, 0, 3},
+    {"over the shown panel downwards", true, 0, 1, Qt::Key_Down, 4, 1},
+    {"over the shown panel upwards", true, 4, 0, Qt::Key_Up, 0, 0},
+    {"to the right past the panel", true, 2, 3, Qt::Key_Right, 2, 4},
+    {"nothing left of the panel", true, 2, 3, Qt::Key_Left, 2, 3},
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
+
+class ArrowTest : public ScreenReaderTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowTest, MovesTheFocusAsOnA5By5Grid)
+{
+    const ArrowCase& c = GetParam();
+    SetScreenReader(true);
+    window->helpPanel()->setShown(c.helpShown);
+    At(c.row, c.column)->setFocus();
+    ASSERT_EQ(Focused(), NameAt(c.row, c.column));
+    Key(c.key);
+    EXPECT_EQ(Focused(), NameAt(c.toRow, c.toColumn));
+    // Moving about plays nothing and says nothing of its own (the focus is read as it moves).
+    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_TRUE(Spoken().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ArrowTest, ::testing::ValuesIn(kArrows), CaseName());
+
+TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
+{
+    SetScreenReader(true);
+    At(2, 1)->setFocus();
+    OpenHelpByKeyboard();
+    Key(Qt::Key_Tab);  // close
+    Key(Qt::Key_Tab);  // "?"
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(At(2, 1)->hasFocus());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    auto* cell = qobject_cast<BoardCellWidget*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->isCovered());
+}
+
+// --- Pressing cells by keyboard, and what is said -----------------------------------------------
+
+TEST_F(ScreenReaderTest, SpaceAndEnterOnAFocusedCellActAsOneClick)
+{
+    SetScreenReader(true);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        Click(window->scoreColumn()->repeatButton());
+        Task(1)->setFocus();
+        Key(key);
+        EXPECT_EQ(window->game().SelectedTag(), 1);
+        Answer(2)->setFocus();
+        Key(key);
+        EXPECT_EQ(window->game().ErrorCount(), 1);
+        // A held key repeats; only its first press counts.
+        QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Answer(2), &repeated);
+        EXPECT_EQ(window->game().ErrorCount(), 1);
+        // A blank cell does nothing; the chosen task stays chosen.
+        At(0, 3)->setFocus();
+        Key(key);
+        EXPECT_EQ(window->game().ErrorCount(), 1);
+        Answer(1)->setFocus();
+        Key(key);
+        EXPECT_EQ(window->game().DoneCount(), 1);
+        EXPECT_EQ(Name(Answer(1)), "решено");
+    }
+}
+
+struct Step {
+    enum How { Keyboard, Action, Mouse, Repeat } how;
+    const char* cell;  // the cell's control, for the first three
+    std::vector<std::string> said;
+};
+
+struct SpeechCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const SpeechCase kSpeech[] = {
+    {"a task, a miss, the match",
+     {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}},
+      {Step::Keyboard, "GroupBox75", {"неверно. ошибки: 1"}},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}}}},
+    {"an answer with no task chosen",
+     {{Step::Action, "GroupBox76", {"неверно. ошибки: 1"}}}},
+    {"a solved task chosen again, and its solved answer",
+     {{Step::Mouse, "GroupBox58", {"выбрано: 3,2 : 0,4"}},
+      {Step::Mouse, "GroupBox76", {"верно. выполнено: 1"}},
+      {Step::Keyboard, "GroupBox58", {"выбрано: решено"}},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 2"}}}},
+    {"a blank cell says nothing",
+     {{Step::Keyboard, "GroupBox64", {}}, {Step::Action, "GroupBox64", {}}}},
+    {"Repeat",
+     {{Step::Action, "GroupBox79", {"неверно. ошибки: 1"}},
+      {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}}}},
+};
+
+void PrintTo(const SpeechCase& c, std::ostream* out) { *out << c.name; }
+
+class SpeechTest : public ScreenReaderTest,
+                   public ::testing::WithParamInterface<std::tuple<SpeechCase, bool>> {};
+
+TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
+{
+    const auto& [c, screenReader] = GetParam();
+    SetScreenReader(screenReader);
+    for (const Step& step : c.steps) {
+        SCOPED_TRACE(step.cell);
+        notices.clear();
+        QWidget* cell = step.how == Step::Repeat ? nullptr : Find(step.cell);
+        switch (step.how) {
+        case Step::Keyboard:
+            if (!screenReader)
+                continue;  // cells take no focus then
+            cell->setFocus();
+            notices.clear();
+            Key(Qt::Key_Space);
+            break;
+        case Step::Action: PressByAction(cell); break;
+        case Step::Mouse: Click(cell); break;
+        case Step::Repeat: Click(window->scoreColumn()->repeatButton()); break;
+        }
+        // Without a screen reader nothing is said at all.
+        EXPECT_EQ(Spoken(), screenReader ? step.said : std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SpeechTest,
+                         ::testing::Combine(::testing::ValuesIn(kSpeech), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             name += std::get<1>(info.param) ? " mode on" : " mode off";
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+TEST_F(ScreenReaderTest, TheNotificationIsAlwaysPresentToTheScreenReaderAndNeverOnScreen)
+{
+    SetScreenReader(true);
+    PressByAction(Task(1));
+    ASSERT_EQ(Spoken().size(), 1U);
+    QObject* notification = nullptr;
+    for (const Notice& notice : notices)
+        if (notice.type == QAccessible::ObjectShow)
+            notification = notice.object;
+    ASSERT_NE(notification, nullptr);
+    // Renamed before it says the new message, so that no cached old name is read.
+    ASSERT_GE(notices.size(), 2U);
+    EXPECT_EQ(notices[notices.size() - 2].type, QAccessible::NameChanged);
+    EXPECT_EQ(notices[notices.size() - 2].object, notification);
+
+    QAccessibleInterface* iface = Iface(notification);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "выбрано: 3,2 : 0,4");
+    EXPECT_FALSE(iface->state().invisible);
+    EXPECT_FALSE(iface->state().focusable);
+    EXPECT_EQ(Iface(window.get())->indexOfChild(iface) >= 0, true);
+    auto* widget = static_cast<QWidget*>(notification);
+    EXPECT_FALSE(widget->isVisible());
+    EXPECT_TRUE(widget->size().isEmpty());
+}
+#endif
+
+// --- The help panel ------------------------------------------------------------------------------
+
+class HelpPanelStateTest : public ScreenReaderTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::vector<QWidget*> PanelParts() const
+    {
+        std::vector<QWidget*> parts{window->helpPanel()};
+        for (QWidget* child : window->helpPanel()->findChildren<QWidget*>())
+            parts.push_back(child);
+        return parts;
+    }
+    // Tasks 4 to 6 lie under the shown panel, at rows 1 to 3 of the first columns.
+    std::vector<QWidget*> Covered() const
+    {
+        std::vector<QWidget*> covered;
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 0; column <= 2; ++column)
+                covered.push_back(At(row, column));
+        return covered;
+    }
+    void ExpectShown(bool shown) const
+    {
+        for (QWidget* part : PanelParts())
+            EXPECT_EQ(Iface(part)->state().invisible, !shown) << part->objectName().toStdString();
+        for (QWidget* cell : Covered())
+            EXPECT_EQ(Iface(cell)->state().invisible, shown) << cell->objectName().toStdString();
+        // The rest of the board stays in view.
+        EXPECT_FALSE(Iface(At(0, 0))->state().invisible);
+        EXPECT_FALSE(Iface(At(1, 3))->state().invisible);
+    }
+    // Everything that the change made visible or invisible was reported so, once.
+    void ExpectReported(bool shown) const
+    {
+        std::multiset<QObject*> showed;
+        std::multiset<QObject*> hid;
+        for (const Notice& notice : notices) {
+            if (notice.type == QAccessible::ObjectShow)
+                showed.insert(notice.object);
+            if (notice.type == QAccessible::ObjectHide)
+                hid.insert(notice.object);
+        }
+        const std::vector<QWidget*> panelParts = PanelParts();
+        const std::vector<QWidget*> covered = Covered();
+        const std::multiset<QObject*> parts(panelParts.begin(), panelParts.end());
+        const std::multiset<QObject*> cells(covered.begin(), covered.end());
+        EXPECT_EQ(showed, shown ? parts : cells);
+        EXPECT_EQ(hid, shown ? cells : parts);
+    }
+};
+
+TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
+{
+    const bool screenReader = GetParam();
+    SetScreenReader(screenReader);
+    // Before: hidden, "закрыть" included (Qt's own button would say it shows).
+    ExpectShown(false);
+    EXPECT_EQ(Iface(window->helpPanel()->closeButton())->state().focusable, !screenReader);
+
+    OpenHelpByKeyboard();
+    ExpectShown(true);
+    ExpectReported(true);
+    // The help text is within reach at once: the focus is on it, and it reads as the panel shows.
+    if (screenReader) {
+        EXPECT_EQ(Focused(), "Label15");
+        EXPECT_EQ(Name(window->helpPanel()->helpText()).rfind("При выполнении работы", 0), 0U);
+        EXPECT_TRUE(Iface(window->helpPanel()->closeButton())->state().focusable);
+    } else {
+        EXPECT_EQ(Focused(), "BitBtn1");
+    }
+
+    window->helpPanel()->closeButton()->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(window->helpPanel()->isShown());
+    ExpectShown(false);
+    ExpectReported(false);
+    // On, the focus goes back to a control that can be seen; off, it stays on the hidden button.
+    EXPECT_EQ(Focused(), screenReader ? "BitBtn1" : "BitBtn2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "on" : "off"; });
+
+// --- One press, one count ------------------------------------------------------------------------
+
+struct EchoCase {
+    enum Step { Click, DoubleClick, Action, Wait, Key, ClickOtherCell };
+    const char* name;
+    std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
+    int errors;
+};
+
+const EchoCase kEchoes[] = {
+    {"a click and then its echo through the action count once",
+     {EchoCase::Click, EchoCase::Action}, 1},
+    {"an action press and then its echo as a click count once",
+     {EchoCase::Action, EchoCase::Click}, 1},
+    {"a double click and its echo count once", {EchoCase::DoubleClick, EchoCase::Action}, 1},
+    {"an action press after the double-click time counts",
+     {EchoCase::Click, EchoCase::Wait, EchoCase::Action}, 2},
+    {"a click after the double-click time counts",
+     {EchoCase::Action, EchoCase::Wait, EchoCase::Click}, 2},
+    {"an action press after a key press counts",
+     {EchoCase::Click, EchoCase::Key, EchoCase::Action}, 2},
+    {"a click after a key press counts", {EchoCase::Action, EchoCase::Key, EchoCase::Click}, 2},
+    {"a click on another cell in between",
+     {EchoCase::Click, EchoCase::ClickOtherCell, EchoCase::Action}, 3},
+    {"two action presses both count", {EchoCase::Action, EchoCase::Action}, 2},
+    {"two clicks both count", {EchoCase::Click, EchoCase::Click}, 2},
+    {"only one echo is dropped", {EchoCase::Click, EchoCase::Action, EchoCase::Action}, 2},
+    {"only one echo is dropped, the other way",
+     {EchoCase::Action, EchoCase::Click, EchoCase::Click}, 2},
+};
+
+void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
+
+class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterface<EchoCase> {};
+
+TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
+{
+    const EchoCase& c = GetParam();
+    SetScreenReader(true);
+    BoardCellWidget* answer = Answer(1);
+    const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+    for (EchoCase::Step step : c.steps) {
+        switch (step) {
+        case EchoCase::Click: Click(answer); break;
+        case EchoCase::DoubleClick:
+            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+            break;
+        case EchoCase::Action: PressByAction(answer); break;
+        case EchoCase::Wait:
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+            break;
+        case EchoCase::Key: Key(Qt::Key_Shift); break;
+        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+        }
+    }
+    EXPECT_EQ(window->game().ErrorCount(), c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
+
+// --- The focus mark ------------------------------------------------------------------------------
+
+TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
+{
+    // Inside the cell's outline, at the middle of its left edge: where the mark is drawn.
+    const auto markPixel = [](BoardCellWidget* cell) {
+        return cell->grab().toImage().pixelColor(4, cell->height() / 2);
+    };
+    const QColor text = ColourOf(ColourRole::clWindowText);
+    Click(Task(1));
+    EXPECT_NE(markPixel(Task(1)), text);  // off: a click takes no focus, shows no mark
+
+    SetScreenReader(true);
+    Task(1)->setFocus();
+    EXPECT_EQ(markPixel(Task(1)), text);
+    EXPECT_EQ(markPixel(Answer(1)), ColourOf(Answer(1)->colour()));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(markPixel(Task(1)), ColourOf(Task(1)->colour()));
+}
+
+}  // namespace
+
+namespace {
+
+// Thousands of random keys, clicks and action presses with the mode coming and going: while it
+// is on, the focus is never left on something that cannot be seen or does not take it, and what
+// is said always matches the counters.
+TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
+{
+    std::mt19937 random(20261222);
+    const auto chance = [&random](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    const auto anyCell = [&random, this] {
+        return At(std::uniform_int_distribution<int>(0, CardSet::kRows - 1)(random),
+                  std::uniform_int_distribution<int>(0, CardSet::kColumns - 1)(random));
+    };
+    const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
+                            Qt::Key_Up,   Qt::Key_Down,    Qt::Key_Space, Qt::Key_Return};
+    bool on = true;
+    SetScreenReader(on);
+    std::deque<std::string> recent;  // the last steps, for a failure's report
+    for (int step = 0; step < 3000; ++step) {
+        std::string did;
+        if (chance(2)) {
+            on = !on;
+            QAccessible::setActive(on);
+            did = on ? "mode on" : "mode off";
+        } else if (chance(60)) {
+            Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(
+                0, std::size(keys) - 1)(random)];
+            // "выход" would end the window.
+            if (Focused() == "BitBtn6" && (key == Qt::Key_Space || key == Qt::Key_Return))
+                key = Qt::Key_Tab;
+            Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            did = "key " + QKeySequence(key).toString().toStdString();
+        } else if (chance(40)) {
+            BoardCellWidget* cell = anyCell();
+            Click(cell);
+            did = "click " + cell->objectName().toStdString();
+        } else if (chance(50)) {
+            BoardCellWidget* cell = anyCell();
+            PressByAction(cell);
+            did = "action " + cell->objectName().toStdString();
+        } else if (chance(50)) {
+            Click(window->scoreColumn()->helpButton());
+            did = "click ?";
+        } else {
+            Click(window->helpPanel()->closeButton());  // does nothing while hidden
+            did = "click close";
+        }
+        recent.push_back(did + " -> " + Focused());
+        if (recent.size() > 12)
+            recent.pop_front();
+        std::string trace;
+        for (const std::string& line : recent)
+            trace += "\n  " + line;
+        SCOPED_TRACE("step " + std::to_string(step) + trace);
+
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_NE(focused->focusPolicy(), Qt::NoFocus) << focused->objectName().toStdString();
+        // Off, the hidden "закрыть" may hold the focus unseen, as it may without the mode.
+        if (on) {
+            ASSERT_FALSE(Iface(focused)->state().invisible)
+                << focused->objectName().toStdString();
+        }
+        // The cells take the focus exactly while the mode is on.
+        ASSERT_EQ(At(0, 0)->focusPolicy() != Qt::NoFocus, on);
+        const std::vector<std::string> said = Spoken();
+        if (!said.empty()) {
+            const std::string& last = said.back();
+            const std::string done = "выполнено: " + std::to_string(window->game().DoneCount());
+            const std::string errors = "ошибки: " + std::to_string(window->game().ErrorCount());
+            if (last.starts_with("верно")) {
+                ASSERT_NE(last.find(done), std::string::npos) << last;
+            }
+            if (last.starts_with("неверно")) {
+                ASSERT_NE(last.find(errors), std::string::npos) << last;
+            }
+        }
+        notices.clear();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "controls/text_label.h"
+#include "desktop/colours.h"
+#include "image_compare.h"
+#include "scaled_window.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+
+namespace {
+
+// The owl's source at a size in device pixels, as it shows on its white box.
+QImage OwlSourceAt(QSize size)
+{
+    QImageReader reader(QStringLiteral(":/kvadreli/owl.svg"));
+    reader.setScaledSize(size);
+    const QImage owl = reader.read();
+    EXPECT_FALSE(owl.isNull()) << reader.errorString().toStdString();
+    return OnWhite(owl);
+}
+
+// The 67 x 78 GIF, as it shows on white at 96 DPI, and blown up to a size.
+QImage OwlGif() { return OnWhite(QImage(QStringLiteral(":/kvadreli/owl.gif"))); }
+QImage OwlGifScaled(QSize size, Qt::TransformationMode mode)
+{
+    return OwlGif().scaled(size, Qt::IgnoreAspectRatio, mode);
+}
+
+class SharpDrawing : public ScaledWindowTest {
+protected:
+    // The region of an image where the owl is drawn, found within a device pixel of where its
+    // logical place falls: at ratios like 1.25 that place is not on a whole device pixel.
+    static QImage BestMatchNear(const QImage& image, QRect area, const QImage& expected,
+                                double* difference)
+    {
+        QImage best;
+        *difference = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QImage candidate = image.copy(area.translated(dx, dy));
+                const double d = MeanDifference(candidate, expected);
+                if (d < *difference) {
+                    *difference = d;
+                    best = candidate;
+                }
+            }
+        return best;
+    }
+};
+
+TEST_F(SharpDrawing, OwlIsTheGifAt96DpiAndItsSourceAtTheScreensResolution)
+{
+    const QRect owl = Device(InWindow(Find("Image11")));
+    const QImage image = Grab();
+    if (ratio == 1) {
+        EXPECT_EQ(image.copy(owl), OwlGif());
+        return;
+    }
+    double fromSource = 0;
+    const QImage drawn = BestMatchNear(image, owl, OwlSourceAt(owl.size()), &fromSource);
+    // Blown up from 67 x 78, by either kind of scaling, the owl would look clearly different.
+    const double fromGifNearest =
+        MeanDifference(drawn, OwlGifScaled(owl.size(), Qt::FastTransformation));
+    const double fromGifSmooth =
+        MeanDifference(drawn, OwlGifScaled(owl.size(), Qt::SmoothTransformation));
+    EXPECT_LT(fromSource, 1.0);
+    EXPECT_GT(fromGifNearest, 3 * fromSource + 2);
+    EXPECT_GT(fromGifSmooth, 3 * fromSource + 2);
+}
+
+TEST_F(SharpDrawing, OwlFollowsTheRatioItIsPaintedAt)
+{
+    // Painted for a 3x screen (as after a move to another screen), then on its own screen again:
+    // sharp at each.
+    QImage threefold(window->size() * 3, QImage::Format_RGB32);
+    threefold.setDevicePixelRatio(3);
+    window->render(&threefold);
+    const QRect logical = InWindow(Find("Image11"));
+    const QRect atThree(logical.topLeft() * 3, logical.size() * 3);
+    EXPECT_LT(MeanDifference(threefold.copy(atThree), OwlSourceAt(atThree.size())), 1.0);
+
+    const QRect owl = Device(logical);
+    const QImage image = Grab();
+    double difference = 0;
+    BestMatchNear(image, owl, ratio == 1 ? OwlGif() : OwlSourceAt(owl.size()), &difference);
+    EXPECT_LT(difference, 1.0);
+}
+
+// A text drawn at the screen's resolution is the font drawn at that size, not the 96-DPI
+// drawing blown up.
+TEST_F(SharpDrawing, TextsAreDrawnAtTheScreensResolution)
+{
+    auto* label = Find<TextLabel>("Label16");  // "выполнено"
+    const QRect logical = InWindow(label);
+
+    // The same words drawn straight at the device's resolution, where the window draws them.
+    const auto drawText = [&](qreal at) {
+        QImage image(window->size() * at, QImage::Format_RGB32);
+        image.setDevicePixelRatio(at);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setPen(ColourOf(ColourRole::clWindowText));
+        painter.drawText(logical.topLeft() + QPoint(0, QFontMetrics(label->font()).ascent()),
+                         label->text());
+        return image;
+    };
+    const QRect area = Device(logical);
+    const QImage drawn = Grab().copy(area);
+    const QImage sharp = drawText(ratio).copy(area);
+    const QImage blownUp = drawText(1).copy(logical).scaled(area.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
+    const double fromSharp = MeanDifference(drawn, sharp);
+    EXPECT_LT(fromSharp, 1.0);
+    if (ratio != 1) {  // at 96 DPI the two are the same drawing
+        EXPECT_GT(MeanDifference(drawn, blownUp), 3 * fromSharp + 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// A click repaints only what it changed: the cells whose colour or text changed, the counter that
+// changed, and the button that was pressed. Counted in paint events per widget.
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "exercise/card_set.h"
+#include "main_window.h"
+#include "paint_counter.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <vector>
+
+using Counts = std::map<QString, int>;
+
+// Readable failures: the widgets by name.
+void PrintTo(const Counts& counts, std::ostream* os)
+{
+    *os << '{';
+    for (const auto& [name, count] : counts)
+        *os << ' ' << name.toStdString() << '=' << count;
+    *os << " }";
+}
+
+namespace {
+
+class Board {
+public:
+    Board()
+    {
+        window_.show();
+        exposed_ = QTest::qWaitForWindowExposed(&window_);
+        QCoreApplication::processEvents();
+    }
+
+    bool exposed() const { return exposed_; }
+    MainWindow& window() { return window_; }
+
+    // Away from the text, where most clicks land; the text is the same control for the game.
+    void Task(PairTag tag) { ClickCell(*CardSet::TaskFor(tag)); }
+    void Answer(PairTag tag) { ClickCell(*CardLookup::AnswerFor(tag)); }
+    void Repeat() { ClickButton(*window_.scoreColumn()->repeatButton()); }
+
+private:
+    void ClickCell(const BoardCell& cell)
+    {
+        Click(window_.board()->widgetFor(cell), QPoint(10, 85));
+    }
+    void ClickButton(const QWidget& button) { Click(button, button.rect().center()); }
+    void Click(const QWidget& widget, QPoint local)
+    {
+        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget.mapTo(&window_, local));
+        QCoreApplication::processEvents();
+    }
+
+    MainWindow window_;
+    bool exposed_ = false;
+};
+
+struct RepaintCase {
+    const char* name;
+    std::function<void(Board&)> before;  // brings the board into the state to start from
+    std::function<void(Board&)> click;   // what is counted
+    Counts repainted;                    // every widget that paints, and how often
+};
+
+// Pressing "Повторить" with the mouse gives it the focus and presses it down and up: the button
+// paints twice (down, then up and focused). The first time, the focus comes from "?", which
+// paints once to drop its focus frame.
+const Counts kRepeatPressedFirstTime{{"BitBtn1", 1}, {"BitBtn5", 2}};
+const Counts kRepeatPressedAgain{{"BitBtn5", 2}};
+
+Counts With(Counts counts, const Counts& more)
+{
+    counts.insert(more.begin(), more.end());
+    return counts;
+}
+
+// Cells by tag: task 1 GroupBox58 (text Label32), answer 1 GroupBox76 (Label39), answer 2
+// GroupBox75 (Label38), task 2 GroupBox61, answer 3 GroupBox79 (Label42). A cell that changes
+// colour repaints its text with it (the text is drawn over the cell's colour); a cell whose text
+// is cleared paints alone, its empty text control having no area left to paint.
+const std::vector<RepaintCase> kCases{
+    {"ChoosingATaskShowsNothing", [](Board&) {}, [](Board& b) { b.Task(1); }, {}},
+    {"MatchRepaintsBothCellsAndDoneCounter", [](Board& b) { b.Task(1); },
+     [](Board& b) { b.Answer(1); }, {{"GroupBox58", 1}, {"GroupBox76", 1}, {"Panel1", 1}}},
+    {"MatchOfADonePairRepaintsOnlyTheCounter",
+     [](Board& b) {
+         b.Task(1);
+         b.Answer(1);
+         b.Task(1);
+     },
+     [](Board& b) { b.Answer(1); }, {{"Panel1", 1}}},
+    {"MissRepaintsTheRedCellItsTextAndErrorCounter", [](Board& b) { b.Task(1); },
+     [](Board& b) { b.Answer(2); }, {{"GroupBox75", 1}, {"Label38", 1}, {"Panel2", 1}}},
+    {"MissOnARedCellRepaintsOnlyTheCounter",
+     [](Board& b) {
+         b.Task(1);
+         b.Answer(2);
+     },
+     [](Board& b) { b.Answer(2); }, {{"Panel2", 1}}},
+    {"RestartAtStartRepaintsOnlyTheButtons", [](Board&) {}, [](Board& b) { b.Repeat(); },
+     kRepeatPressedFirstTime},
+    {"RestartRepaintsChangedCellsAndCounters",
+     [](Board& b) {
+         b.Task(1);
+         b.Answer(1);
+         b.Task(2);
+         b.Answer(3);
+     },
+     [](Board& b) { b.Repeat(); },
+     With(kRepeatPressedFirstTime, {{"GroupBox58", 1},
+                                    {"Label32", 1},
+                                    {"GroupBox76", 1},
+                                    {"Label39", 1},
+                                    {"GroupBox79", 1},
+                                    {"Label42", 1},
+                                    {"Panel1", 1},
+                                    {"Panel2", 1}})},
+    {"SecondRestartRepaintsOnlyWhatChangedSinceTheFirst",
+     [](Board& b) {
+         b.Repeat();
+         b.Task(2);
+         b.Answer(1);
+     },
+     [](Board& b) { b.Repeat(); },
+     With(kRepeatPressedAgain, {{"GroupBox76", 1}, {"Label39", 1}, {"Panel2", 1}})},
+};
+
+void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
+
+class RepaintTest : public ::testing::TestWithParam<RepaintCase> {};
+
+TEST_P(RepaintTest, OnlyWhatChangedRepaints)
+{
+    const RepaintCase& c = GetParam();
+    Board board;
+    ASSERT_TRUE(board.exposed());
+    c.before(board);
+    PaintCounter counter(board.window());
+    c.click(board);
+    EXPECT_EQ(counter.counts(), c.repainted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, RepaintTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

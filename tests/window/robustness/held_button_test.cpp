@@ -1,0 +1,133 @@
+// Clicks on the board while another mouse button is held, or while the help panel opens over
+// the cell under the pointer. The toolkit then hands every mouse event to the control the first
+// button went down on, wherever the pointer is; a click still needs the left press and its
+// release over the same control.
+
+#include "card_lookup.h"
+#include "shown_window.h"
+#include "window_probe.h"
+
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class HeldButton {
+public:
+    explicit HeldButton(const WindowProbe& probe) : probe_(probe) {}
+
+    QPoint EmptyPart(const char* cellName) const
+    {
+        return probe_.InWindow(Cell(cellName)).topLeft() + QPoint(10, 85);
+    }
+    QPoint Text(const char* cellName) const
+    {
+        return probe_.InWindow(Cell(cellName)->label()).center();
+    }
+    void Press(Qt::MouseButton button, QPoint at) const
+    {
+        QTest::mouseMove(Handle(), at);
+        QTest::mousePress(Handle(), button, Qt::NoModifier, at);
+    }
+    void Release(Qt::MouseButton button, QPoint at) const
+    {
+        QTest::mouseMove(Handle(), at);
+        QTest::mouseRelease(Handle(), button, Qt::NoModifier, at);
+    }
+    void Key(Qt::Key key) const { QTest::keyClick(Handle(), key); }
+
+private:
+    BoardCellWidget* Cell(const char* name) const
+    {
+        return probe_.Cell(*CardLookup::FindByName(name));
+    }
+    QWindow* Handle() const { return probe_.window->windowHandle(); }
+
+    const WindowProbe& probe_;
+};
+
+struct HeldCase {
+    const char* name;
+    std::function<void(const HeldButton&)> act;
+    int errors;  // nothing is chosen, so a click on an answer counts as an error
+    PairTag selected;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+// Answer 1 is GroupBox76, answer 2 GroupBox75, answer 6 GroupBox78; task 4 is GroupBox59, in the
+// part of the board that the help panel covers.
+const HeldCase kHeldCases[] = {
+    {"LeftPressedOnOneCellReleasedOnTheCellRightWasPressedOn",
+     [](const HeldButton& h) {
+         h.Press(Qt::RightButton, h.EmptyPart("GroupBox75"));
+         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox76"));
+         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox75"));
+         h.Release(Qt::RightButton, h.EmptyPart("GroupBox75"));
+     },
+     0, 0},
+    {"LeftPressedOnTheTextReleasedOnTheEmptyPartWhileRightIsHeld",
+     [](const HeldButton& h) {
+         h.Press(Qt::RightButton, h.EmptyPart("GroupBox78"));
+         h.Press(Qt::LeftButton, h.Text("GroupBox78"));
+         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox78"));
+         h.Release(Qt::RightButton, h.EmptyPart("GroupBox78"));
+     },
+     0, 0},
+    {"ReleasedWhereTheHelpPanelOpenedMeanwhile",
+     [](const HeldButton& h) {
+         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox59"));
+         h.Key(Qt::Key_Space);  // "?" has the focus: the panel now lies over the cell
+         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox59"));
+     },
+     0, 0},
+    {"LeftClickOnTheCellRightIsHeldOn",
+     [](const HeldButton& h) {
+         h.Press(Qt::RightButton, h.EmptyPart("GroupBox76"));
+         h.Press(Qt::LeftButton, h.Text("GroupBox76"));
+         h.Release(Qt::LeftButton, h.Text("GroupBox76"));
+         h.Release(Qt::RightButton, h.EmptyPart("GroupBox76"));
+     },
+     1, 0},
+    {"RightPressedAndReleasedDuringALeftClick",
+     [](const HeldButton& h) {
+         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox76"));
+         h.Press(Qt::RightButton, h.EmptyPart("GroupBox75"));
+         h.Release(Qt::RightButton, h.EmptyPart("GroupBox75"));
+         h.Release(Qt::LeftButton, h.Text("GroupBox76"));
+     },
+     1, 0},
+    {"LeftPressedOnTheEmptyPartReleasedOnItsTextWhileMiddleIsHeld",
+     [](const HeldButton& h) {
+         h.Press(Qt::MiddleButton, h.EmptyPart("GroupBox59"));
+         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox59"));
+         h.Release(Qt::LeftButton, h.Text("GroupBox59"));
+         h.Release(Qt::MiddleButton, h.EmptyPart("GroupBox59"));
+     },
+     0, 4},
+};
+
+class HeldButtonTest : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldButtonTest, ClickNeedsTheLeftPressAndReleaseOverOneControl)
+{
+    const auto window = ShownWindow();
+    ASSERT_NE(window, nullptr);
+    const WindowProbe probe(*window);
+    ASSERT_EQ(probe.Missing(), "");
+
+    GetParam().act(HeldButton(probe));
+
+    EXPECT_EQ(window->game().ErrorCount(), GetParam().errors);
+    EXPECT_EQ(window->game().DoneCount(), 0);
+    EXPECT_EQ(window->game().SelectedTag(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldButtonTest, ::testing::ValuesIn(kHeldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

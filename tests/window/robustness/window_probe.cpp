@@ -1,0 +1,81 @@
+#include "window_probe.h"
+
+#include "controls/utf8.h"
+
+namespace {
+
+template <typename W>
+W* Named(MainWindow& window, std::string_view name)
+{
+    return window.findChild<W*>(FromUtf8(name));
+}
+
+}  // namespace
+
+WindowProbe::WindowProbe(MainWindow& w)
+    : window(&w),
+      donePanel(Named<CounterPanel>(w, "Panel1")),
+      errorPanel(Named<CounterPanel>(w, "Panel2")),
+      helpPanel(Named<HelpPanel>(w, "GroupBox29")),
+      helpButton(Named<QPushButton>(w, "BitBtn1")),
+      repeatButton(Named<QPushButton>(w, "BitBtn5")),
+      exitButton(Named<QPushButton>(w, "BitBtn6")),
+      closeButton(Named<QPushButton>(w, "BitBtn2"))
+{
+    const auto all = CardSet::Cells();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        cells[i] = Named<BoardCellWidget>(w, all[i].name);
+}
+
+std::string WindowProbe::Missing() const
+{
+    std::string missing;
+    const auto note = [&](bool found, std::string_view name) {
+        if (!found)
+            missing += std::string(missing.empty() ? "" : ", ") + std::string(name);
+    };
+    note(!window.isNull(), "Form1");
+    const auto all = CardSet::Cells();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        note(!cells[i].isNull(), all[i].name);
+        if (!cells[i].isNull() && all[i].role != CellRole::Blank)
+            note(cells[i]->label() != nullptr, all[i].labelName);
+    }
+    note(!donePanel.isNull(), "Panel1");
+    note(!errorPanel.isNull(), "Panel2");
+    note(!helpPanel.isNull(), "GroupBox29");
+    note(!helpButton.isNull(), "BitBtn1");
+    note(!repeatButton.isNull(), "BitBtn5");
+    note(!exitButton.isNull(), "BitBtn6");
+    note(!closeButton.isNull(), "BitBtn2");
+    return missing;
+}
+
+BoardCellWidget* WindowProbe::Cell(const BoardCell& cell) const
+{
+    return cells[static_cast<std::size_t>(&cell - CardSet::Cells().data())];
+}
+
+QWidget* WindowProbe::ClickControlAt(QPoint windowPos) const
+{
+    QWidget* under = window->childAt(windowPos);
+    return CellOfControl(under) != nullptr ? under : nullptr;
+}
+
+const BoardCell* WindowProbe::CellOfControl(const QWidget* control) const
+{
+    if (control == nullptr)
+        return nullptr;
+    for (const auto& cell : cells) {
+        if (cell.isNull() || cell->cell().role == CellRole::Blank)
+            continue;
+        if (control == cell.data() || control == cell->label())
+            return &cell->cell();
+    }
+    return nullptr;
+}
+
+QRect WindowProbe::InWindow(const QWidget* widget) const
+{
+    return {widget->mapTo(window.data(), QPoint(0, 0)), widget->size()};
+}

@@ -1,0 +1,235 @@
+// Twenty thousand random mouse and keyboard actions on the real window, each followed by a check
+// of everything the rules allow it to show.
+
+#include "card_lookup.h"
+#include "click_oracle.h"
+#include "close_guard.h"
+#include "controls/board_frame.h"
+#include "game_replay.h"
+#include "random_pupil.h"
+#include "rules_model.h"
+#include "shown_window.h"
+#include "window_probe.h"
+#include "window_rules.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240611;
+constexpr int kActions = 40000;
+// How many of the last actions a failure report lists.
+constexpr std::size_t kRecentActions = 40;
+
+QPoint CentreOf(const WindowProbe& probe, const QWidget* widget)
+{
+    return probe.InWindow(widget).center();
+}
+
+// Brings a window to the state that a fresh one is in after the same steps: help closed, the
+// exercise restarted by "Повторить", the pointer over a blank cell, and the focus moved by Tab
+// round to "?". Focus and help are not part of the game, but they show in the picture.
+void BringToRest(const WindowProbe& probe)
+{
+    QWindow* handle = probe.window->windowHandle();
+    if (probe.helpPanel->isShown())
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
+                          CentreOf(probe, probe.closeButton));
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, CentreOf(probe, probe.repeatButton));
+    QTest::mouseMove(handle, CentreOf(probe, probe.Cell(*CardLookup::FindByName("GroupBox73"))));
+    for (int tabs = 0; tabs < 8; ++tabs) {
+        QTest::keyClick(handle, Qt::Key_Tab);
+        if (probe.window->focusWidget() == probe.helpButton)
+            break;
+    }
+}
+
+std::string PixelDifference(const QImage& seen, const QImage& expected)
+{
+    if (seen.size() != expected.size())
+        return "the pictures differ in size";
+    long count = 0;
+    QRect where;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    if (count == 0)
+        return {};
+    std::ostringstream text;
+    text << count << " pixels differ, within x " << where.left() << ".." << where.right()
+         << ", y " << where.top() << ".." << where.bottom();
+    return text.str();
+}
+
+std::string NameOf(const QWidget* widget)
+{
+    return widget != nullptr ? widget->objectName().toStdString() : std::string("nothing");
+}
+
+// Which button Tab and Shift+Tab lead to from each: "?", "Повторить", "выход", "закрыть" and
+// round again, the hidden "закрыть" included.
+const QWidget* AfterFocusMove(const WindowProbe& probe, const QWidget* from,
+                              PupilAction::FocusMove move)
+{
+    const std::array<const QWidget*, 4> ring{probe.helpButton, probe.repeatButton,
+                                             probe.exitButton, probe.closeButton};
+    const std::size_t step = move == PupilAction::FocusMove::Next ? 1 : ring.size() - 1;
+    const auto* at = std::ranges::find(ring, from);
+    if (at == ring.end())
+        return nullptr;
+    const auto index = static_cast<std::size_t>(at - ring.begin());
+    return ring.at((index + step) % ring.size());
+}
+
+// What happened in the window during one action, as its signals report it, and the model of the
+// rules played along with the cell clicks and restarts.
+struct Observed {
+    explicit Observed(const WindowProbe& probe)
+    {
+        QObject::connect(probe.window->board(), &BoardFrame::cellClicked, &context,
+                         [this](const BoardCell& cell) {
+                             reported.push_back(&cell);
+                             const auto kind = cell.role == CellRole::Task
+                                                   ? ClickStep::Kind::SelectTask
+                                                   : ClickStep::Kind::TryAnswer;
+                             ApplyToModel({kind, &cell}, model);
+                             ++cellClicks;
+                         });
+        QObject::connect(probe.repeatButton, &QPushButton::clicked, &context, [this] {
+            model.Restart();
+            restarted = true;
+            ++restarts;
+        });
+        QObject::connect(probe.helpButton, &QPushButton::clicked, &context, [this] {
+            helpShown = true;
+            ++helpOpened;
+        });
+        QObject::connect(probe.closeButton, &QPushButton::clicked, &context, [this] {
+            helpShown = false;
+            ++helpClosed;
+        });
+    }
+
+    void NextAction()
+    {
+        reported.clear();
+        restarted = false;
+    }
+
+    QObject context;  // the connections end with it
+    RulesModel::Game model;
+    bool helpShown = false;
+    std::vector<const BoardCell*> reported;
+    bool restarted = false;
+    long cellClicks = 0;
+    long restarts = 0;
+    long helpOpened = 0;
+    long helpClosed = 0;
+};
+
+TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
+{
+    // The picture to come back to, from a fresh window brought to rest the same way.
+    QImage reference;
+    {
+        auto fresh = ShownWindow();
+        ASSERT_NE(fresh, nullptr);
+        const WindowProbe probe(*fresh);
+        ASSERT_EQ(probe.Missing(), "");
+        BringToRest(probe);
+        reference = fresh->grab().toImage();
+    }
+
+    auto window = ShownWindow();
+    ASSERT_NE(window, nullptr);
+    const WindowProbe probe(*window);
+    ASSERT_EQ(probe.Missing(), "");
+    CloseGuard guard(*window);
+    ClickOracle oracle(probe);
+    Observed observed(probe);
+    WindowRules rules(probe);
+    RandomPupil pupil(kSeed, probe);
+    // QTest remembers held buttons across windows: a failed run must not leave them down for the
+    // tests after it.
+    const std::unique_ptr<RandomPupil, void (*)(RandomPupil*)> letGo(&pupil,
+                                                                     [](RandomPupil* p) {
+                                                                         p->LetGo();
+                                                                     });
+    std::deque<std::string> recent;
+
+    const auto check = [&](const PupilAction& action,
+                           const QWidget* focusBefore) -> std::optional<std::string> {
+        if (guard.closeTried())
+            return "the window was asked to close";
+        if (auto broken = rules.Check(observed.restarted))
+            return broken;
+        if (auto wrong = CompareClicks(oracle.TakeClicks(), observed.reported))
+            return wrong;
+        if (action.focusMove != PupilAction::FocusMove::None &&
+            window->focusWidget() != AfterFocusMove(probe, focusBefore, action.focusMove))
+            return "the focus went from " + NameOf(focusBefore) + " to " +
+                   NameOf(window->focusWidget());
+        return CompareWithModel(probe, observed.model, observed.helpShown);
+    };
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= kActions + 1; ++i) {
+        observed.NextAction();
+        const QWidget* focusBefore = window->focusWidget();
+        PupilAction action;
+        if (i <= kActions) {
+            action = pupil.Act();
+        } else {
+            pupil.LetGo();
+            action.text = "let go of every button and key";
+        }
+        recent.push_back("  " + std::to_string(i) + ". " + action.text);
+        if (recent.size() > kRecentActions)
+            recent.pop_front();
+        if (auto broken = check(action, focusBefore)) {
+            std::string last;
+            for (const std::string& line : recent)
+                last += line + "\n";
+            FAIL() << "seed " << kSeed << ", action " << i << " (" << action.text
+                   << "): " << *broken << "\nThe last actions:\n"
+                   << last;
+        }
+    }
+    const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    std::cout << "seed " << kSeed << ": " << kActions << " actions, " << oracle.windowEvents()
+              << " mouse and key events reached the window in " << seconds << " s; "
+              << observed.cellClicks << " cell clicks, " << observed.restarts << " restarts, "
+              << "help opened " << observed.helpOpened << " and closed " << observed.helpClosed
+              << " times; counters ended at " << probe.donePanel->text().toStdString() << " and "
+              << probe.errorPanel->text().toStdString() << "\n";
+    // Each of these must have happened often, or the run proved little.
+    EXPECT_GT(observed.cellClicks, 500);
+    EXPECT_GT(observed.restarts, 20);
+    EXPECT_GT(observed.helpOpened, 20);
+    EXPECT_GT(observed.helpClosed, 20);
+
+    BringToRest(probe);
+    EXPECT_FALSE(guard.closeTried());
+    EXPECT_EQ(PixelDifference(window->grab().toImage(), reference), "")
+        << "after Повторить the window does not look as a fresh one";
+}
+
+}  // namespace

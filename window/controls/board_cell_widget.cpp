@@ -1,0 +1,154 @@
+#include "controls/board_cell_widget.h"
+
+#include "controls/pixel_lines.h"
+#include "controls/text_label.h"
+#include "controls/utf8.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "layout/layout_rect.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
+    : QWidget(parent), cell_(cell), colour_(cell.startColour)
+{
+    setObjectName(FromUtf8(cell.name));
+    setGeometry(ToQRect(Layout::CellRect(cell.row, cell.column)));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    if (cell.role == CellRole::Blank)
+        return;
+
+    setCursor(Qt::PointingHandCursor);
+    const Layout::Rect labelRect{cell.labelLeft, CardSet::kLabelTop, cell.labelWidth,
+                                 CardSet::kLabelHeight};
+    label_ = new TextLabel(
+        FromUtf8(cell.labelName),
+        labelRect, FontOf(Layout::kTextFont), ColourRole::clWindowText, this);
+    label_->setText(
+        FromUtf8(cell.caption));
+    label_->installEventFilter(this);
+}
+
+void BoardCellWidget::setCaption(const QString& text)
+{
+    if (label_ && label_->setText(text))
+        emit captionChanged();
+}
+
+void BoardCellWidget::setColour(ColourRole colour)
+{
+    if (colour == colour_)
+        return;
+    const ColourRole previous = colour_;
+    colour_ = colour;
+    update();
+    emit colourChanged(previous);
+}
+
+void BoardCellWidget::press()
+{
+    if (cell_.role != CellRole::Blank && !isCovered())
+        emit clicked(cell_);
+}
+
+bool BoardCellWidget::isCovered() const
+{
+    const QWidget* top = window()->childAt(mapTo(window(), rect().center()));
+    return top != this && (top == nullptr || top != label_);
+}
+
+void BoardCellWidget::paintEvent(QPaintEvent*)
+{
+    // The cell's own colour fills all of it; the text, painted on top, has no background of its
+    // own, so it always stands on the cell's current colour.
+    QPainter painter(this);
+    painter.fillRect(rect(), ColourOf(colour_));
+    FillOutline(painter, rect(), FrameLineColour());
+    if (hasFocus()) {
+        // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
+        // cell colour, red included, and clear of the text.
+        const QColor mark = ColourOf(ColourRole::clWindowText);
+        FillOutline(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                    mark);
+        FillOutline(painter,
+                    rect().adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1,
+                                    -kFocusInset - 1),
+                    mark);
+    }
+}
+
+void BoardCellWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key repeats; the press acts once.
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    default:
+        // Arrows and the rest go to the board.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void BoardCellWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    emit focusEntered(this);
+}
+
+void BoardCellWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)
+{
+    event->accept();
+    if (cell_.role == CellRole::Blank)
+        return;
+    // While a button is held the toolkit hands every mouse event to the control it went down on,
+    // wherever the pointer is now. So both controls' trackers hear every event, each judging by
+    // what shows under the pointer (not the help panel, should it have opened over the cell). A
+    // press belongs to the control it lands on, the text being a control of its own; a release
+    // counts anywhere over the control, the cell's text being part of the cell.
+    const QWidget* under = window()->childAt(receiver.mapTo(window(), event->position().toPoint()));
+    const bool overText = under != nullptr && under == label_;
+    const bool overCell =
+        under == this || (overText && event->type() == QEvent::MouseButtonRelease);
+    const bool cellClicked = cellClicks_.Feed(*event, overCell);
+    const bool textClicked = labelClicks_.Feed(*event, overText);
+    if (cellClicked || textClicked)
+        emit clicked(cell_);
+}
+
+void BoardCellWidget::mousePressEvent(QMouseEvent* event) { Track(event, *this); }
+void BoardCellWidget::mouseReleaseEvent(QMouseEvent* event) { Track(event, *this); }
+void BoardCellWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Track(event, *this);
+}
+
+bool BoardCellWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            Track(static_cast<QMouseEvent*>(event), *label_);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "controls/click_tracker.h"
+#include "exercise/card_set.h"
+#include "exercise/colour_role.h"
+
+#include <QWidget>
+
+class TextLabel;
+
+// One cell of the board: a frame filled with its current colour and, for tasks and answers, its
+// text. The cell and its text are two controls with one action: a click on either (press and
+// release on the same control) emits clicked().
+//
+// Cells take no keyboard focus unless the board lets them (BoardFrame::setCellsTakeFocus). A
+// focused cell shows a focus mark, and Space or Enter does what a click does, once per key press.
+class BoardCellWidget : public QWidget {
+    Q_OBJECT
+public:
+    BoardCellWidget(const BoardCell& cell, QWidget* parent);
+
+    const BoardCell& cell() const { return cell_; }
+    ColourRole colour() const { return colour_; }
+    // nullptr for blank cells.
+    TextLabel* label() const { return label_; }
+
+    void setCaption(const QString& text);
+    void setColour(ColourRole colour);
+
+    // Does what a click on a task or answer cell does; nothing on a blank cell, nor on a cell
+    // that the shown help panel covers, which a click could not reach either. Assistive
+    // technologies press cells through this.
+    void press();
+    // True while something else (the shown help panel) lies over the middle of the cell.
+    bool isCovered() const;
+
+signals:
+    void clicked(const BoardCell& cell);
+    void captionChanged();
+    void colourChanged(ColourRole previous);
+    void focusEntered(BoardCellWidget* cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A mouse event that reached the cell or its text; receiver: which of the two.
+    void Track(QMouseEvent* event, const QWidget& receiver);
+
+    // How far the focus mark lies inside the cell's edge.
+    static constexpr int kFocusInset = 4;
+
+    const BoardCell& cell_;
+    ColourRole colour_;
+    TextLabel* label_ = nullptr;
+    ClickTracker cellClicks_;
+    ClickTracker labelClicks_;
+};

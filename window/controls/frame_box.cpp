@@ -1,0 +1,50 @@
+#include "controls/frame_box.h"
+
+#include "controls/pixel_lines.h"
+#include "desktop/colours.h"
+#include "layout/layout_rect.h"
+
+#include <QPainter>
+
+FrameBox::FrameBox(const QString& objectName, const Layout::Rect& rect, QWidget* parent,
+                   ColourRole fill)
+    : QWidget(parent), fill_(fill)
+{
+    setObjectName(objectName);
+    setGeometry(ToQRect(rect));
+    // The frame paints every pixel itself; nothing behind it needs drawing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FrameBox::setCaption(const QString& caption, const QFont& font, int indent)
+{
+    caption_ = caption;
+    captionIndent_ = indent;
+    setFont(font);
+    update();
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ColourOf(fill_));
+    const QColor line = FrameLineColour();
+    if (caption_.isEmpty()) {
+        FillOutline(painter, rect(), line);
+        return;
+    }
+    // The top line runs through the middle of the caption and is broken behind it.
+    const QFontMetrics metrics = fontMetrics();
+    const int lineY = metrics.height() / 2;
+    const int gapLeft = captionIndent_;
+    const int gapRight = captionIndent_ + metrics.horizontalAdvance(caption_) + 4;
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    FillLine(painter, 0, lineY, 0, bottom, line);
+    FillLine(painter, 0, bottom, right, bottom, line);
+    FillLine(painter, right, bottom, right, lineY, line);
+    FillLine(painter, right, lineY, gapRight, lineY, line);
+    FillLine(painter, 0, lineY, gapLeft - 1, lineY, line);
+    painter.setPen(ColourOf(ColourRole::clWindowText));
+    painter.drawText(captionIndent_ + 2, metrics.ascent(), caption_);
+}

@@ -1,0 +1,37 @@
+#include "controls/help_panel.h"
+
+#include "controls/push_button.h"
+#include "controls/text_label.h"
+#include "controls/wrapped_text.h"
+#include "desktop/fonts.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+HelpPanel::HelpPanel(QWidget* parent)
+    : FrameBox(QStringLiteral("GroupBox29"), Layout::kHelpPanel, parent)
+{
+    auto* heading = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
+                                  FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
+    heading->setText(QString::fromUtf8(Layout::kHelpHeadingText));
+    helpText_ = new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
+                                QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
+                                Layout::kHelpTextLinePitch, this);
+    closeButton_ = MakeButton(QStringLiteral("BitBtn2"), Layout::kCloseButton,
+                              QString::fromUtf8(Layout::kCloseCaption), this);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
+}
+
+void HelpPanel::setShown(bool shown)
+{
+    const bool was = isShown();
+    resize(shown ? Layout::kHelpPanelShownWidth : 0, height());
+    if (shown != was)
+        emit shownChanged(shown);
+}
+
+void HelpPanel::mousePressEvent(QMouseEvent* event)
+{
+    // The panel lies over the board: a click on it stops here.
+    event->accept();
+}

@@ -1,0 +1,47 @@
+#include "controls/push_button.h"
+
+#include "controls/frame_box.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "layout/layout_rect.h"
+
+#include <QEvent>
+#include <QPainter>
+
+PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PushButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // Styles that draw rounded buttons (Fusion) clear the flag when they polish a button.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void PushButton::paintEvent(QPaintEvent* event)
+{
+    // Buttons stand on plain frames (nothing else lies under them), so the frame's fill is all
+    // that shows around the button.
+    const auto* frame = qobject_cast<const FrameBox*>(parentWidget());
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::clWhite));
+    }
+    QPushButton::paintEvent(event);
+}
+
+QPushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
+                        const QString& caption, QWidget* parent)
+{
+    auto* button = new PushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setFont(FontOf(Layout::kTextFont));
+    button->setGeometry(ToQRect(rect));
+    button->setAutoDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "layout/window_layout.h"
+
+#include <QRect>
+
+// A rectangle of the layout as the toolkit takes it.
+inline QRect ToQRect(const Layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "window_layout.h"
-
-#include <QRect>
-
-// A rectangle of the layout as the toolkit takes it.
-inline QRect ToQRect(const Layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class BoardFrame;
+class HelpPanel;
+class MainWindow;
+class ScoreColumn;
+
+// The whole drill by keyboard, for a pupil who cannot see the board. Off (as the window starts),
+// the keyboard reaches the four buttons only, the hidden "закрыть" included. On:
+//
+//   - the board is one stop of the Tab chain, between "?" and "Повторить", and the arrow keys move
+//     the focus among its cells (BoardFrame); Space or Enter presses the focused cell;
+//   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
+//   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
+//     focus inside it goes back to "?", so the focus is never on something that cannot be seen.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardPlay(MainWindow& window);
+
+    void setOn(bool on);
+
+private:
+    void OrderTabChain();
+    void HelpOpened();
+    void HelpShownChanged(bool shown);
+    void UpdatePanelStops();
+    // Moves a focus that lies on something that no longer takes it to "?".
+    void RescueFocus();
+
+    BoardFrame& board_;
+    ScoreColumn& column_;
+    HelpPanel& panel_;
+    bool on_ = false;
+    bool chainOrdered_ = false;
+};

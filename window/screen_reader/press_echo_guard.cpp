@@ -1,0 +1,94 @@
+#include "screen_reader/press_echo_guard.h"
+
+#include "controls/board_cell_widget.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
+
+PressEchoGuard::PressEchoGuard(QObject* parent) : QObject(parent)
+{
+    // Every input event of the program passes here first, whichever widget it goes to.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
+{
+    for (QObject* o = receiver; o != nullptr; o = o->parent()) {
+        if (auto* cell = qobject_cast<BoardCellWidget*>(o))
+            return cell;
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool PressEchoGuard::Within(const QElapsedTimer& timer)
+{
+    return timer.isValid() &&
+           timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        BoardCellWidget* over = CellOf(watched);
+        if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
+            // The click that the action press has already made: the cell does not see it.
+            actionPressed_ = nullptr;
+            releasedOver_ = nullptr;
+            return true;
+        }
+        releasedOver_ = over;
+        if (clicked_ != nullptr && releasedOver_ == clicked_)
+            sinceRelease_.restart();  // the second click of a double click: still the same press
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        releasedOver_ = nullptr;
+        const BoardCellWidget* over = CellOf(watched);
+        if (over != clicked_)
+            clicked_ = nullptr;
+        if (over != actionPressed_)
+            actionPressed_ = nullptr;
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        releasedOver_ = nullptr;
+        clicked_ = nullptr;
+        actionPressed_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PressEchoGuard::cellClicked(BoardCellWidget& cell)
+{
+    if (releasedOver_ == &cell) {
+        clicked_ = &cell;
+        sinceRelease_.restart();
+    }
+    releasedOver_ = nullptr;
+}
+
+void PressEchoGuard::pressByAction(BoardCellWidget& cell)
+{
+    releasedOver_ = nullptr;
+    const bool echo = clicked_ == &cell && Within(sinceRelease_);
+    clicked_ = nullptr;
+    actionPressed_ = nullptr;
+    if (echo)
+        return;
+    actionPressed_ = &cell;
+    sinceAction_.restart();
+    cell.press();
+}

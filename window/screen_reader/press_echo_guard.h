@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class BoardCellWidget;
+
+// Keeps one press of the pupil's from counting twice when a screen reader clicks a cell for the
+// pupil. Orca's "click" command clicks the mouse over the cell and, when it believes that the
+// pointer did not move, clicks again at the cell's middle and then presses the cell through its
+// accessible action: the pupil pressed one key, and the cell would act twice or three times. The
+// clicks come through the display server and the action through the accessibility bus, so they
+// may arrive in either order; often the action comes first and the clicks, held up meanwhile,
+// right after it (the second of them as a double click).
+//
+// What tells that echo from a deliberate second press: one of the two comes through the action,
+// the other is a mouse click on the same cell, they come within the desktop's double-click time
+// of each other, and no key is pressed and no mouse button pressed elsewhere in between. A
+// deliberate second press needs a new input: a key (Space, Enter; the screen reader's click key
+// makes a new click), a new mouse click, or a press once the time is up. So of such a pair only
+// the first acts, as only the first press of a double click does; any further press acts.
+class PressEchoGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit PressEchoGuard(QObject* parent);
+
+    // A press through the cell's accessible action: acts unless it is the echo of a mouse click.
+    void pressByAction(BoardCellWidget& cell);
+    // The board reports every click, whatever made it.
+    void cellClicked(BoardCellWidget& cell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The cell (or its text) under a mouse event's receiver; nullptr if none.
+    static BoardCellWidget* CellOf(QObject* receiver);
+    static bool Within(const QElapsedTimer& timer);
+
+    BoardCellWidget* releasedOver_ = nullptr;   // the mouse release being handled, if over a cell
+    BoardCellWidget* clicked_ = nullptr;        // clicked by the mouse: an action may echo it
+    QElapsedTimer sinceRelease_;
+    BoardCellWidget* actionPressed_ = nullptr;  // pressed through the action: a click may echo it
+    QElapsedTimer sinceAction_;
+};

@@ -1,0 +1,99 @@
+#include "screen_reader/screen_reader_layer.h"
+
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/counter_panel.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "main_window.h"
+#include "screen_reader/accessible_interfaces.h"
+#include "screen_reader/accessible_notice.h"
+#include "screen_reader/keyboard_play.h"
+#include "screen_reader/press_echo_guard.h"
+#include "screen_reader/screen_reader_mode.h"
+#include "screen_reader/spoken_results.h"
+
+#include <QAccessible>
+
+#include <vector>
+
+namespace {
+
+void Notify(QObject* object, QAccessible::Event type)
+{
+    if (!AccessibleNoticesListened())
+        return;
+    QAccessibleEvent event(object, type);
+    SendAccessibleNotice(event);
+}
+
+// The help panel and everything in it, then the cells it covers, reported shown or hidden with
+// the panel: a screen reader keeps what it has learnt of each object's state until told.
+class HelpPanelVisibility : public QObject {
+public:
+    HelpPanelVisibility(HelpPanel& panel, BoardFrame& board)
+        : QObject(&panel), panel_(panel), board_(board)
+    {
+        connect(&panel_, &HelpPanel::shownChanged, this, &HelpPanelVisibility::ShownChanged);
+    }
+
+private:
+    void ShownChanged(bool shown)
+    {
+        const QAccessible::Event panelEvent = shown ? QAccessible::ObjectShow : QAccessible::ObjectHide;
+        Notify(&panel_, panelEvent);
+        for (QWidget* child : panel_.findChildren<QWidget*>())
+            Notify(child, panelEvent);
+
+        // Covered now that the panel shows; those covered until now once it hides.
+        if (shown) {
+            covered_.clear();
+            for (const BoardCell& cell : CardSet::Cells()) {
+                if (board_.widgetFor(cell).isCovered())
+                    covered_.push_back(&board_.widgetFor(cell));
+            }
+        }
+        for (BoardCellWidget* cell : covered_)
+            Notify(cell, shown ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        if (!shown)
+            covered_.clear();
+    }
+
+    HelpPanel& panel_;
+    BoardFrame& board_;
+    std::vector<BoardCellWidget*> covered_;
+};
+
+}  // namespace
+
+void AttachScreenReaderLayer(MainWindow& window)
+{
+    // All owned by the window: they and their connections end with it.
+    auto* guard = new PressEchoGuard(&window);
+    for (const BoardCell& cell : CardSet::Cells()) {
+        BoardCellWidget* widget = &window.board()->widgetFor(cell);
+        QObject::connect(widget, &BoardCellWidget::captionChanged, guard,
+                         [widget] { Notify(widget, QAccessible::NameChanged); });
+        // Red is the one colour that a screen reader is told of (in the cell's description).
+        QObject::connect(widget, &BoardCellWidget::colourChanged, guard,
+                         [widget](ColourRole previous) {
+                             if ((previous == ColourRole::clRed) !=
+                                 (widget->colour() == ColourRole::clRed))
+                                 Notify(widget, QAccessible::DescriptionChanged);
+                         });
+        QObject::connect(widget, &BoardCellWidget::clicked, guard,
+                         [guard, widget] { guard->cellClicked(*widget); });
+    }
+    // A counter's name carries its count.
+    for (CounterPanel* panel :
+         {window.scoreColumn()->donePanel(), window.scoreColumn()->errorPanel()}) {
+        QObject::connect(panel, &CounterPanel::textChanged, guard,
+                         [panel] { Notify(panel, QAccessible::NameChanged); });
+    }
+    PressCellActionsThrough(*guard);
+    new HelpPanelVisibility(*window.helpPanel(), *window.board());
+
+    auto* keyboard = new KeyboardPlay(window);
+    auto* results = new SpokenResults(window);
+    new ScreenReaderMode(*keyboard, *results, &window);
+}
