@@ -38,7 +38,7 @@ TEST_P(KdeGlobals, GiveTheDoubleClickTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , KdeGlobals,
+    Files, KdeGlobals,
     ::testing::Values(
         Case{"user's file only", {"[KDE]\nDoubleClickInterval=1500\n", kMissing}, 1500},
         Case{"system's file only", {kMissing, "[KDE]\nDoubleClickInterval=900\n"}, 900},
@@ -85,7 +85,7 @@ TEST_P(Milliseconds, AreWholePositiveNumbers)
     EXPECT_EQ(PositiveMilliseconds(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Milliseconds,
+INSTANTIATE_TEST_SUITE_P(Values, Milliseconds,
                          ::testing::Values(ValueCase{"a number", "400", 400},
                                            ValueCase{"empty", "", std::nullopt},
                                            ValueCase{"zero", "0", std::nullopt},

@@ -247,7 +247,7 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , DrawnFontFiles,
+    FontSets, DrawnFontFiles,
     ::testing::Values(
         Case{{"LiberationOnly", {kLiberation}, {}, {}},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf",

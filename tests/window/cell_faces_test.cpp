@@ -47,7 +47,7 @@ TEST_P(CellFaces, StandApartFromTheBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , CellFaces,
+    Palettes, CellFaces,
     ::testing::Values(
         // KDE Plasma's Breeze: 1.04 from white, where #EFEFEF stands 5.5 (CIE 1976).
         FaceCase{"Plasma's near white", 0xFCFCFC, 0x232629, 0xEFEFEF},
