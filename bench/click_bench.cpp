@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 class ClickFixture {
@@ -87,10 +89,11 @@ void RunClick(benchmark::State& state, Prepare prepare, Measure measure, Check c
 const BoardCell* Task(PairTag tag) { return CardSet::TaskFor(tag); }
 const BoardCell* Answer(PairTag tag)
 {
-    for (const BoardCell& cell : CardSet::Cells())
-        if (cell.role == CellRole::Answer && cell.tag == tag)
-            return &cell;
-    return nullptr;
+    const auto cells = CardSet::Cells();
+    const auto it = std::ranges::find_if(cells, [tag](const BoardCell& cell) {
+        return cell.role == CellRole::Answer && cell.tag == tag;
+    });
+    return it == cells.end() ? nullptr : &*it;
 }
 
 void BM_ClickMatch(benchmark::State& state)
