@@ -1,6 +1,9 @@
 #include "app/drill_window.h"
 #include "app/start_options.h"
+#include "controls/owl_pixmap.h"
 #include "desktop/character_set.h"
+#include "desktop/desktop_entry.h"
+#include "desktop/drawn_font_files.h"
 #include "desktop/platform_theme.h"
 #include "desktop/session_platform.h"
 
@@ -39,6 +42,8 @@ int main(int argc, char* argv[])
 
     ChooseSessionPlatform();
     ChooseDesktopTheme();
+    UseOnlyDrawnFontFiles();
+    NameDesktopEntry();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.
@@ -51,6 +56,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(name);
 
     const std::unique_ptr<MainWindow> window = OpenDrillWindow(choice.options);
+    ShowAsTheProgram(*window, OwlPixmap());
     window->show();
     return QApplication::exec();
 }

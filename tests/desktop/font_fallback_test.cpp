@@ -31,8 +31,9 @@ int PrintFaces()
     return 0;
 }
 
-// The system's configuration, less the faces of the families named. (Rejected by family, not by
-// file name: Qt 6.8 lists the faces of files that a glob rejects, fontconfig's own tools do not.)
+// The system's rules with the fonts the test packages install (Liberation, DejaVu, URW's), whatever
+// else is installed here, less the faces of the families named. (Rejected by family, not by file
+// name: Qt 6.8 lists the faces of files that a glob rejects, fontconfig's own tools do not.)
 QString ConfigHiding(const QDir& folder, const QStringList& families)
 {
     QString rejects;
@@ -45,10 +46,17 @@ QString ConfigHiding(const QDir& folder, const QStringList& families)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                              "<fontconfig><include ignore_missing=\"no\">/etc/fonts/fonts.conf"
-                              "</include><selectfont><rejectfont>%1</rejectfont></selectfont>"
+                              "<fontconfig>"
+                              "<dir>/usr/share/fonts/truetype/liberation2</dir>"
+                              "<dir>/usr/share/fonts/truetype/liberation</dir>"
+                              "<dir>/usr/share/fonts/truetype/dejavu</dir>"
+                              "<dir>/usr/share/fonts/opentype/urw-base35</dir>"
+                              "<dir>/usr/share/fonts/type1/urw-base35</dir>"
+                              "<cachedir>/var/cache/fontconfig</cachedir><cachedir>%2</cachedir>"
+                              "<include ignore_missing=\"no\">/etc/fonts/conf.d</include>"
+                              "<selectfont><rejectfont>%1</rejectfont></selectfont>"
                               "</fontconfig>\n")
-                   .arg(rejects)
+                   .arg(rejects, folder.filePath(QStringLiteral("cache")))
                    .toUtf8());
     return path;
 }

@@ -115,9 +115,21 @@ rw_cleanup() {
     return 0
 }
 
+# The exit status of a test that cannot run here (ctest's SKIP_RETURN_CODE).
+RW_SKIPPED=77
+
 rw_require_tools() {
-    local tool missing=()
-    for tool in Xvfb "$RW_WM" xdotool xprop xwininfo xmessage wmctrl import convert; do
+    local tool missing=() wm_command=$RW_WM
+    if [[ "$RW_WM" == kwin ]]; then
+        wm_command=kwin_x11
+        # KWin comes with KDE's frameworks: a test group may leave it out where they are not
+        # wanted, and then its tests are skipped (scripts/install-deps test installs it).
+        if ! command -v kwin_x11 >/dev/null; then
+            echo "SKIP: no kwin_x11 (package kwin-x11)" >&2
+            exit "$RW_SKIPPED"
+        fi
+    fi
+    for tool in Xvfb "$wm_command" xdotool xprop xwininfo xmessage wmctrl import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if ((${#missing[@]} > 0)); then
@@ -155,8 +167,8 @@ rw_find_ordinary_window() {
     [[ -n "$RW_ORDINARY_WIN" ]] &&
         xprop -id "$RW_ORDINARY_WIN" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
-rw_spawn_ordinary_window() {
-    rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
+rw_spawn_ordinary_window() {  # [geometry, 1100x640+40+40 unless given]
+    rw_spawn xmessage -buttons "" -geometry "${1:-1100x640+40+40}" "an ordinary window"
     rw_poll "$RW_PATIENCE" rw_find_ordinary_window || rw_abort "the ordinary window did not show"
 }
 
