@@ -1,15 +1,49 @@
 #include "app/drill_window.h"
+#include "app/start_options.h"
+#include "controls/owl_pixmap.h"
 #include "desktop/character_set.h"
+#include "desktop/desktop_entry.h"
+#include "desktop/drawn_font_files.h"
 #include "desktop/platform_theme.h"
 #include "desktop/session_platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // Before the application object, so that --help and a mistyped option need no display.
+    const StartChoice choice = ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION));
+    switch (choice.action) {
+    case StartChoice::Action::ShowHelp:
+    case StartChoice::Action::ShowVersion:
+        std::fputs(choice.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case StartChoice::Action::Refuse:
+        std::fputs((choice.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    case StartChoice::Action::Run:
+        break;
+    }
+
     ChooseSessionPlatform();
     ChooseDesktopTheme();
+    UseOnlyDrawnFontFiles();
+    NameDesktopEntry();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.
@@ -21,7 +55,8 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
-    const std::unique_ptr<MainWindow> window = OpenDrillWindow();
+    const std::unique_ptr<MainWindow> window = OpenDrillWindow(choice.options);
+    ShowAsTheProgram(*window, OwlPixmap());
     window->show();
     return QApplication::exec();
 }

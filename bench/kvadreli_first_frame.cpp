@@ -1,5 +1,8 @@
 // The drill's start-up as build/kvadreli runs it, from the same window library, ending after the
 // first frame so that a process's whole life is the time to its first picture.
+#include "controls/owl_pixmap.h"
+#include "desktop/desktop_entry.h"
+#include "desktop/drawn_font_files.h"
 #include "desktop/platform_theme.h"
 #include "exit_after_first_frame.h"
 #include "main_window.h"
@@ -9,8 +12,11 @@
 int main(int argc, char* argv[])
 {
     ChooseDesktopTheme();
+    UseOnlyDrawnFontFiles();
+    NameDesktopEntry();
     QApplication app(argc, argv);
     MainWindow window;
+    ShowAsTheProgram(window, OwlPixmap());
     ExitAfterFirstFrame(window);
     window.show();
     return QApplication::exec();

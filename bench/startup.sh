@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Process-level start-up: from exec to the first painted frame on a private X server (no window
 # manager), for the drill (kvadreli_first_frame) and for a bare Qt window (bare_first_frame), and
-# the peak RSS of both. Measured twice: without a desktop, and as on a GNOME desktop
-# (XDG_CURRENT_DESKTOP=GNOME, a settings manager running where xsettingsd is installed), where Qt
-# by itself would load GTK as its platform theme.
+# the peak RSS of both. Measured four times: without a desktop, with the fonts installed here;
+# the same with only the reference desktop's fonts (Liberation, DejaVu, URW's, as the test packages
+# bring them) made known to fontconfig; as on a GNOME desktop (XDG_CURRENT_DESKTOP=GNOME, a settings
+# manager running where xsettingsd is installed), where Qt by itself would load GTK as its platform
+# theme; and as in a KDE Plasma 6 session (its variables and a kdeglobals), where Qt would load
+# Plasma's platform theme where one is installed for it (plasma-integration, Debian 13).
 #
 # hyperfine runs one command's runs, then the other's. So that a change in machine load does not
 # land on one of the two, the pair is timed in several short rounds, the order swapped every
@@ -85,7 +88,18 @@ measure() {  # label: the desktop, for the output
 }
 rss() { /usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'; }
 
+echo "Faces fontconfig knows here: $(fc-list | wc -l)"
 measure "no desktop"
+
+# The reference desktop's fonts only, the system's rules as they are.
+printf '%s\n' '<?xml version="1.0"?>' '<fontconfig>' \
+    '<dir>/usr/share/fonts/truetype/liberation2</dir>' '<dir>/usr/share/fonts/truetype/liberation</dir>' \
+    '<dir>/usr/share/fonts/truetype/dejavu</dir>' '<dir>/usr/share/fonts/opentype/urw-base35</dir>' \
+    '<dir>/usr/share/fonts/type1/urw-base35</dir>' '<cachedir>/var/cache/fontconfig</cachedir>' \
+    "<cachedir>$out/fontconfig</cachedir>" \
+    '<include ignore_missing="yes">/etc/fonts/conf.d</include>' '</fontconfig>' >"$out/fonts.conf"
+echo "Faces of the reference desktop's fonts: $(FONTCONFIG_FILE="$out/fonts.conf" fc-list | wc -l)"
+FONTCONFIG_FILE="$out/fonts.conf" measure "no desktop, reference fonts"
 
 export XDG_CURRENT_DESKTOP=GNOME
 if command -v xsettingsd >/dev/null; then
@@ -99,3 +113,13 @@ if command -v xsettingsd >/dev/null; then
     done
 fi
 measure "GNOME"
+
+# A Plasma 6 session: no settings manager, the desktop's settings in kdeglobals.
+if [[ -n "$settings_pid" ]]; then
+    kill "$settings_pid" 2>/dev/null || true
+    wait "$settings_pid" 2>/dev/null || true
+    settings_pid=""
+fi
+printf '[KDE]\nDoubleClickInterval=400\n' >"$XDG_CONFIG_HOME/kdeglobals"
+export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=6
+measure "Plasma 6"

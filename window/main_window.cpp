@@ -7,6 +7,7 @@
 #include "controls/utf8.h"
 #include "desktop/colours.h"
 #include "desktop/fixed_window.h"
+#include "desktop/stays_above.h"
 #include "layout/window_layout.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::FormCreate()
 {
     (new FixedWindow(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
+    new StaysAbove(this);
     helpPanel_->setShown(false);
     game_.Start();
 }

@@ -6,6 +6,7 @@
 #   window/controls/        the window's controls
 #   window/                 the main window
 #   window/screen_reader/   the screen-reader layer, which watches the window
+#   window/scanning/        play with one switch: the scan that moves the focus by itself
 #   app/                    the drill put together, and main()
 #
 # A file includes only from its own layer and those below it, and names the folder of every
@@ -14,9 +15,10 @@
 #
 #   cmake -DSOURCE_DIR=<project> -P include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
-set(layers exercise window/layout window/desktop window/controls window window/screen_reader app)
+set(layers exercise window/layout window/desktop window/controls window window/screen_reader
+    window/scanning app)
 # How an include names each layer's folder; "." for none.
-set(prefixes exercise layout desktop controls . screen_reader app)
+set(prefixes exercise layout desktop controls . screen_reader scanning app)
 
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")

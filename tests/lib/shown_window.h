@@ -6,11 +6,12 @@
 
 #include <memory>
 
-// A fresh drill window, opened as the program opens it and shown, exposed and active, as a pupil
-// finds it on start; nullptr if the platform never showed or activated it.
-inline std::unique_ptr<MainWindow> ShownWindow()
+// A fresh drill window, opened as the program opens it (with the command line's options) and
+// shown, exposed and active, as a pupil finds it on start; nullptr if the platform never showed or
+// activated it.
+inline std::unique_ptr<MainWindow> ShownWindow(const StartOptions& options = {})
 {
-    auto window = OpenDrillWindow();
+    auto window = OpenDrillWindow(options);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

@@ -31,9 +31,10 @@ protected:
     void SetUp() override { OpenWindow(); }
 
     // A fresh window in place of the one open.
-    void OpenWindow()
+    void OpenWindow(const StartOptions& options = {})
     {
-        window = ShownWindow();
+        window.reset();
+        window = ShownWindow(options);
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
     }

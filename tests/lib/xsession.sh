@@ -9,7 +9,7 @@
 #   xsession_stop                           # also runs on exit
 #
 # Window managers: openbox, icewm, fluxbox, xfwm4 (with a session bus and its settings daemon of
-# its own, which it cannot start without), mutter (with a session bus). Each runs with a home,
+# its own, which it cannot start without), mutter and kwin (each with a session bus). Each runs with a home,
 # configuration, cache and runtime folder of its own under the session's folder, so that it reads
 # its defaults and writes nothing into the user's home; its output is in "$XSESSION_DIR/wm.log".
 
@@ -92,6 +92,13 @@ xsession_start_wm() {  # name
             xsession_start_bus || return 1
             env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus")
             set -- mutter --x11 --sm-disable --replace ;;
+        kwin)
+            # KDE Plasma's window manager, as an X11 one (kwin_x11); it needs a session bus. No
+            # compositing: nothing on Xvfb to gain from it, and no OpenGL to probe for it.
+            xsession_start_bus || return 1
+            env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/bus" KWIN_COMPOSE=N
+                  QT_QPA_PLATFORM=xcb)
+            set -- kwin_x11 --replace ;;
         *) echo "xsession: no window manager '$1'" >&2; return 1 ;;
     esac
     env "${env[@]}" "$@" >"$XSESSION_DIR/wm.log" 2>&1 &

@@ -61,6 +61,13 @@ desktop_key() {  # file key
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1" | head -n 1
 }
 
+# The value of KEY in GROUP (e.g. "Desktop Action keyboard") of a desktop entry file.
+desktop_group_key() {  # file group key
+    awk -v group="[$2]" -v key="$3" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
+
 # The owl's own width and height, from the root element of its drawing.
 svg_size() {  # file
     local root

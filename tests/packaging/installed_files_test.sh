@@ -47,6 +47,39 @@ comment_ru=$(desktop_key "$entry" 'Comment\[ru\]')
     check_ok "entry's Russian comment tells what the drill is about" ||
     check_fail "entry's Russian comment is '$comment_ru'"
 
+# The two ways to play without a mouse, offered as the entry's actions: each one's Russian name,
+# and a command line that the installed program accepts (it prints its version rather than
+# refusing an option).
+check_eq "entry's actions" "$(desktop_key "$entry" Actions)" "keyboard;switch;"
+declare -A action_names=([keyboard]="Играть с клавиатуры" [switch]="Играть одной кнопкой")
+declare -A action_options=([keyboard]="--keyboard" [switch]="--switch")
+for action in keyboard switch; do
+    group="Desktop Action $action"
+    check_eq "action $action: name in Russian" \
+        "$(desktop_group_key "$entry" "$group" 'Name[ru]')" "${action_names[$action]}"
+    exec_line=$(desktop_group_key "$entry" "$group" Exec)
+    check_eq "action $action: starts the program in its mode" "$exec_line" \
+        "kvadreli ${action_options[$action]}"
+    read -r -a words <<<"$exec_line"
+    out=$("$root/usr/bin/${words[0]}" "${words[@]:1}" --version 2>&1)
+    check_eq "action $action: the program accepts its options" "$?: $out" "0: kvadreli $version"
+done
+
+# The manual page: documents every option that the program's help lists, and groff finds nothing
+# wrong with it.
+manual=$share/man/man1/kvadreli.1.gz
+[[ -f "$manual" ]] || checks_abort "no $manual"
+page=$(gzip -dc "$manual")
+options=$("$root/usr/bin/kvadreli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[[ -n "$options" ]] || check_fail "the program's --help lists no options"
+for option in $options; do
+    # groff writes the page's dashes as \-.
+    grep -qF -- "${option//-/\\-}" <<<"$page" &&
+        check_ok "manual page documents $option" || check_fail "manual page lacks $option"
+done
+warnings=$(gzip -dc "$manual" | groff -man -ww -z -K utf8 -T utf8 2>&1)
+check_eq "groff: no warnings on the manual page" "$warnings" ""
+
 # The software-centre description.
 metainfo=$share/metainfo/$app_id.metainfo.xml
 [[ -f "$metainfo" ]] || checks_abort "no $metainfo"

@@ -104,31 +104,31 @@ TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
     }
 }
 
-TEST_F(BoardAccessibilityTest, AMissIsDescribedWrongWhileTheCellIsRed)
+// The name says "неверно" after the text, so that flat review, which reads names, says it too.
+TEST_F(BoardAccessibilityTest, AMissIsNamedWrongWhileTheCellIsRed)
 {
     PressByAction(Task(1));
     PressByAction(Answer(2));  // "2,1" is not 3,2 : 0,4
     const BoardCell& answer2 = *CardLookup::AnswerFor(2);
     const BoardCell& answer3 = *CardLookup::AnswerFor(3);
-    EXPECT_EQ(Description(Answer(2)), kWrong + ", " + Place(answer2));
-    EXPECT_EQ(Name(Answer(2)), StartCaption(answer2));
+    EXPECT_EQ(Name(Answer(2)), StartCaption(answer2) + " — " + kWrong);
     for (const BoardCell& cell : CardSet::Cells()) {
-        if (&cell == &answer2)
-            continue;
         EXPECT_EQ(Description(Cell(cell)), Place(cell)) << cell.name;
+        if (&cell != &answer2) {
+            EXPECT_EQ(Name(Cell(cell)).find(kWrong), std::string::npos) << cell.name;
+        }
     }
 
     // Matched after all, the cell is no longer red and is solved.
     PressByAction(Task(2));
     PressByAction(Answer(2));
-    EXPECT_EQ(Description(Answer(2)), Place(answer2));
     EXPECT_EQ(Name(Answer(2)), kSolved);
 
     // Repeat turns a red cell back as well.
     PressByAction(Answer(3));
-    ASSERT_EQ(Description(Answer(3)), kWrong + ", " + Place(answer3));
+    ASSERT_EQ(Name(Answer(3)), StartCaption(answer3) + " — " + kWrong);
     Click(window->scoreColumn()->repeatButton());
-    EXPECT_EQ(Description(Answer(3)), Place(answer3));
+    EXPECT_EQ(Name(Answer(3)), StartCaption(answer3));
 }
 
 // Everything the pupil can see of the board and the game, to compare two ways of playing.
@@ -258,16 +258,16 @@ TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)
 
     notices.clear();
     PressByAction(Answer(3));
-    EXPECT_EQ(Objects(QAccessible::DescriptionChanged), std::set<QObject*>{Answer(3)});
-    EXPECT_EQ(Objects(QAccessible::NameChanged), std::set<QObject*>{errors});
+    EXPECT_EQ(Objects(QAccessible::NameChanged), (std::set<QObject*>{Answer(3), errors}));
+    EXPECT_EQ(Names(Answer(3)), std::vector<std::string>{StartCaption(*CardLookup::AnswerFor(3)) +
+                                                         " — " + kWrong});
     EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 1"});
 
     // Repeat puts back two texts and one colour that a screen reader knows of, and both counters.
     notices.clear();
     Click(window->scoreColumn()->repeatButton());
     EXPECT_EQ(Objects(QAccessible::NameChanged),
-              (std::set<QObject*>{Task(1), Answer(1), done, errors}));
-    EXPECT_EQ(Objects(QAccessible::DescriptionChanged), std::set<QObject*>{Answer(3)});
+              (std::set<QObject*>{Task(1), Answer(1), Answer(3), done, errors}));
     EXPECT_EQ(Names(done), std::vector<std::string>{"выполнено: 0"});
     EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 0"});
     // Nothing is said while no screen reader is active.

@@ -32,10 +32,12 @@ class Step:
     never: list = field(default_factory=list)  # fragments that must not be spoken
     until: int = 0      # if > 0: press the keys up to this many times until all is heard
     linger: float = 0.4  # seconds of silence that end the step, for what must not be said
+    once: list = field(default_factory=list)  # fragments that must be in exactly one utterance
 
 
-def step(keys, hear, note, never=(), until=0, linger=0.4):
-    return Step(keys.split(), list(hear), note, list(never), until, linger)
+def step(keys, hear, note, never=(), until=0, linger=0.4, once=()):
+    return Step(keys.split(), list(hear) + list(once), note, list(never), until, linger,
+                list(once))
 
 
 def orca_click(hear, note, never):
@@ -76,11 +78,17 @@ GAME = [
     step("Right Right Right Right", ["0,4"], "along the row to an answer"),
     step("Down", ["8"], "down to the right answer"),
     step("Left", ["2,1"], "left to a wrong one"),
-    step("Return", ["неверно", "ошибки: 1"], "Enter on a wrong answer: a miss, with the new count",
-         never=["выполнено: 1", "ошибки: 2"]),
+    # Each press is answered once: the result with its count, not the cell's own change as well.
+    step("Return", [], "Enter on a wrong answer: a miss, with the new count, said once",
+         never=["выполнено: 1", "ошибки: 2"], once=["неверно", "ошибки: 1"]),
     step("Right", ["8"], "back to the right answer"),
-    step("space", ["выполнено: 1"], "Space on it: a match, with the new count",
-         never=["выполнено: 2", "неверно", "ошибки: 2"]),
+    step("Left", ["2,1 — неверно"], "the red cell is named wrong"),
+    step("KP_Enter", ["2,1 — неверно"], "and where-am-I says so"),
+    step("KP_Up", ["2,1 — неверно"], "and flat review's line"),
+    step("KP_Subtract", [], "flat review closed"),
+    step("Right", ["8"], "on to the right answer again"),
+    step("space", [], "Space on it: a match, with the new count, said once",
+         never=["выполнено: 2", "неверно", "ошибки: 2", "решено"], once=["выполнено: 1"]),
     step("Up Up Left Left Left Left", ["0,36 : 0,9"], "to the next task"),
     step("Return", ["0,36 : 0,9"], "Enter chooses it"),
     step("Down Right Right Right Right", ["0,4"], "to its answer"),
@@ -339,6 +347,10 @@ def spoken(fragment, heard):
     return any(fragment in u.replace("push button", "button") for u in heard)
 
 
+def utterances_with(fragment, heard):
+    return sum(1 for u in heard if spoken(fragment, [u]))
+
+
 def missing_from(heard, fragments):
     return [f for f in fragments if not spoken(f, heard)]
 
@@ -359,7 +371,8 @@ def play_step(log, program_pid, s, timeout):
         return log.since(mark), missing_from(log.since(mark), s.hear), str(fault)
     missing = log.wait(mark, s.hear, timeout)
     # What must not be said could come a moment after what must: give it that moment.
-    log.settle(mark, quiet=s.linger if s.never or not s.hear else 0.0, seconds=timeout)
+    log.settle(mark, quiet=s.linger if s.never or s.once or not s.hear else 0.0,
+               seconds=timeout)
     return log.since(mark), missing, None
 
 
@@ -370,6 +383,8 @@ def play(log, program_pid, game, timeout):
     for number, s in enumerate(game, 1):
         heard, missing, fault = play_step(log, program_pid, s, timeout)
         wrong = [f for f in s.never if spoken(f, heard)]
+        wrong += ["%s (said %d times)" % (f, times) for f in s.once
+                  for times in [utterances_with(f, heard)] if times > 1]
         ok = not missing and not wrong and not fault
         keys = " ".join(s.keys) + (" (until heard)" if s.until else "")
         print("%s %2d %-26s %s: %r" % ("ok  " if ok else "FAIL", number, keys, s.note, heard))

@@ -159,15 +159,16 @@ def main():
     if buttons["0,36 : 0,9"].get_name() != SOLVED or count("выполнено") != 1:
         fail("after a match: task %r, done %r" % (buttons["0,36 : 0,9"].get_name(),
                                                   count("выполнено")))
-    # A miss: the red cell is described wrong; the error counter says 1.
+    # A miss: the red cell is named wrong; the error counter says 1.
     press(buttons["8"])
-    wait_for("the miss", lambda: buttons["8"].get_description().startswith(WRONG + ", "))
-    if count("ошибки") != 1 or buttons["8"].get_name() != "8":
-        fail("after a miss: errors %r, name %r" % (count("ошибки"), buttons["8"].get_name()))
+    wait_for("the miss", lambda: buttons["8"].get_name() == "8 — " + WRONG)
+    if count("ошибки") != 1 or buttons["8"].get_description().startswith(WRONG):
+        fail("after a miss: errors %r, description %r" % (count("ошибки"),
+                                                          buttons["8"].get_description()))
     pump(0.3)
     heard = set(events)
     for expected in (("object:property-change:accessible-name", SOLVED),
-                     ("object:property-change:accessible-description", "8")):
+                     ("object:property-change:accessible-name", "8 — " + WRONG)):
         if expected not in heard:
             fail("no %s event for %r; heard %r" % (expected[0], expected[1], sorted(heard)))
 
@@ -178,8 +179,7 @@ def main():
         fail("no Repeat button")
     press(repeats[0])
     wait_for("Repeat", lambda: buttons["0,4"].get_name() == "0,4")
-    if any(b.get_name() != name or b.get_description().startswith(WRONG)
-           for name, b in buttons.items()):
+    if any(b.get_name() != name for name, b in buttons.items()):
         fail("after Repeat the cells are not back at their start")
     if count("выполнено") != 0 or count("ошибки") != 0:
         fail("after Repeat the counters are not 0")

@@ -33,12 +33,14 @@ struct Notice {
     QAccessible::Role role;
     std::string name;     // the object's name when the notice went out
     std::string message;  // what an announcement says
+    bool focused = false;  // whether the object had the keyboard focus when the notice went out
 };
 std::vector<Notice> notices;
 
 void Record(QAccessibleEvent* event)
 {
-    Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {}};
+    Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {},
+                  event->object() != nullptr && event->object() == QApplication::focusWidget()};
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         notice.role = iface->role();
         notice.name = iface->text(QAccessible::Name).toStdString();
@@ -120,6 +122,7 @@ struct ChainCase {
     const char* startsOn;             // the focus before the first Tab
     std::vector<std::string> tab;     // where each Tab takes it
     std::vector<std::string> backTab; // and then each Shift+Tab
+    bool keyboardKept = false;        // started for keyboard play (--keyboard)
 };
 
 // "cell" stands for the top-left cell, the board's one Tab stop at first.
@@ -140,6 +143,14 @@ const ChainCase kChains[] = {
      true, true, "Label15",
      {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
      {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}},
+    {"kept on without a screen reader, panel hidden: as on",
+     false, false, "BitBtn1",
+     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
+     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}, true},
+    {"kept on without a screen reader, panel shown: as on",
+     false, true, "Label15",
+     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
+     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}, true},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -149,6 +160,8 @@ class FocusChainTest : public ScreenReaderTest, public ::testing::WithParamInter
 TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
 {
     const ChainCase& c = GetParam();
+    if (c.keyboardKept)
+        OpenWindow(StartOptions{.keyboard = true});
     SetScreenReader(c.screenReader);
     if (c.helpShown)
         OpenHelpByKeyboard();
@@ -167,6 +180,31 @@ TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FocusChainTest, ::testing::ValuesIn(kChains), CaseName());
+
+TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
+{
+    OpenWindow(StartOptions{.keyboard = true});
+    SetScreenReader(true);
+    Key(Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        Key(key);
+    SetScreenReader(false);
+    // The focus stays on the cell, and the board plays by keys alone: a match and a miss.
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "BitBtn1");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), NameAt(3, 4));
+    Task(2)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(3)->setFocus();
+    Key(Qt::Key_Return);
+    Answer(2)->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(window->game().DoneCount(), 1);
+    EXPECT_EQ(window->game().ErrorCount(), 1);
+}
 
 TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 {
@@ -332,6 +370,46 @@ TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 }
 
 // --- Pressing cells by keyboard, and what is said -----------------------------------------------
+
+// Pressed with the focus on it, the cell's change is not told while the focus stays: the spoken
+// result says it, and a screen reader would present a change of the focused object once more. It
+// is told once the new focus has been.
+TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
+{
+    SetScreenReader(true);
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(2)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    const auto toldAbout = [](const QObject* object) {
+        for (std::size_t i = 0; i < notices.size(); ++i) {
+            if (notices[i].object == object && notices[i].type == QAccessible::NameChanged)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
+
+    Key(Qt::Key_Right);  // "8"
+    QCoreApplication::processEvents();
+    const int told = toldAbout(Answer(2));
+    ASSERT_GE(told, 0) << "never told";
+    EXPECT_EQ(notices[static_cast<std::size_t>(told)].name, "2,1 — неверно");
+    EXPECT_FALSE(notices[static_cast<std::size_t>(told)].focused);
+    EXPECT_TRUE(Answer(1)->hasFocus());
+
+    // A change away from the focus is told at once: a match clears the task's text.
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(1)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    EXPECT_GE(toldAbout(Task(1)), 0);
+    EXPECT_EQ(toldAbout(Answer(1)), -1);
+}
 
 TEST_F(ScreenReaderTest, SpaceAndEnterOnAFocusedCellActAsOneClick)
 {

@@ -69,7 +69,8 @@ const Resolved& Current()
     const DesktopColours desktop{palette.color(QPalette::Button),
                                  palette.color(QPalette::WindowText)};
     const DesktopColours defaults{LightPalette().color(QPalette::Button), QColor(0, 0, 0)};
-    resolved.colours = ReadableColours(desktop, defaults, fixedBackgrounds);
+    resolved.colours =
+        ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::clWhite));
     resolved.desktopFace = resolved.colours.buttonFace == desktop.buttonFace;
     resolved.paletteKey = palette.cacheKey();
     decided = true;

@@ -15,8 +15,11 @@ struct DesktopColours {
 // The window's backgrounds are fixed light colours, so its texts must be dark whatever the
 // desktop says. The desktop's window text is taken only where it reads on every fixed background
 // the texts stand on (fixedBackgrounds: white, the answers' blue-grey, a wrong answer's red), its
-// button face only where that text reads on it too; otherwise the light defaults stand in. A dark
-// theme's light text and dark button face thus give way to black on the light face, while a
-// light desktop's own colours, a high-contrast black on yellow among them, stay.
+// button face only where that text reads on it too, and where the face stands out from the
+// board's background (white) at least as far as the default face does, so that the task cells
+// stay apart from the blank ones (KDE Plasma's near-white #FCFCFC does not); otherwise the light
+// defaults stand in. A dark theme's light text and dark button face thus give way to black on
+// the light face, while a light desktop's own colours, a high-contrast black on yellow among
+// them, stay.
 DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColours& defaults,
-                               std::span<const QColor> fixedBackgrounds);
+                               std::span<const QColor> fixedBackgrounds, const QColor& board);

@@ -78,20 +78,20 @@ public:
         case QAccessible::Name: {
             if (!IsPlayable(*cell()))
                 return NameOr(QString::fromUtf8(AccessibleText::kBlank));
-            // A match empties the cell; its name still has to say something.
+            // A match empties the cell; its name still has to say something. A red cell says
+            // so in its name, which flat review reads as well as the focus and where-am-I.
             const QString caption = cell()->label()->text();
-            return NameOr(caption.isEmpty() ? QString::fromUtf8(AccessibleText::kSolved)
-                                            : caption);
+            if (caption.isEmpty())
+                return NameOr(QString::fromUtf8(AccessibleText::kSolved));
+            if (cell()->colour() == ColourRole::clRed)
+                return NameOr(caption + QString::fromUtf8(AccessibleText::kWrongSuffix));
+            return NameOr(caption);
         }
-        case QAccessible::Description: {
+        case QAccessible::Description:
             // Where the cell is, for a pupil who moves about the board by keyboard.
-            QString place = QString::fromUtf8(AccessibleText::kPlace)
-                                      .arg(cell()->cell().row + 1)
-                                      .arg(cell()->cell().column + 1);
-            if (cell()->colour() != ColourRole::clRed)
-                return place;
-            return QString::fromUtf8(AccessibleText::kWrong) + QLatin1String(", ") + place;
-        }
+            return QString::fromUtf8(AccessibleText::kPlace)
+                .arg(cell()->cell().row + 1)
+                .arg(cell()->cell().column + 1);
         default:
             return ProgramWidgetAccessible::text(t);
         }

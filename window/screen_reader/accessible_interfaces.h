@@ -3,9 +3,10 @@
 // How the window presents itself to assistive technologies (screen readers, switch access):
 //
 //   the window             a window named by its title
-//   task and answer cells  pressable buttons; the name is the cell's text, "решено" once a match
-//                          has emptied it; the description gives the cell's row and column, after
-//                          "неверно" while the cell is red. Pressing one does what a click does.
+//   task and answer cells  pressable buttons; the name is the cell's text, followed by
+//                          " — неверно" while the cell is red, "решено" once a match has emptied
+//                          it; the description gives the cell's row and column. Pressing one does
+//                          what a click does.
 //   blank cells            static cells named "пусто", with their row and column; nothing to press
 //   counters               named by the label of their box and their count ("выполнено: 2")
 //   texts                  static texts named by what they show
@@ -26,6 +27,8 @@ class PressEchoGuard;
 namespace AccessibleText {
 inline constexpr const char* kSolved = "решено";
 inline constexpr const char* kWrong = "неверно";
+// After a red cell's text in its name: "2,1 — неверно".
+inline constexpr const char* kWrongSuffix = " — неверно";
 inline constexpr const char* kBlank = "пусто";
 // "строка 2, столбец 4", counted from 1.
 inline constexpr const char* kPlace = "строка %1, столбец %2";

@@ -22,6 +22,19 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
 
 void KeyboardPlay::setOn(bool on)
 {
+    requested_ = on;
+    Apply();
+}
+
+void KeyboardPlay::keepOn()
+{
+    kept_ = true;
+    Apply();
+}
+
+void KeyboardPlay::Apply()
+{
+    const bool on = requested_ || kept_;
     if (on == on_)
         return;
     on_ = on;

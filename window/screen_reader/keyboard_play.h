@@ -20,9 +20,14 @@ class KeyboardPlay : public QObject {
 public:
     explicit KeyboardPlay(MainWindow& window);
 
+    // The screen-reader mode's switch: on while an assistive technology is active.
     void setOn(bool on);
+    // On for the whole run whatever setOn says (the program started for keyboard play).
+    void keepOn();
+    bool isOn() const { return on_; }
 
 private:
+    void Apply();
     void OrderTabChain();
     void HelpOpened();
     void HelpShownChanged(bool shown);
@@ -33,6 +38,8 @@ private:
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;
+    bool requested_ = false;
+    bool kept_ = false;
     bool on_ = false;
     bool chainOrdered_ = false;
 };

@@ -14,6 +14,8 @@
 #include "screen_reader/spoken_results.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 
 #include <vector>
 
@@ -64,22 +66,66 @@ private:
     std::vector<BoardCellWidget*> covered_;
 };
 
+// A cell's name changes with its text and when it turns red or back. While presses are answered
+// in speech, the change of the cell that has the focus (the one just pressed) is told once the
+// focus has moved on: a screen reader presents a change of the focused object by itself (Orca 48
+// does), and the spoken result has told it already. Every other change is told at once.
+class CellNameNotices : public QObject {
+public:
+    CellNameNotices(const SpokenResults& results, QObject* parent)
+        : QObject(parent), results_(results)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &CellNameNotices::FocusChanged);
+    }
+
+    void changed(BoardCellWidget* cell)
+    {
+        if (results_.isOn() && cell->hasFocus()) {
+            held_ = cell;
+            return;
+        }
+        Notify(cell, QAccessible::NameChanged);
+    }
+
+private:
+    void FocusChanged(QWidget* old, QWidget*)
+    {
+        if (held_ == nullptr || old != held_)
+            return;
+        // After the new focus has been told, so that the cell is no longer what the screen
+        // reader presents.
+        QMetaObject::invokeMethod(
+            this,
+            [cell = held_] {
+                if (cell)
+                    Notify(cell, QAccessible::NameChanged);
+            },
+            Qt::QueuedConnection);
+        held_ = nullptr;
+    }
+
+    const SpokenResults& results_;
+    QPointer<BoardCellWidget> held_;
+};
+
 }  // namespace
 
-void AttachScreenReaderLayer(MainWindow& window)
+KeyboardPlay& AttachScreenReaderLayer(MainWindow& window)
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(&window);
+    auto* results = new SpokenResults(window);
+    auto* names = new CellNameNotices(*results, &window);
     for (const BoardCell& cell : CardSet::Cells()) {
         BoardCellWidget* widget = &window.board()->widgetFor(cell);
-        QObject::connect(widget, &BoardCellWidget::captionChanged, guard,
-                         [widget] { Notify(widget, QAccessible::NameChanged); });
-        // Red is the one colour that a screen reader is told of (in the cell's description).
-        QObject::connect(widget, &BoardCellWidget::colourChanged, guard,
-                         [widget](ColourRole previous) {
+        QObject::connect(widget, &BoardCellWidget::captionChanged, names,
+                         [names, widget] { names->changed(widget); });
+        // Red is the one colour that a screen reader is told of (in the cell's name).
+        QObject::connect(widget, &BoardCellWidget::colourChanged, names,
+                         [names, widget](ColourRole previous) {
                              if ((previous == ColourRole::clRed) !=
                                  (widget->colour() == ColourRole::clRed))
-                                 Notify(widget, QAccessible::DescriptionChanged);
+                                 names->changed(widget);
                          });
         QObject::connect(widget, &BoardCellWidget::clicked, guard,
                          [guard, widget] { guard->cellClicked(*widget); });
@@ -94,6 +140,6 @@ void AttachScreenReaderLayer(MainWindow& window)
     new HelpPanelVisibility(*window.helpPanel(), *window.board());
 
     auto* keyboard = new KeyboardPlay(window);
-    auto* results = new SpokenResults(window);
     new ScreenReaderMode(*keyboard, *results, &window);
+    return *keyboard;
 }

@@ -24,6 +24,7 @@ public:
     explicit SpokenResults(MainWindow& window);
 
     void setOn(bool on);
+    bool isOn() const { return on_; }
 
 private:
     void Answer(const PressReport& report);

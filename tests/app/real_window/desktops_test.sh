@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Under each window manager a school may run, whatever asks to enlarge or resize the window (another
 # program's requests, the window manager's own keys or title bar), the window stays 1037 × 573 in
-# its normal state where it stood, and above an ordinary window that is made the active one.
+# its normal state where it stood, and above an ordinary window that is made the active one. Where
+# the window manager lets a program or its menu take the window off "above", put it below others
+# or shade it (roll it up to its title bar; KWin), that is undone too.
 #
-#   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4|mutter
+#   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4|mutter|kwin [WIDTHxHEIGHT]
 
 # shellcheck source=real_window_helpers.sh
 # shellcheck disable=SC2317  # the conditions below run through rw_poll
 source "$(dirname "$0")/real_window_helpers.sh"
 RW_WM=$2
+RW_SCREEN=${3:-$RW_SCREEN}
 rw_start "$1"
 
 # What each window manager does by itself on a key or a double click (its defaults): maximise
@@ -17,6 +20,7 @@ case "$RW_WM" in
     openbox) own_maximise=("title-bar double click:double-click") own_fullscreen=() ;;
     mutter) own_maximise=("Alt+F10 (maximise):key alt+F10" "title-bar double click:double-click")
         own_fullscreen=() ;;
+    kwin) own_maximise=("title-bar double click:double-click") own_fullscreen=() ;;
     icewm | fluxbox | xfwm4)
         own_maximise=("Alt+F10 (maximise):key alt+F10")
         own_fullscreen=("Alt+F11 (fullscreen):key alt+F11") ;;
@@ -27,12 +31,21 @@ frame_left=0 frame_top=0
 read_frame() { read -r frame_left _ frame_top _ <<<"$(rw_prop _NET_FRAME_EXTENTS | tr -d ,)"; }
 read_frame
 rw_expect_eq "$RW_WM: client area at start" "${RW_W}x${RW_H}" "1037x573"
-rw_expect_eq "$RW_WM: frame's corner at start" \
-    "$((RW_X - frame_left)),$((RW_Y - frame_top))" "130,60"
+# (On a screen with no room for it there, the small-screen test follows where it opens.)
+if [[ -z "${3:-}" ]]; then
+    rw_expect_eq "$RW_WM: frame's corner at start" \
+        "$((RW_X - frame_left)),$((RW_Y - frame_top))" "130,60"
+fi
 
 # An ordinary window beside the drill, partly under it: it marks when the window manager has dealt
 # with a request, and at the end it is made the active one.
-rw_spawn_ordinary_window
+# On a screen of the test's choosing, as large as fits below and right of 40, 40; a window
+# manager keeps a window that fits on the screen where it is moved to.
+if [[ -n "${3:-}" ]]; then
+    rw_spawn_ordinary_window "$((${RW_SCREEN%x*} - 124))x$((${RW_SCREEN#*x} - 68))+40+40"
+else
+    rw_spawn_ordinary_window
+fi
 other=$RW_ORDINARY_WIN
 
 # A window manager deals with requests in the order they reach the server: once it has moved the
@@ -51,6 +64,7 @@ wm_has_caught_up() {
     rw_poll "$RW_PATIENCE" other_is_at
 }
 
+rw_read_geometry
 home_x=$RW_X home_y=$RW_Y
 is_home() {
     rw_read_geometry || return 1
@@ -103,6 +117,37 @@ for own in "${own_maximise[@]}"; do request_own "$own"; done
 request "fullscreen request" wmctrl -i -r "$RW_WIN" -b add,fullscreen
 for own in "${own_fullscreen[@]}"; do request_own "$own"; done
 
+# Above the others, not below them, and not shaded: what a window manager's menu or another
+# program changed is undone once it has been reported.
+on_top() {
+    local state
+    state=$(rw_prop _NET_WM_STATE)
+    [[ " ${state//,/ } " == *" _NET_WM_STATE_ABOVE "* && "$state" != *_NET_WM_STATE_BELOW* &&
+        "$state" != *_NET_WM_STATE_SHADED* ]]
+}
+request_state() {  # what wmctrl-change
+    wmctrl -i -r "$RW_WIN" -b "$2"
+    wm_has_caught_up || rw_fail "$RW_WM, $1: the window manager did not catch up"
+    if rw_poll "$RW_PATIENCE" on_top && sleep 0.3 && on_top && is_home; then
+        rw_ok "$RW_WM, $1: above, not below, unshaded, 1037x573 at $home_x,$home_y"
+    else
+        rw_fail "$RW_WM, $1: state '$(rw_prop _NET_WM_STATE)', ${RW_W}x${RW_H} at $RW_X,$RW_Y"
+    fi
+}
+case "$RW_WM" in
+    kwin | openbox)
+        request_state "keep above taken off" remove,above
+        request_state "keep below" add,below
+        request_state "shaded" add,shaded
+        request_state "below and not above at once" add,below,above
+        request_state "shade toggled" toggle,shaded ;;
+esac
+if [[ "$RW_WM" == kwin ]]; then
+    # KWin lists what its menu offers a window: no fullscreen for the fixed window.
+    rw_expect_lacks "$RW_WM: allowed actions lack fullscreen" \
+        "$(rw_prop _NET_WM_ALLOWED_ACTIONS)" _NET_WM_ACTION_FULLSCREEN
+fi
+
 # Moved elsewhere, it stays there and goes back to the new place. A window manager puts either
 # the frame's corner or the client's at the point asked for.
 read_frame
@@ -119,8 +164,14 @@ expect_home "a move"
 request "fullscreen request after a move" wmctrl -i -r "$RW_WIN" -b add,fullscreen
 
 rw_expect_has "$RW_WM: stays on top (_NET_WM_STATE)" "$(rw_prop _NET_WM_STATE)" _NET_WM_STATE_ABOVE
-# A click on the strip of the other window left of the drill, as a user makes it the active one.
-xdotool mousemove $((RW_X - 60)) $((RW_Y + 200)) click 1
+# A click on the strip of the other window left of the drill, as a user makes it the active one;
+# below the drill where the drill stands at the screen's left edge.
+read_frame
+if ((RW_X - frame_left > 80)); then
+    xdotool mousemove $((RW_X - frame_left - 40)) $((RW_Y + 200)) click 1
+else
+    xdotool mousemove $((RW_X + 200)) $((RW_Y + RW_H + 30)) click 1
+fi
 if rw_poll "$RW_PATIENCE" rw_is_active "$other"; then
     # What the screen shows where the two overlap: the drill's board, two of its answer cells.
     # (Not the stacking list: fluxbox leaves its layers out of it.)

@@ -6,6 +6,7 @@
 #   source "$(dirname "$0")/real_window_helpers.sh"
 #   RW_WM=icewm RW_SCREEN=1024x768            # optional, before rw_start
 #   RW_PROGRAM_ENV=(QT_SCALE_FACTOR=1.25)      # optional: added to the program's environment
+#   RW_PROGRAM_ARGS=(--keyboard)               # optional: the program's command line
 #   rw_start /path/to/kvadreli     # X session, program, its window found, managed and painted
 #   rw_click 100 80                # client-area coordinates, as the window lays itself out
 #   rw_shot before; rw_pixels before 20,60 600,400
@@ -33,6 +34,7 @@ RW_PROGRAM=""
 RW_WM=openbox
 RW_SCREEN=1280x800
 RW_PROGRAM_ENV=()
+RW_PROGRAM_ARGS=()
 RW_PID=""       # the program, while it runs
 RW_STATUS=""    # its exit status, once rw_wait_exit has seen it end
 RW_WIN=""       # its client window (decimal id, as xdotool prints it)
@@ -115,9 +117,21 @@ rw_cleanup() {
     return 0
 }
 
+# The exit status of a test that cannot run here (ctest's SKIP_RETURN_CODE).
+RW_SKIPPED=77
+
 rw_require_tools() {
-    local tool missing=()
-    for tool in Xvfb "$RW_WM" xdotool xprop xwininfo xmessage wmctrl import convert; do
+    local tool missing=() wm_command=$RW_WM
+    if [[ "$RW_WM" == kwin ]]; then
+        wm_command=kwin_x11
+        # KWin comes with KDE's frameworks: a test group may leave it out where they are not
+        # wanted, and then its tests are skipped (scripts/install-deps test installs it).
+        if ! command -v kwin_x11 >/dev/null; then
+            echo "SKIP: no kwin_x11 (package kwin-x11)" >&2
+            exit "$RW_SKIPPED"
+        fi
+    fi
+    for tool in Xvfb "$wm_command" xdotool xprop xwininfo xmessage wmctrl import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if ((${#missing[@]} > 0)); then
@@ -155,8 +169,8 @@ rw_find_ordinary_window() {
     [[ -n "$RW_ORDINARY_WIN" ]] &&
         xprop -id "$RW_ORDINARY_WIN" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
-rw_spawn_ordinary_window() {
-    rw_spawn xmessage -buttons "" -geometry 1100x640+40+40 "an ordinary window"
+rw_spawn_ordinary_window() {  # [geometry, 1100x640+40+40 unless given]
+    rw_spawn xmessage -buttons "" -geometry "${1:-1100x640+40+40}" "an ordinary window"
     rw_poll "$RW_PATIENCE" rw_find_ordinary_window || rw_abort "the ordinary window did not show"
 }
 
@@ -240,7 +254,7 @@ rw_start() {  # program
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
         -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS="unix:path=$RW_DIR/no-bus" \
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_PROGRAM_ENV[@]}" \
-        "$RW_PROGRAM" >"$RW_DIR/program.log" 2>&1 &
+        "$RW_PROGRAM" "${RW_PROGRAM_ARGS[@]}" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
     # The window shows once the window manager has framed it: late when it is slow to start.
     rw_poll "$RW_PATIENCE" rw_find_window ||
@@ -383,6 +397,57 @@ rw_cell_point() {  # row column dx dy -> "x,y"
     local x y _w _h
     read -r x y _w _h <<<"$(rw_cell_rect "$1" "$2")"
     echo "$((x + $3)),$((y + $4))"
+}
+
+# The keyboard focus ring of a cell: a line at least two pixels wide inside its outline, on each
+# of its four sides, in a colour other than the cell's fill. Sampled at a quarter of each side,
+# clear of the cell's text: first the fill, then the two pixels of the ring on each side.
+rw_ring_points() {  # row column
+    local x y _w _h
+    read -r x y _w _h <<<"$(rw_cell_rect "$1" "$2")"
+    echo "$((x + 40)),$((y + 25))" \
+        "$((x + 4)),$((y + 25))" "$((x + 5)),$((y + 25))" \
+        "$((x + 155)),$((y + 25))" "$((x + 154)),$((y + 25))" \
+        "$((x + 40)),$((y + 4))" "$((x + 40)),$((y + 5))" \
+        "$((x + 40)),$((y + 95))" "$((x + 40)),$((y + 94))"
+}
+
+# The cells of a screenshot that show the focus ring, as "row,column" separated by spaces; read
+# in one pass over the shot.
+rw_ringed_cells() {  # shot
+    local row column points=()
+    for ((row = 0; row < 5; row++)); do
+        for ((column = 0; column < 5; column++)); do
+            # shellcheck disable=SC2207  # the points hold no spaces of their own
+            points+=($(rw_ring_points "$row" "$column"))
+        done
+    done
+    local colours
+    read -r -a colours <<<"$(rw_pixels "$1" "${points[@]}")"
+    local out=() i=0 k ringed
+    for ((row = 0; row < 5; row++)); do
+        for ((column = 0; column < 5; column++)); do
+            ringed=1
+            for ((k = 1; k < 9; k++)); do
+                [[ "${colours[i + k]}" != "${colours[i]}" ]] || ringed=0
+            done
+            ((ringed)) && out+=("$row,$column")
+            i=$((i + 9))
+        done
+    done
+    echo "${out[*]}"
+}
+
+# Waits until the window is the active one, asking the window manager once.
+rw_activate() {
+    rw_is_active && return 0
+    timeout 10 xdotool windowactivate --sync "$RW_WIN" 2>/dev/null
+    rw_poll "$RW_PATIENCE" rw_is_active
+}
+
+# A key typed to the active window (as the pupil's keyboard or switch interface types it).
+rw_key() {  # key...
+    xdotool key "$@"
 }
 
 # A click at a point of a cell, from its top-left corner.

@@ -22,9 +22,14 @@ rw_expect_eq "client area" "${RW_W}x${RW_H}" "$scaled"
 read -r left right top bottom <<<"$(rw_prop _NET_FRAME_EXTENTS | tr -d ,)"
 frame_x=$((RW_X - left)) frame_y=$((RW_Y - top))
 frame_w=$((left + RW_W + right)) frame_h=$((top + RW_H + bottom))
-# The work area: the screen less the window manager's panels.
-read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //' | tr -d , |
-    awk '{print $1, $2, $3, $4}')"
+# The work area: the screen less the window manager's panels; the whole screen where the window
+# manager publishes none (KWin).
+if xprop -root _NET_WORKAREA | grep -q ' = '; then
+    read -r area_x area_y area_w area_h <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //' |
+        tr -d , | awk '{print $1, $2, $3, $4}')"
+else
+    area_x=0 area_y=0 area_w=${RW_SCREEN%x*} area_h=${RW_SCREEN#*x}
+fi
 echo "frame ${frame_w}x${frame_h} at $frame_x,$frame_y; work area ${area_w}x${area_h} at $area_x,$area_y"
 
 # 130, 60 at 96 dpi; at a scale factor, the same point of the scaled desktop.

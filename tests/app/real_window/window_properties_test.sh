@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the program tells the window manager about its window, read back from the X server: title,
-# class, size, place, stacking, type, size hints and the Motif hints that take away the minimise
-# and maximise functions; and what openbox makes of them.
+# class, desktop entry, icon, size, place, stacking, type, size hints and the Motif hints that
+# take away the minimise and maximise functions; and what openbox makes of them.
 #
 #   window_properties_test.sh path/to/kvadreli
 
@@ -17,6 +17,34 @@ rw_expect_eq "title (_NET_WM_NAME, bytes)" "$(rw_prop _NET_WM_NAME -notype -f _N
 rw_expect_eq "title is UTF8_STRING" "$(xprop -id "$RW_WIN" _NET_WM_NAME | sed 's/ = .*//')" \
     "_NET_WM_NAME(UTF8_STRING)"
 rw_expect_eq "WM_CLASS" "$(rw_prop WM_CLASS)" '"kvadreli", "Kvadreli"'
+# The entry the package installs, named as KWin and GNOME Shell look for it.
+rw_expect_eq "desktop entry for KWin" "$(rw_prop _KDE_NET_WM_DESKTOP_FILE)" '"ru.kvadreli.Kvadreli"'
+rw_expect_eq "desktop entry for GNOME Shell" "$(rw_prop _GTK_APPLICATION_ID)" \
+    '"ru.kvadreli.Kvadreli"'
+
+# _NET_WM_ICON: icons one after another, each its width, its height and its pixels (0xAARRGGBB,
+# not premultiplied). The largest is the owl as its GIF has it, 67 x 78, centred on a square.
+read -ra icon <<<"$(rw_prop _NET_WM_ICON -f _NET_WM_ICON 32c | tr -d ,)"
+sizes=() owl_icon=""
+for ((i = 0; i + 1 < ${#icon[@]}; i += 2 + icon[i] * icon[i + 1])); do
+    sizes+=("${icon[i]}x${icon[i + 1]}")
+    if [[ "${icon[i]}x${icon[i + 1]}" == 78x78 ]]; then
+        owl_icon="${icon[*]:i+2:78*78}"
+    fi
+done
+rw_expect_eq "icon sizes" "$(printf '%s\n' "${sizes[@]}" | sort -n | xargs)" "16x16 32x32 48x48 78x78"
+# The GIF's pixels as the same numbers, transparent ones as 0.
+owl_gif=$(convert "$(dirname "$0")/../../../assets/owl.gif" -background none -gravity NorthWest \
+    -extent 78x78-5+0 -depth 8 rgba:- | od -An -tu1 -v |
+    awk '{ for (i = 1; i <= NF; i++) v[n++] = $i }
+         END { for (p = 0; p < n; p += 4) {
+                   a = v[p + 3]
+                   printf "%s%.0f", (p ? " " : ""), a ? ((a * 256 + v[p]) * 256 + v[p + 1]) * 256 + v[p + 2] : 0 } }')
+if [[ -n "$owl_icon" && "$owl_icon" == "$owl_gif" ]]; then
+    rw_ok "the 78x78 icon is the owl"
+else
+    rw_fail "the 78x78 icon is not the owl"
+fi
 
 rw_expect_eq "client area" "${RW_W}x${RW_H}" "1037x573"
 # The frame's corner is where the window was placed: the client less the frame's left and top.

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# kvadreli --keyboard, played by keys alone: Tab brings the focus from "?" to the board, the arrows
+# move its ring from cell to cell, Space or Enter presses. A match, "3,2 : 0,4" (row 0, column 0)
+# with "8" (row 3, column 4), and a miss, "0,084 : 0,04" (row 0, column 1) with "0,4" (row 2,
+# column 4), as the screen shows them. Each key goes once the ring shows where the last one put it.
+#
+#   keyboard_play_test.sh path/to/kvadreli
+
+# shellcheck source=real_window_helpers.sh
+# shellcheck disable=SC2317  # the conditions below run through rw_poll
+source "$(dirname "$0")/real_window_helpers.sh"
+# shellcheck disable=SC2034  # read by rw_start
+RW_PROGRAM_ARGS=(--keyboard)
+rw_start "$1"
+rw_activate || rw_abort "the window did not become active"
+
+answer_colour="#BFCDDB"
+fill_of() {  # shot row column
+    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
+}
+
+rw_shot start
+rw_expect_eq "no cell shows the ring at start (the focus is on \"?\")" "$(rw_ringed_cells start)" ""
+task_colour=$(fill_of start 0 0)
+
+ringed=""
+ring_on() {  # row,column
+    rw_shot keys && ringed=$(rw_ringed_cells keys) && [[ "$ringed" == "$1" ]]
+}
+# Types the key and waits for the ring to show on the cell it leads to.
+key_to() {  # key row,column
+    rw_key "$1"
+    rw_poll "$RW_PATIENCE" ring_on "$2" ||
+        rw_abort "after $1 the ring should be on $2, it is on '${ringed}'"
+}
+
+key_to Tab 0,0
+rw_ok "Tab brings the ring to the board's first cell"
+rw_key space
+for step in Down:1,0 Down:2,0 Down:3,0 Right:3,1 Right:3,2 Right:3,3 Right:3,4; do
+    key_to "${step%%:*}" "${step#*:}"
+done
+rw_ok "the arrows move the ring cell by cell"
+rw_key Return
+pair_turned() {
+    rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
+        "$answer_colour $task_colour" ]]
+}
+rw_poll "$RW_PATIENCE" pair_turned || true
+rw_expect_eq "the pair matched by keys swaps its colours" \
+    "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
+rw_expect_eq "the ring stays on the answer pressed" "$(rw_ringed_cells matched)" "3,4"
+
+for step in Up:2,4 Up:1,4 Up:0,4 Left:0,3 Left:0,2 Left:0,1; do
+    key_to "${step%%:*}" "${step#*:}"
+done
+rw_key space
+key_to Down 1,1
+key_to Down 2,1
+key_to Right 2,2
+key_to Right 2,3
+key_to Right 2,4
+rw_key space
+answer_red() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
+rw_poll "$RW_PATIENCE" answer_red || true
+rw_expect_eq "the wrong answer pressed by keys turns red" "$(fill_of missed 2 4)" "#FF0000"
+rw_expect_eq "the ring shows on the red cell" "$(rw_ringed_cells missed)" "2,4"
+
+# Tab leaves the board for "Повторить", which Space presses: the board as at start.
+rw_key Tab
+rw_key space
+restarted() { rw_shot again && [[ "$(fill_of again 2 4) $(fill_of again 0 0)" == \
+    "$answer_colour $task_colour" ]]; }
+rw_poll "$RW_PATIENCE" restarted || true
+rw_expect_eq "Tab and Space on Повторить start again" \
+    "$(fill_of again 2 4) $(fill_of again 0 0)" "$answer_colour $task_colour"
+
+rw_finish

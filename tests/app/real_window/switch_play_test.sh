@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# kvadreli --switch=5, played with Space alone, as a single switch sends it: the ring moves by
+# itself, and Space goes only once the ring is seen on the cell wanted, five seconds before it
+# moves on. A match, "3,2 : 0,4" (row 0, column 0) with "8" (row 3, column 4); then a miss,
+# "0,084 : 0,04" (row 0, column 1) with "0,4" (row 2, column 4), the first of its candidates.
+#
+#   switch_play_test.sh path/to/kvadreli
+
+# shellcheck source=real_window_helpers.sh
+# shellcheck disable=SC2317  # the conditions below run through rw_poll
+source "$(dirname "$0")/real_window_helpers.sh"
+# shellcheck disable=SC2034  # read by rw_start
+RW_PROGRAM_ARGS=(--switch=5)
+rw_start "$1"
+rw_activate || rw_abort "the window did not become active"
+
+answer_colour="#BFCDDB"
+fill_of() {  # shot row column
+    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
+}
+rw_shot start
+task_colour=$(fill_of start 0 0)
+
+ringed=""
+ring_on() {  # row,column
+    rw_shot scan && ringed=$(rw_ringed_cells scan) && [[ "$ringed" == "$1" ]]
+}
+# Waits for the scan to bring the ring to the cell; a round of the board and the buttons takes
+# 15 steps of 5 s.
+wait_ring() {  # row,column what
+    rw_poll 90 ring_on "$1" || rw_abort "$2: the ring never came to $1 (last on '${ringed}')"
+    rw_ok "$2: the ring is on $1"
+}
+
+wait_ring 0,0 "at start, the first task"
+rw_key space
+# Its candidates come first: "0,4", "2,1", then "8".
+wait_ring 2,4 "the task chosen, its first candidate"
+wait_ring 3,4 "its answer, two steps later"
+rw_key space
+pair_turned() {
+    rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
+        "$answer_colour $task_colour" ]]
+}
+rw_poll "$RW_PATIENCE" pair_turned || true
+rw_expect_eq "the pair matched with the switch swaps its colours" \
+    "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
+
+# The scan begins again, the solved task passed over.
+wait_ring 0,1 "after the match, the next task"
+rw_key space
+wait_ring 2,4 "its first candidate"
+rw_key space
+answer_red() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
+rw_poll "$RW_PATIENCE" answer_red || true
+rw_expect_eq "the wrong answer pressed with the switch turns red" "$(fill_of missed 2 4)" \
+    "#FF0000"
+wait_ring 2,4 "after the miss, the chosen task's candidates again"
+
+rw_finish

@@ -1,0 +1,210 @@
+// The focus ring of the keyboard play, measured on the rendered window: on every colour a cell
+// takes, under the desktop palettes that change those colours, the ring is at least two pixels
+// wide and stands out from the colours on both sides of it by at least 3 : 1 (WCAG's figure for
+// a focus indicator).
+#include "card_lookup.h"
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/score_column.h"
+#include "exercise/card_set.h"
+#include "main_window.h"
+#include "shown_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio, from their definition.
+double Luminance(QRgb rgb)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) +
+           0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kRingContrast = 3.0;
+constexpr int kRingWidth = 2;
+
+struct PaletteCase {
+    const char* name;
+    QRgb window;  // 0, 0, 0: the palette the program started with
+    QRgb button;
+    QRgb text;
+};
+
+void PrintTo(const PaletteCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr PaletteCase kPalettes[] = {
+    {"reference", 0, 0, 0},
+    {"dark theme", 0x353535, 0x353535, 0xEEEEEC},
+    {"high contrast white on black", 0x000000, 0x000000, 0xFFFFFF},
+    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436},
+    {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000},
+};
+
+const QPalette& StartPalette()
+{
+    static const QPalette palette = QApplication::palette();
+    return palette;
+}
+
+QPalette PaletteOf(const PaletteCase& c)
+{
+    if (c.window == 0 && c.button == 0 && c.text == 0)
+        return StartPalette();
+    QPalette palette(QColor(c.button), QColor(c.window));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, QColor(c.text));
+    palette.setColor(QPalette::Base, QColor(c.window));
+    return palette;
+}
+
+std::string Hex(QRgb rgb)
+{
+    std::ostringstream out;
+    out << '#' << std::hex << (rgb & 0xFFFFFFu);
+    return out.str();
+}
+
+class FocusRingTest : public ::testing::TestWithParam<PaletteCase> {
+protected:
+    static void SetUpTestSuite() { StartPalette(); }
+    void SetUp() override
+    {
+        QApplication::setPalette(PaletteOf(GetParam()));
+        window = ShownWindow(StartOptions{.keyboard = true});
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::setPalette(StartPalette());
+    }
+
+    BoardCellWidget& Cell(const BoardCell& cell) const { return window->board()->widgetFor(cell); }
+
+    QImage Render(QWidget* focus) const
+    {
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Walks in from the cell's edge along one line (from, step) and checks the ring it crosses:
+    // the pixels the focus changed. Returns what is wrong, empty if nothing is.
+    static std::string CheckSide(const QImage& focused, const QImage& plain, QPoint from,
+                                 QPoint step, int depth, const char* side)
+    {
+        std::vector<QPoint> line;
+        line.reserve(static_cast<std::size_t>(depth));
+        for (int i = 0; i < depth; ++i)
+            line.push_back(from + step * i);
+        int begin = -1;
+        int end = -1;
+        for (int i = 0; i < depth; ++i) {
+            if (focused.pixel(line[i]) != plain.pixel(line[i])) {
+                if (begin < 0)
+                    begin = i;
+                end = i + 1;
+            }
+        }
+        std::ostringstream wrong;
+        if (begin < 0)
+            return std::string(side) + ": no ring";
+        if (begin == 0 || end == depth)
+            return std::string(side) + ": the ring is not inside the cell";
+        if (end - begin < kRingWidth)
+            wrong << side << ": ring " << (end - begin) << " px wide; ";
+        const QRgb outside = focused.pixel(line[begin - 1]);
+        const QRgb inside = focused.pixel(line[end]);
+        for (int i = begin; i < end; ++i) {
+            const QRgb ring = focused.pixel(line[i]);
+            for (const QRgb beside : {outside, inside, plain.pixel(line[i])}) {
+                if (Contrast(ring, beside) < kRingContrast) {
+                    wrong << side << ": ring " << Hex(ring) << " beside " << Hex(beside) << " "
+                          << Contrast(ring, beside) << " : 1; ";
+                    return wrong.str();
+                }
+            }
+        }
+        return wrong.str();
+    }
+
+    // The ring of the cell, on all four sides, away from its text.
+    void ExpectPlainRing(BoardCellWidget& cell, const char* what)
+    {
+        const QImage focused = Render(&cell);
+        ASSERT_TRUE(cell.hasFocus()) << what;
+        const QImage plain = Render(window->scoreColumn()->helpButton());
+        const QRect r(cell.mapTo(window.get(), QPoint(0, 0)), cell.size());
+        const int depth = std::min(r.width(), r.height()) / 4;
+        const int across = r.height() / 4;
+        const int along = r.width() / 4;
+        std::string wrong;
+        wrong += CheckSide(focused, plain, {r.left(), r.top() + across}, {1, 0}, depth, "left");
+        wrong += CheckSide(focused, plain, {r.right(), r.top() + across}, {-1, 0}, depth, "right");
+        wrong += CheckSide(focused, plain, {r.left() + along, r.top()}, {0, 1}, depth, "top");
+        wrong += CheckSide(focused, plain, {r.left() + along, r.bottom()}, {0, -1}, depth,
+                           "bottom");
+        EXPECT_EQ(wrong, "") << what;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(FocusRingTest, PlainOnEveryCellColour)
+{
+    const BoardCell* blank = nullptr;
+    for (const BoardCell& cell : CardSet::Cells()) {
+        if (cell.role == CellRole::Blank) {
+            blank = &cell;
+            break;
+        }
+    }
+    ASSERT_NE(blank, nullptr);
+    ExpectPlainRing(Cell(*blank), "blank cell (white)");
+    ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
+
+    // A wrong answer turns red; a right pair swaps the two colours.
+    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::AnswerFor(2)).press();
+    ASSERT_EQ(Cell(*CardLookup::AnswerFor(2)).colour(), ColourRole::clRed);
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
+    Cell(*CardLookup::AnswerFor(1)).press();
+    ASSERT_EQ(Cell(*CardSet::TaskFor(1)).colour(), ColourRole::clInactiveCaption);
+    ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "solved task (inactive caption)");
+    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace

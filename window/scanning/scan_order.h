@@ -1,0 +1,68 @@
+#pragma once
+
+#include "exercise/card_set.h"
+
+#include <array>
+#include <vector>
+
+// One thing the scan can highlight: a cell of the board (by its place) or one of the buttons.
+struct ScanTarget {
+    enum class Kind { Cell, Repeat, Help, Exit, Close };
+    Kind kind = Kind::Cell;
+    int row = 0;  // for a cell
+    int column = 0;
+
+    static ScanTarget CellAt(int row, int column) { return {Kind::Cell, row, column}; }
+    static ScanTarget Button(Kind kind) { return {kind, 0, 0}; }
+    bool operator==(const ScanTarget&) const = default;
+};
+
+// What the order depends on: what each cell shows, which task is chosen, whether the help is open.
+struct ScanBoard {
+    struct Cell {
+        CellRole role = CellRole::Blank;
+        bool hasText = false;
+        bool covered = false;  // something (the shown help panel) lies over it
+        PairTag tag = 0;
+    };
+    std::array<Cell, CardSet::kCellCount> cells{};  // row by row
+    // The chosen task while it still holds its text; 0 when none is.
+    PairTag chosenTask = 0;
+    bool helpShown = false;
+
+    Cell& at(int row, int column) { return cells[Index(row, column)]; }
+    const Cell& at(int row, int column) const { return cells[Index(row, column)]; }
+
+private:
+    static std::size_t Index(int row, int column)
+    {
+        return static_cast<std::size_t>(row) * CardSet::kColumns +
+               static_cast<std::size_t>(column);
+    }
+};
+
+// The order in which one switch's scan visits what can be pressed, laid out for the fewest
+// waits:
+//
+//   no task chosen   the tasks that still hold a text, then the answers that do (row by row);
+//   a task chosen    the answers that still hold a text (its candidates), then the other tasks;
+//   then             "Повторить", "?", "выход", and round again.
+//
+// While the help is open, "закрыть" comes first, then whatever the panel leaves uncovered in the
+// same order; "?" is left out then, as pressing it changes nothing.
+class ScanOrder {
+public:
+    explicit ScanOrder(const ScanBoard& board);
+
+    // Never empty: "Повторить" and "выход" are always there.
+    const std::vector<ScanTarget>& targets() const { return targets_; }
+    ScanTarget first() const { return targets_.front(); }
+    // The target after current, round to the first after the last; the first when current is no
+    // longer in the order (its text gone, the help closed over it).
+    ScanTarget after(const ScanTarget& current) const;
+
+private:
+    void AddCells(const ScanBoard& board, CellRole role, PairTag except);
+
+    std::vector<ScanTarget> targets_;
+};
