@@ -80,9 +80,10 @@ double TextContrast(const QImage& image, const QRect& area)
 }
 
 // A palette as a desktop might give it, built from its window and button colours and its texts,
-// and the button face and text colour the window then shows: the desktop's own where its text
-// reads on white, the answers' blue-grey and red, and on its button face; otherwise black, and
-// the light face #EFEFEF where black does not read on the desktop's.
+// and the button face and text colour the window then shows: the desktop's own text where it
+// reads on white, the answers' blue-grey and red, otherwise black; the desktop's own face where
+// that text reads on it and it stands out from the board's white at least as far as the light
+// face #EFEFEF does, otherwise that light face.
 struct PaletteCase {
     const char* name;
     QRgb window;
@@ -102,8 +103,9 @@ constexpr PaletteCase kPalettes[] = {
     {"high contrast white on black", 0x000000, 0x000000, 0xFFFFFF, 0xEFEFEF, 0x000000},
     // Readable as it is: kept.
     {"high contrast black on yellow", 0xFFFF00, 0xFFFF00, 0x000000, 0xFFFF00, 0x000000},
-    // Reads on white, but not on a wrong answer's red; black reads on the desktop's face.
-    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436, 0xF6F5F4, 0x000000},
+    // Reads on white, but not on a wrong answer's red; the near-white face stands out from the
+    // board's white less than the light face does.
+    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436, 0xEFEFEF, 0x000000},
     // Black text that does not read on the desktop's button face.
     {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000, 0xEFEFEF, 0x000000},
 };
