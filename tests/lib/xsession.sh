@@ -143,6 +143,70 @@ xsession_start_xfconf() {
     return 1
 }
 
+# For a failure report, on standard error: what is needed to tell why without running the test
+# again. The program's process (running or not, and where it waits) and the tail of its output;
+# the window manager's process and output; each window of the program as the X server and the
+# window manager have it (mapped or not, WM_STATE, _NET_WM_STATE, frame, size hints); the active
+# window and the window manager's client list; the X server's output if it printed any.
+xsession_report() {  # program-pid program-log [name]
+    local pid=$1 log=$2 name=${3:-the program} id
+    {
+        xsession_report_process "$name" "$pid"
+        if [[ -s "$log" ]]; then
+            echo "--- $name's output (the last 60 lines):"
+            tail -n 60 "$log"
+        else
+            echo "--- $name printed nothing"
+        fi
+        if [[ -n "$XSESSION_WM" ]]; then
+            xsession_report_process "$XSESSION_WM" "$XSESSION_WM_PID"
+            if [[ -s "$XSESSION_DIR/wm.log" ]]; then
+                echo "--- $XSESSION_WM's output (the last 40 lines):"
+                tail -n 40 "$XSESSION_DIR/wm.log"
+            else
+                echo "--- $XSESSION_WM printed nothing"
+            fi
+        fi
+        if [[ -n "${DISPLAY:-}" ]] && xwininfo -root >/dev/null 2>&1; then
+            echo "--- $name's windows on $DISPLAY:"
+            for id in $( [[ -n "$pid" ]] && xdotool search --pid "$pid" 2>/dev/null); do
+                xwininfo -id "$id" 2>&1 |
+                    grep -E 'xwininfo:|Map State|Absolute|Width|Height|Override' | tr -s ' \n' ' '
+                echo
+                xprop -id "$id" WM_STATE _NET_WM_STATE _NET_FRAME_EXTENTS WM_NORMAL_HINTS \
+                    _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>&1 | sed 's/^/    /'
+            done
+            xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST _NET_SUPPORTING_WM_CHECK 2>&1 |
+                sed 's/^/    root: /'
+        else
+            echo "--- the X server on ${DISPLAY:-no display} does not answer"
+        fi
+        if [[ -n "$XSESSION_DIR" && -s "$XSESSION_DIR/xvfb.log" ]]; then
+            echo "--- Xvfb's output (the last 20 lines):"
+            tail -n 20 "$XSESSION_DIR/xvfb.log"
+        fi
+    } >&2
+}
+
+# One process for a failure report: running (its state, the kernel function it waits in, the CPU
+# time it has used: a busy one is working, an idle one waits for something) or gone.
+xsession_report_process() {  # name pid
+    local stat state wchan ticks
+    if [[ -z "$2" ]]; then
+        echo "--- $1: not running (no PID)"
+    elif stat=$(cat "/proc/$2/stat" 2>/dev/null) && read -r state _ <<<"${stat##*) }" &&
+        [[ "$state" != Z ]]; then
+        wchan=$(cat "/proc/$2/wchan" 2>/dev/null || true)
+        # Fields 14 and 15, user and system time in clock ticks; counted after the name, which
+        # may hold spaces.
+        ticks=$(awk '{ print $12 + $13 }' <<<"${stat##*) }")
+        echo "--- $1 (PID $2): running, state $state${wchan:+, waiting in $wchan}," \
+            "$(awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", t / hz }') s of CPU"
+    else
+        echo "--- $1 (PID $2): ended"
+    fi
+}
+
 # Ends a process the session started: asked to end, then made to once it has had two seconds
 # (fluxbox can hang in its own handler of the request).
 xsession_end() {  # pid

@@ -14,8 +14,14 @@ title="КВАДРЕЛИ (Деление десятичных дробей)"
 icon_sizes=(16 22 24 32 48 64 128 256)
 
 out=$SCRATCH/out
+# Packing builds the tree's "preinstall" first and reads every library the program links to: on a
+# loaded machine, and with the sanitizers' larger program, that takes a good while. What it took is
+# told, so that a run that ran out of time shows where.
+echo "packing with cpack -G DEB ..."
+pack_start=$SECONDS
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >"$SCRATCH/cpack.log" 2>&1 ||
     { cat "$SCRATCH/cpack.log" >&2; checks_abort "cpack -G DEB failed"; }
+echo "packed in $((SECONDS - pack_start)) s"
 arch=$(dpkg --print-architecture)
 debs=("$out"/*.deb)
 check_eq "one package, named by Debian's rule" "${debs[*]##*/}" "kvadreli_${version}_$arch.deb"
@@ -107,9 +113,10 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if [[ -z "$window" ]]; then
-    cat "$SCRATCH/program.log" >&2
+    check_fail "the packaged program showed no window"
+    xsession_report "$pid" "$SCRATCH/program.log"
     kill "$pid" 2>/dev/null
-    checks_abort "the packaged program showed no window"
+    checks_finish
 fi
 check_ok "the packaged program shows its window"
 check_eq "window title" "$(xdotool getwindowname "$window")" "$title"
@@ -139,9 +146,10 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if [[ -z "$status" ]]; then
+    check_fail "the program did not end within 10 s of Alt+F4"
+    xsession_report "$pid" "$SCRATCH/program.log"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    check_fail "the program did not end within 10 s of Alt+F4"
 else
     check_eq "exit status after Alt+F4" "$status" 0
 fi

@@ -119,6 +119,20 @@ GAME = [
     find("KP_Page_Up", ["выполнено: 0"], "the done counter is back at 0, the help still hidden",
          16, never=HIDDEN_HELP),
     find("KP_Page_Up", ["ошибки: 0"], "the error counter is back at 0", 16, never=HIDDEN_HELP),
+    # Playing on after the fresh start: a miss (the count back at what it was before Repeat), a
+    # match, and a miss after the match, each spoken and counted from 0.
+    step("KP_Subtract", [], "flat review closed, the focus on Repeat"),
+    find("Tab", ["20,3"], "round to the board, on the answer last visited", 4),
+    step("Return", ["неверно", "ошибки: 1"], "after Repeat, a miss is spoken and counted",
+         never=["выполнено: 1", "ошибки: 2"]),
+    step("Up Up Left Left Left", ["0,3248 : 0,016"], "to its task, unsolved again"),
+    step("space", ["0,3248 : 0,016"], "Space chooses it"),
+    step("Down Down Right Right Right", ["20,3"], "back to the answer"),
+    step("space", ["выполнено: 1"], "the first match after Repeat",
+         never=["выполнено: 2", "неверно", "ошибки: 2"]),
+    step("Left", ["20"], "left to another answer"),
+    step("Return", ["неверно", "ошибки: 2"], "after the match, another answer: a miss",
+         never=["верно. выполнено", "выполнено: 2", "ошибки: 3"]),
 ]
 
 
@@ -140,6 +154,7 @@ class SpeechLog:
 
     def __init__(self, path):
         self._file = open(path, encoding="utf-8", errors="replace")
+        self._size, self._grew = -1, time.monotonic()
         self._pending = ""
         self._entry = None
         self.utterances = []
@@ -157,6 +172,27 @@ class SpeechLog:
             if match:
                 self.records.append(("focus", match.group(1)))
         self._entry = None
+
+    def quiet_for(self):
+        """Seconds since Orca last wrote to its log."""
+        size = os.fstat(self._file.fileno()).st_size
+        if size != self._size:
+            self._size, self._grew = size, time.monotonic()
+        return time.monotonic() - self._grew
+
+    def _until(self, condition, seconds):
+        """Waits until condition() holds; gives up once Orca has written nothing for `seconds`
+        (it has nothing more to say) or the game's time is over. A busy Orca on a loaded
+        machine is waited for however long it works."""
+        start = time.monotonic()
+        while True:
+            result = condition()
+            if result:
+                return result
+            quiet = min(self.quiet_for(), time.monotonic() - start)
+            if quiet > seconds or time.monotonic() > DEADLINE[0]:
+                return condition()
+            time.sleep(0.02)
 
     def read(self):
         self._pending += self._file.read()
@@ -180,9 +216,9 @@ class SpeechLog:
 
     def wait_record(self, mark, kind, seconds, count=1):
         """Waits until Orca has done `count` things of this kind after the record mark; returns
-        the record mark after the last of them, or None if time ran out."""
-        end = time.monotonic() + seconds
-        while True:
+        the record mark after the last of them, or None if Orca fell silent for `seconds`
+        first."""
+        def found():
             self.read()
             seen = 0
             for index in range(mark, len(self.records)):
@@ -190,21 +226,13 @@ class SpeechLog:
                     seen += 1
                     if seen == count:
                         return index + 1
-            if time.monotonic() > end:
-                return None
-            time.sleep(0.02)
+            return None
+        return self._until(found, seconds)
 
-    def idle(self, quiet=0.2, seconds=5):
+    def idle(self, quiet=0.2):
         """Waits until Orca has written nothing to its log for `quiet` seconds: it is done with
-        the last key and the events it caused."""
-        end = time.monotonic() + seconds
-        size, since_change = -1, time.monotonic()
-        while time.monotonic() < end:
-            now = os.fstat(self._file.fileno()).st_size
-            if now != size:
-                size, since_change = now, time.monotonic()
-            elif time.monotonic() - since_change >= quiet:
-                return
+        the last key and the events it caused, however long that takes."""
+        while self.quiet_for() < quiet and time.monotonic() < DEADLINE[0]:
             time.sleep(0.02)
 
     def mark(self):
@@ -214,14 +242,10 @@ class SpeechLog:
         return self.read()[mark:]
 
     def wait(self, mark, fragments, seconds):
-        """Waits until each fragment is in some utterance after mark; returns the missing."""
-        end = time.monotonic() + seconds
-        while True:
-            heard = self.since(mark)
-            missing = missing_from(heard, fragments)
-            if not missing or time.monotonic() > end:
-                return missing
-            time.sleep(0.05)
+        """Waits until each fragment is in some utterance after mark, for as long as Orca is
+        still at work (it has written to its log within `seconds`); returns the missing."""
+        self._until(lambda: not missing_from(self.since(mark), fragments), seconds)
+        return missing_from(self.since(mark), fragments)
 
     def settle(self, mark, quiet=0.8, seconds=6):
         """Waits until Orca has said nothing new for `quiet` seconds; returns what it said."""
@@ -382,7 +406,8 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--timeout", type=float, default=10.0,
-                        help="seconds for each answer Orca gives")
+                        help="seconds of silence from Orca after which an answer that has not "
+                             "come is missing")
     parser.add_argument("--keys", nargs="+")
     parser.add_argument("--title", default=TITLE, help="the window title Orca announces first")
     parser.add_argument("--deadline", type=float, default=150.0,

@@ -162,11 +162,9 @@ program_pid=$!
 status=0
 /usr/bin/python3 -B "$here/orca_game.py" --log "$orca_log" --pid "$program_pid" "$@" || status=$?
 if ((status != 0)); then
-    echo "--- program output"
-    tail -n 20 "$logs/program.log"
-    if ! kill -0 "$orca_pid" 2>/dev/null; then
-        echo "--- Orca stopped early"
-        tail -n 20 "$logs/orca.out"
-    fi
+    xsession_report "$program_pid" "$logs/program.log"
+    xsession_report_process Orca "$orca_pid" >&2
+    echo "--- Orca's output (the last 20 lines):" >&2
+    tail -n 20 "$logs/orca.out" >&2
 fi
 exit "$status"

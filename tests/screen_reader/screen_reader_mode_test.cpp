@@ -11,11 +11,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <random>
@@ -284,6 +286,74 @@ TEST_P(ArrowTest, MovesTheFocusAsOnA5By5Grid)
 
 INSTANTIATE_TEST_SUITE_P(Moves, ArrowTest, ::testing::ValuesIn(kArrows), CaseName());
 
+// Every arrow from every cell, the panel hidden, from the main keys and from the keypad with
+// NumLock off (the same keys with the keypad's modifier): one cell on in its direction, and at
+// the board's edge no move at all, never round to the other side or on to the next row.
+TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
+{
+    SetScreenReader(true);
+    struct Direction {
+        Qt::Key key;
+        int rowStep, columnStep;
+    };
+    const Direction directions[] = {
+        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (int row = 0; row < CardSet::kRows; ++row) {
+            for (int column = 0; column < CardSet::kColumns; ++column) {
+                for (const Direction& d : directions) {
+                    SCOPED_TRACE(QKeySequence(d.key).toString().toStdString() +
+                                 (modifiers == Qt::KeypadModifier ? " on the keypad" : "") +
+                                 " from " + std::to_string(row) + "," + std::to_string(column));
+                    At(row, column)->setFocus();
+                    ASSERT_EQ(Focused(), NameAt(row, column));
+                    Key(d.key, modifiers);
+                    const int toRow = std::clamp(row + d.rowStep, 0, CardSet::kRows - 1);
+                    const int toColumn = std::clamp(column + d.columnStep, 0, CardSet::kColumns - 1);
+                    EXPECT_EQ(Focused(), NameAt(toRow, toColumn));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_TRUE(Spoken().empty());
+}
+
+// Wherever the pupil leaves the board (any cell of any row, reached by the arrows from where Tab
+// enters it), Tab goes on to "Повторить" and Shift+Tab back to that cell, then to "?", and Tab
+// from there to the same cell again.
+TEST_F(ScreenReaderTest, TheBoardsTabStopFromEveryCellKeepsTheChainsOrder)
+{
+    SetScreenReader(true);
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            window->scoreColumn()->helpButton()->setFocus();
+            Key(Qt::Key_Tab);
+            ASSERT_TRUE(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()) != nullptr)
+                << "Tab from ? went to " << Focused();
+            // From the cell Tab entered on, by the arrows: left and up to the corner, then on.
+            for (int i = 0; i < CardSet::kColumns; ++i)
+                Key(Qt::Key_Left);
+            for (int i = 0; i < CardSet::kRows; ++i)
+                Key(Qt::Key_Up);
+            for (int i = 0; i < row; ++i)
+                Key(Qt::Key_Down);
+            for (int i = 0; i < column; ++i)
+                Key(Qt::Key_Right);
+            ASSERT_EQ(Focused(), NameAt(row, column));
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), "BitBtn5");
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), NameAt(row, column));
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), "BitBtn1");
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), NameAt(row, column));
+        }
+    }
+}
+
 TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 {
     SetScreenReader(true);
@@ -372,6 +442,7 @@ struct Step {
     enum How { Keyboard, Action, Mouse, Repeat } how;
     const char* cell;  // the cell's control, for the first three
     std::vector<std::string> said;
+    int done = -1, errors = -1;  // the counters shown afterwards, where given
 };
 
 struct SpeechCase {
@@ -396,6 +467,25 @@ const SpeechCase kSpeech[] = {
     {"Repeat",
      {{Step::Action, "GroupBox79", {"неверно. ошибки: 1"}},
       {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}}}},
+    // After a match, an answer that is not the chosen task's is a miss like any other.
+    {"a miss after a match, and a match after that",
+     {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 0},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 0},
+      {Step::Keyboard, "GroupBox75", {"неверно. ошибки: 1"}, 1, 1},
+      {Step::Keyboard, "GroupBox59", {"выбрано: 0,36 : 0,9"}, 1, 1},
+      {Step::Keyboard, "GroupBox75", {"неверно. ошибки: 2"}, 1, 2},
+      {Step::Keyboard, "GroupBox77", {"верно. выполнено: 2"}, 2, 2}}},
+    // A fresh start counts from 0 again, and says every press as before it.
+    {"presses after Repeat",
+     {{Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 0},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 0},
+      {Step::Keyboard, "GroupBox79", {"неверно. ошибки: 1"}, 1, 1},
+      {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}, 0, 0},
+      {Step::Keyboard, "GroupBox79", {"неверно. ошибки: 1"}, 0, 1},
+      {Step::Keyboard, "GroupBox58", {"выбрано: 3,2 : 0,4"}, 0, 1},
+      {Step::Keyboard, "GroupBox76", {"верно. выполнено: 1"}, 1, 1},
+      {Step::Repeat, "", {"начато заново. выполнено: 0, ошибки: 0"}, 0, 0},
+      {Step::Action, "GroupBox76", {"неверно. ошибки: 1"}, 0, 1}}},
 };
 
 void PrintTo(const SpeechCase& c, std::ostream* out) { *out << c.name; }
@@ -413,8 +503,10 @@ TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
         QWidget* cell = step.how == Step::Repeat ? nullptr : Find(step.cell);
         switch (step.how) {
         case Step::Keyboard:
-            if (!screenReader)
-                continue;  // cells take no focus then
+            if (!screenReader) {
+                Click(cell);  // cells take no focus then: a sighted pupil clicks
+                break;
+            }
             cell->setFocus();
             notices.clear();
             Key(Qt::Key_Space);
@@ -425,6 +517,13 @@ TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
         }
         // Without a screen reader nothing is said at all.
         EXPECT_EQ(Spoken(), screenReader ? step.said : std::vector<std::string>{});
+        // What the counters show, as the pupil reads them.
+        if (step.done >= 0) {
+            EXPECT_EQ(DoneText(), QString::number(step.done));
+        }
+        if (step.errors >= 0) {
+            EXPECT_EQ(ErrorText(), QString::number(step.errors));
+        }
     }
 }
 
@@ -588,24 +687,44 @@ class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterf
 TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 {
     const EchoCase& c = GetParam();
-    SetScreenReader(true);
-    BoardCellWidget* answer = Answer(1);
-    const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
-    for (EchoCase::Step step : c.steps) {
-        switch (step) {
-        case EchoCase::Click: Click(answer); break;
-        case EchoCase::DoubleClick:
-            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
-            break;
-        case EchoCase::Action: PressByAction(answer); break;
-        case EchoCase::Wait:
-            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-            break;
-        case EchoCase::Key: Key(Qt::Key_Shift); break;
-        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+    const int limit = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // Presses meant to come within the double-click time come well within it, the wait goes
+    // three times it: a run in which the machine stalled for a third of the time between two
+    // presses is not judged but played again in a fresh window.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            OpenWindow();
+        SetScreenReader(true);
+        BoardCellWidget* answer = Answer(1);
+        const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+        QElapsedTimer sincePress;
+        qint64 longestGap = 0;
+        for (EchoCase::Step step : c.steps) {
+            if (step == EchoCase::Wait) {
+                QTest::qWait(3 * limit);
+                sincePress.invalidate();
+                continue;
+            }
+            if (sincePress.isValid())
+                longestGap = std::max(longestGap, sincePress.elapsed());
+            sincePress.start();
+            switch (step) {
+            case EchoCase::Click: Click(answer); break;
+            case EchoCase::DoubleClick:
+                QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+                break;
+            case EchoCase::Action: PressByAction(answer); break;
+            case EchoCase::Key: Key(Qt::Key_Shift); break;
+            case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+            case EchoCase::Wait: break;
+            }
+        }
+        if (longestGap < limit / 3) {
+            EXPECT_EQ(window->game().ErrorCount(), c.errors);
+            return;
         }
     }
-    EXPECT_EQ(window->game().ErrorCount(), c.errors);
+    FAIL() << "the presses never came within a third of the double-click time of each other";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());

@@ -60,7 +60,6 @@ program_pid=$!
 
 # The system's Python: its gi bindings are the Debian package's.
 if ! timeout 60 /usr/bin/python3 "$here/screen_reader_client.py"; then
-    echo "--- program output"
-    cat "$work/program.log"
+    xsession_report "$program_pid" "$work/program.log"
     exit 1
 fi

@@ -4,6 +4,10 @@
 
 #include <QTimer>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 namespace {
 
 using MainWindowTest = WindowTest;
@@ -62,6 +66,26 @@ TEST_F(MainWindowTest, UndoesAMaximiseFullscreenOrResizeWhereItStands)
     handle->resize(600, 400);
     ASSERT_TRUE(changed()) << "resized";
     EXPECT_TRUE(isBackAt({200, 100})) << "after a resize";
+}
+
+// Some window managers (mutter) expose the window only after its first reports have come in and
+// been looked at; the pupil's first move comes after that and the window stays where it was put.
+TEST(MainWindowPlacementTest, AMoveAfterALateExposureStays)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    // Nothing handled for a while: the window's first look comes before the exposure.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto isAt = [&](QPoint frameCorner) {
+        return QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == frameCorner; });
+    };
+    ASSERT_TRUE(isAt({130, 60})) << "shown";
+    QTest::qWait(100);
+    window->move(200, 100);
+    ASSERT_TRUE(isAt({200, 100})) << "moved";
+    QTest::qWait(100);
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(200, 100)) << "a moment after the move";
 }
 
 TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)

@@ -79,26 +79,35 @@ double TextContrast(const QImage& image, const QRect& area)
     return best;
 }
 
-// A palette as a desktop might give it, built from its window and button colours and its texts.
+// A palette as a desktop might give it, built from its window and button colours and its texts,
+// and the button face and text colour the window then shows: the desktop's own text where it
+// reads on white, the answers' blue-grey and red, otherwise black; the desktop's own face where
+// that text reads on it and it stands out from the board's white at least as far as the light
+// face #EFEFEF does, otherwise that light face.
 struct PaletteCase {
     const char* name;
     QRgb window;
     QRgb button;
     QRgb text;
+    QRgb shownFace;
+    QRgb shownText;
 };
 
 void PrintTo(const PaletteCase& c, std::ostream* out) { *out << c.name; }
 
-// 0: the palette the program started with (the reference desktop's).
+// 0: the palette the program started with (the reference desktop's), whose colours stay.
+constexpr QRgb kStartColour = 0x1000000;
 constexpr PaletteCase kPalettes[] = {
-    {"reference", 0, 0, 0},
-    {"dark theme", 0x353535, 0x353535, 0xEEEEEC},
-    {"high contrast white on black", 0x000000, 0x000000, 0xFFFFFF},
-    {"high contrast black on yellow", 0xFFFF00, 0xFFFF00, 0x000000},
-    // Reads on white, but not on a wrong answer's red.
-    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436},
+    {"reference", 0, 0, 0, kStartColour, kStartColour},
+    {"dark theme", 0x353535, 0x353535, 0xEEEEEC, 0xEFEFEF, 0x000000},
+    {"high contrast white on black", 0x000000, 0x000000, 0xFFFFFF, 0xEFEFEF, 0x000000},
+    // Readable as it is: kept.
+    {"high contrast black on yellow", 0xFFFF00, 0xFFFF00, 0x000000, 0xFFFF00, 0x000000},
+    // Reads on white, but not on a wrong answer's red; the near-white face stands out from the
+    // board's white less than the light face does.
+    {"light theme with dark grey text", 0xF6F5F4, 0xF6F5F4, 0x2E3436, 0xEFEFEF, 0x000000},
     // Black text that does not read on the desktop's button face.
-    {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000},
+    {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000, 0xEFEFEF, 0x000000},
 };
 
 const QPalette& StartPalette()
@@ -228,6 +237,41 @@ protected:
         }
     }
 
+    // The colours the desktop's face and text take in the window, read from what it shows: a
+    // task cell's fill away from its text, and the ink of a task's text and of the buttons'
+    // captions (the pixel that stands out most).
+    void ExpectShownColours(const QImage& image, const PaletteCase& c) const
+    {
+        const QRgb face = c.shownFace == kStartColour
+                              ? StartPalette().color(QPalette::Button).rgb() & 0xFFFFFF
+                              : c.shownFace;
+        const QRgb text = c.shownText == kStartColour
+                              ? StartPalette().color(QPalette::WindowText).rgb() & 0xFFFFFF
+                              : c.shownText;
+        const BoardCellWidget& task = Cell(CardSet::TaskFor(1));
+        EXPECT_EQ(image.pixel(task.mapTo(window.get(), QPoint(10, 85))) & 0xFFFFFF, face)
+            << "a task cell's fill";
+        EXPECT_EQ(Ink(image, InWindow(task.label())), text) << "a task's text";
+        // The style shades the buttons' faces; their captions are in the text colour.
+        for (const char* name : {"BitBtn1", "BitBtn5", "BitBtn6"})
+            EXPECT_EQ(Ink(image, ButtonFace(Find(name))), text) << name << "'s caption";
+    }
+
+    // The pixel of the rectangle that stands out most from its commonest colour.
+    static QRgb Ink(const QImage& image, const QRect& area)
+    {
+        const QRgb background = Background(image, area);
+        QRgb ink = background;
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (const double contrast = Contrast(image.pixel(x, y), background); contrast > best) {
+                    best = contrast;
+                    ink = image.pixel(x, y);
+                }
+        return ink & 0xFFFFFF;
+    }
+
     void ExpectEverythingReadable()
     {
         Miss();
@@ -244,11 +288,13 @@ protected:
 TEST_P(ReadableTextsTest, EveryTextReadsOnWhatLiesBehindIt)
 {
     Open(PaletteOf(GetParam()));
+    ExpectShownColours(Render(), GetParam());
     ExpectEverythingReadable();
 }
 
-// The desktop's palette changes while the program runs: the window follows, showing what a
-// window opened under the new palette shows, and is itself again once the palette is back.
+// The desktop's palette changes while the program runs: the window follows, showing the colours
+// the new palette gives and what a window opened under it shows, and is itself again once the
+// palette is back.
 TEST_P(ReadableTextsTest, FollowsAPaletteChangeWhileItRuns)
 {
     Open(StartPalette());
@@ -256,6 +302,7 @@ TEST_P(ReadableTextsTest, FollowsAPaletteChangeWhileItRuns)
     QApplication::setPalette(PaletteOf(GetParam()));
     QApplication::processEvents();
     const QImage changed = Render();
+    ExpectShownColours(changed, GetParam());
     ExpectReadable(changed, BoardAndScoreTexts());
     QApplication::setPalette(StartPalette());
     QApplication::processEvents();

@@ -40,10 +40,23 @@ QPoint FixedWindow::FramePlace(QSize frameSize) const
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // Shown: the window system's first report is looked at even if no move or resize follows.
-    if (watched == window_ && (type == QEvent::Show || type == QEvent::Move ||
-                               type == QEvent::Resize || type == QEvent::WindowStateChange))
+    if (watched == window_) {
+        // The window system reports the exposure to the window's handle, which exists once
+        // the window is shown.
+        QWindow* handle = window_->windowHandle();
+        if (type == QEvent::Show && handle != nullptr)
+            handle->installEventFilter(this);
+        // Shown: the window system's first report is looked at even if no move or resize
+        // follows.
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+            type == QEvent::WindowStateChange)
+            settle_.start();
+    } else if (type == QEvent::Expose && !framed_) {
+        // The first placement waits for the window to be exposed, and happens as soon as it is:
+        // some window managers (mutter) expose it only after its first reports, and the next
+        // report may be the pupil's own move, which that placement would undo.
         settle_.start();
+    }
     return false;
 }
 
@@ -51,7 +64,7 @@ void FixedWindow::Check()
 {
     const QWindow* handle = window_->windowHandle();
     if (handle == nullptr || !handle->isExposed())
-        return;
+        return;  // looked at again once the window is exposed
     const Qt::WindowStates states = window_->windowState();
     if (states & kEnlarged) {
         window_->setWindowState(states & ~kEnlarged);

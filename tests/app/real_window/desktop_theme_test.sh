@@ -3,10 +3,11 @@
 # desktop a settings manager (xsettingsd) publishes the desktop's double-click time, 1500 ms; on
 # KDE Plasma it is in the user's kdeglobals (over a system one's 300 ms), on LXQt in lxqt.conf.
 # The session's variables name the desktop. Qt loads no GTK, KDE or LXQt theme there, yet two
-# clicks 700 ms apart on an answer cell are one double click, which acts once, as the desktop's
-# time says; clicks further apart than that time both count. A platform theme that the user names
-# is loaded as always. What the session hands on without a theme still holds on Plasma: the cursor
-# theme and size of the X resources (Adwaita at 48 px), and (plasma6-scaled) the scale of Xft.dpi.
+# clicks 500 ms apart on an answer cell are one double click, which acts once, as the desktop's
+# time says (Qt's own is 400 ms, the system kdeglobals' 300 ms); clicks far further apart both
+# count. A platform theme that the user names is loaded as always. What the session hands on
+# without a theme still holds on Plasma: the cursor theme and size of the X resources (Adwaita at
+# 48 px), and (plasma6-scaled) the scale of Xft.dpi.
 #
 #   desktop_theme_test.sh path/to/kvadreli gnome|xfce|named-gtk3|plasma5|plasma6|plasma6-scaled|lxqt
 
@@ -116,33 +117,51 @@ fi
 error_panel="$((846 + 8 + 55)) $((38 + 218 + 40)) 60 41"  # Panel2 in the client area
 errors_shown() { rw_shot errors && rw_signature errors "$error_panel"; }
 errors_change_from() { [[ "$(errors_shown)" != "$1" ]]; }
+errors_are() { [[ "$(errors_shown)" == "$1" ]]; }
+# Task cell 4 (row 1, column 0), under the help panel when it shows.
+help_shown() { rw_shot help && [[ "$(rw_pixels help "$(rw_cell_point 1 0 150 10)")" == "#FFFFFF" ]]; }
+help_hidden() { ! help_shown; }
 
-# Answer "8" (row 3, column 4) with no task chosen: each click on it is a wrong answer. The
-# second click goes 700 ms after the first; reading the counter in between may take longer than
-# that on a loaded machine, and then the pair is tried again from the count reached.
+# The desktop's time is 1500 ms: the two clicks of a double click go a third of it apart, clicks
+# that must both count three times it apart, far from the limit on both sides however slow the
+# machine is. xdotool spaces the pair itself.
+double_click_ms=1500
+inside_ms=$((double_click_ms / 3)) outside_ms=$((double_click_ms * 3))
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-rw_click_cell 3 4 80 20
-for ((attempt = 0; attempt < 5; attempt++)); do
-    first=$(now_ms)
-    ((attempt == 0)) || xdotool click 1
-    ((attempt == 0)) && zero=$(rw_signature settle "$error_panel")
-    rw_poll "$RW_PATIENCE" errors_change_from "$zero" || rw_abort "the first click counted no error"
-    one=$(errors_shown)
-    wait_ms=$((700 - ($(now_ms) - first)))
-    ((wait_ms > 0)) && break
-    zero=$one  # too late for a pair: this click is the first of the next
-done
-sleep "$(printf '0.%03d' "$wait_ms")"
-xdotool click 1
-# A second click that counted would show within a moment; give it that moment.
-sleep 1
-rw_expect_eq "two clicks 700 ms apart, within the desktop's 1500 ms, count once" \
-    "$(errors_shown)" "$one"
-sleep 1.6
-xdotool click 1
+click_answer_8_at() {  # ms since the epoch: one click on answer "8" (row 3, column 4) then
+    local wait_ms=$(($1 - $(now_ms)))
+    ((wait_ms > 0)) && sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
+    last_click=$(now_ms)
+    rw_click_cell 3 4 80 20
+}
+
+# Answer "8" with no task chosen: each click on it that counts is a wrong answer.
+rw_shot before
+zero=$(rw_signature before "$error_panel")
+point=$(rw_cell_point 3 4 80 20)
+xdotool mousemove --window "$RW_WIN" "${point%,*}" "${point#*,}" \
+    click --repeat 2 --delay "$inside_ms" 1
+last_click=$(now_ms)
+# The program handles input in order: once the help panel that "?" opens has shown, both clicks
+# have been handled, and drawn with it.
+rw_click $((846 + 8 + 8 + 15)) $((38 + 14 + 32 + 15))
+rw_poll "$RW_PATIENCE" help_shown || rw_abort "the help panel did not show"
+after_pair=$(rw_signature help "$error_panel")
+rw_expect_ne "the first of two clicks $inside_ms ms apart counts" "$after_pair" "$zero"
+# What one error looks like: «Повторить» sets the counter back, then one single click.
+rw_click $((16 + 368 + 51)) $((154 + 248 + 15))  # "закрыть"
+rw_poll "$RW_PATIENCE" help_hidden || rw_abort "the help panel did not close"
+rw_click $((846 + 8 + 84)) $((38 + 384 + 15))    # «Повторить»
+rw_poll "$RW_PATIENCE" errors_are "$zero" || rw_abort "«Повторить» did not clear the errors"
+click_answer_8_at $((last_click + outside_ms))
+rw_poll "$RW_PATIENCE" errors_change_from "$zero" || rw_abort "a single click counted no error"
+one=$(errors_shown)
+rw_expect_eq "two clicks $inside_ms ms apart, within the desktop's $double_click_ms ms, count once" \
+    "$after_pair" "$one"
+click_answer_8_at $((last_click + outside_ms))
 if rw_poll "$RW_PATIENCE" errors_change_from "$one"; then
-    rw_ok "a click 1600 ms after the last counts again"
+    rw_ok "a click $outside_ms ms after the last counts again"
 else
-    rw_fail "a click 1600 ms after the last counted no error"
+    rw_fail "a click $outside_ms ms after the last counted no error"
 fi
 rw_finish

@@ -148,13 +148,19 @@ if [[ "$RW_WM" == kwin ]]; then
         "$(rw_prop _NET_WM_ALLOWED_ACTIONS)" _NET_WM_ACTION_FULLSCREEN
 fi
 
-# Moved elsewhere, it goes back to the new place.
+# Moved elsewhere, it stays there and goes back to the new place. A window manager puts either
+# the frame's corner or the client's at the point asked for.
+read_frame
 xdotool windowmove "$RW_WIN" 200 100
-moved() { rw_read_geometry && [[ "$RW_X,$RW_Y" != "$home_x,$home_y" ]]; }
-rw_poll "$RW_PATIENCE" moved || rw_abort "$RW_WM did not move the window"
-sleep 0.3
-rw_read_geometry
+moved() {
+    rw_read_geometry &&
+        [[ "$RW_X,$RW_Y" == "200,100" || "$((RW_X - frame_left)),$((RW_Y - frame_top))" == "200,100" ]]
+}
+rw_poll "$RW_PATIENCE" moved ||
+    rw_abort "$RW_WM: the window is at $RW_X,$RW_Y, not moved to 200,100 (frame or client)"
 home_x=$RW_X home_y=$RW_Y
+wm_has_caught_up || rw_fail "$RW_WM, a move: the window manager did not catch up"
+expect_home "a move"
 request "fullscreen request after a move" wmctrl -i -r "$RW_WIN" -b add,fullscreen
 
 rw_expect_has "$RW_WM: stays on top (_NET_WM_STATE)" "$(rw_prop _NET_WM_STATE)" _NET_WM_STATE_ABOVE

@@ -14,9 +14,11 @@
 #   rw_finish                      # exit status: 0 if every expectation held
 #
 # Every check reports "ok:" or "FAIL:" and the test goes on, so that one run shows all that is
-# wrong; rw_abort is for the cases where going on makes no sense. Everything started here is ended
-# again by its PID when the script exits. With RW_DEBUG=1 in the environment a failure report adds
-# the server's whole window tree and the X server's output.
+# wrong; rw_abort is for the cases where going on makes no sense. A failure ends with a report of
+# the program's and the window manager's processes and output and the program's windows as the X
+# server has them (xsession_report). Everything started here is ended again by its PID when the
+# script exits. With RW_DEBUG=1 in the environment a failure report adds the server's whole
+# window tree and the X server's output.
 
 set -u
 
@@ -77,18 +79,18 @@ rw_expect_lacks() {  # what list word
 }
 
 rw_finish() {
+    local pid
     if ((RW_FAILURES > 0)); then
         echo "$RW_FAILURES check(s) failed" >&2
-        if [[ -n "$RW_DIR" && -s "$RW_DIR/program.log" ]]; then
-            echo "--- the program's output:" >&2
-            cat "$RW_DIR/program.log" >&2
-        fi
-        if [[ -n "$XSESSION_DIR" && -s "$XSESSION_DIR/wm.log" ]]; then
-            echo "--- $RW_WM's output:" >&2
-            cat "$XSESSION_DIR/wm.log" >&2
-        fi
-        if [[ -n "$XSESSION_WM_PID" ]] && ! kill -0 "$XSESSION_WM_PID" 2>/dev/null; then
-            echo "--- $RW_WM is not running" >&2
+        [[ -z "$RW_PID" && -n "$RW_STATUS" ]] &&
+            echo "--- the program ended with status $RW_STATUS" >&2
+        xsession_report "$RW_PID" "${RW_DIR:+$RW_DIR/program.log}"
+        for pid in "${RW_OTHER_PIDS[@]}"; do
+            xsession_report_process "a helper client" "$pid" >&2
+        done
+        if [[ -n "$RW_DIR" && -s "$RW_DIR/others.log" ]]; then
+            echo "--- the helper clients' output (the last 20 lines):" >&2
+            tail -n 20 "$RW_DIR/others.log" >&2
         fi
         if [[ -n "${RW_DEBUG:-}" ]]; then
             echo "--- DISPLAY=$DISPLAY program=${RW_PID:-ended} window=$RW_WIN" >&2
@@ -255,27 +257,13 @@ rw_start() {  # program
         "$RW_PROGRAM" "${RW_PROGRAM_ARGS[@]}" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
     # The window shows once the window manager has framed it: late when it is slow to start.
-    if ! rw_poll "$RW_PATIENCE" rw_find_window; then
-        rw_describe_program_windows
+    rw_poll "$RW_PATIENCE" rw_find_window ||
         rw_abort "the program showed no window within $RW_PATIENCE s"
-    fi
     rw_poll "$RW_PATIENCE" rw_is_managed ||
         rw_abort "$RW_WM did not frame the window within $RW_PATIENCE s"
     rw_read_geometry || rw_abort "the window has no geometry"
     rw_poll "$RW_PATIENCE" rw_is_painted ||
         rw_abort "the window was not painted within $RW_PATIENCE s"
-}
-
-# For a failure report: the program's windows as the server has them.
-rw_describe_program_windows() {
-    local id
-    echo "--- the program's windows on $DISPLAY:" >&2
-    for id in $(xdotool search --pid "$RW_PID" 2>/dev/null); do
-        xwininfo -id "$id" | grep -E 'xwininfo:|Map State|Absolute|Width|Height' |
-            tr -s ' \n' ' ' >&2
-        xprop -id "$id" WM_STATE _NET_WM_WINDOW_TYPE 2>&1 | tr '\n' ' ' >&2
-        echo >&2
-    done
 }
 
 rw_is_running() {
