@@ -276,13 +276,13 @@ TEST_P(FocusRingTest, PlainOnEveryCellColour)
 
 TEST_P(FocusRingTest, PlainOnEveryButton)
 {
-    ScoreColumn& column = *window->scoreColumn();
+    const ScoreColumn& column = *window->scoreColumn();
     ExpectPlainButtonRing(*column.helpButton(), *column.repeatButton(), "«?»");
     ExpectPlainButtonRing(*column.repeatButton(), *column.helpButton(), "«Повторить»");
     ExpectPlainButtonRing(*column.exitButton(), *column.helpButton(), "«выход»");
     // The help panel open, "закрыть" on it.
     column.helpButton()->click();
-    HelpPanel& panel = *window->helpPanel();
+    const HelpPanel& panel = *window->helpPanel();
     ASSERT_TRUE(panel.isShown());
     ExpectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
 }
