@@ -1,13 +1,16 @@
 // The focus ring of the keyboard play, measured on the rendered window: on every colour a cell
-// takes, under the desktop palettes that change those colours, the ring is at least two pixels
-// wide and stands out from the colours on both sides of it by at least 3 : 1 (WCAG's figure for
-// a focus indicator).
+// takes and on the four push buttons, under the desktop palettes that change those colours, the
+// ring is at least two pixels wide and stands out from the colours on both sides of it by at
+// least 3 : 1 (WCAG's figure for a focus indicator). Started plainly, a focused button is the
+// style's alone.
 #include "card_lookup.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
+#include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "exercise/card_set.h"
 #include "main_window.h"
+#include "controls/wrapped_text.h"
 #include "shown_window.h"
 
 #include <QApplication>
@@ -170,6 +173,79 @@ protected:
         EXPECT_EQ(wrong, "") << what;
     }
 
+    // The ring of a push button on all four sides, walking in from a few pixels outside it (the
+    // frame it stands on) across its edge to its face, away from the caption; `plainFocus` takes
+    // the focus for the picture without the ring. Only the outermost pixels the focus changed
+    // count as the ring: the style's own focus marks further in are not the ring.
+    void ExpectPlainButtonRing(QWidget& button, QWidget& plainFocus, const char* what)
+    {
+        const QImage focused = Render(&button);
+        ASSERT_TRUE(button.hasFocus()) << what;
+        const QImage plain = Render(&plainFocus);
+        ASSERT_TRUE(plainFocus.hasFocus()) << what;
+        const QRect r(button.mapTo(window.get(), QPoint(0, 0)), button.size());
+        ASSERT_TRUE(window->rect().contains(r.adjusted(-kOutside, -kOutside, kOutside, kOutside)))
+            << what;
+        const int depth = kOutside + std::min(r.width(), r.height()) / 4;
+        const int across = r.height() / 4;
+        const int along = std::min(r.width() / 4, 8);
+        std::string wrong;
+        wrong += CheckButtonSide(focused, plain, {r.left() - kOutside, r.top() + across}, {1, 0},
+                                 depth, "left");
+        wrong += CheckButtonSide(focused, plain, {r.right() + kOutside, r.top() + across},
+                                 {-1, 0}, depth, "right");
+        wrong += CheckButtonSide(focused, plain, {r.left() + along, r.top() - kOutside}, {0, 1},
+                                 depth, "top");
+        wrong += CheckButtonSide(focused, plain, {r.left() + along, r.bottom() + kOutside},
+                                 {0, -1}, depth, "bottom");
+        EXPECT_EQ(wrong, "") << what;
+    }
+
+    // Walks along one line (from, step), from the frame outside the button across its edge, and
+    // checks the ring it crosses. The style's own focus marks (a tinted face, a faint outline) are
+    // changes too, so the ring is the band, from the first pixel the focus changed, of pixels that
+    // the focus changed plainly (by 3 : 1). Returns what is wrong, empty if nothing is.
+    static std::string CheckButtonSide(const QImage& focused, const QImage& plain, QPoint from,
+                                       QPoint step, int depth, const char* side)
+    {
+        const auto at = [&](const QImage& image, int i) { return image.pixel(from + step * i); };
+        int begin = 0;
+        while (begin < depth && at(focused, begin) == at(plain, begin))
+            ++begin;
+        if (begin == depth)
+            return std::string(side) + ": no ring; ";
+        if (begin < kOutside)
+            return std::string(side) + ": the ring is outside the button; ";
+        int end = begin;
+        while (end < depth && Contrast(at(focused, end), at(plain, end)) >= kRingContrast)
+            ++end;
+        std::ostringstream wrong;
+        if (end == begin) {
+            wrong << side << ": ring " << Hex(at(focused, begin)) << " where "
+                  << Hex(at(plain, begin)) << " was, "
+                  << Contrast(at(focused, begin), at(plain, begin)) << " : 1; ";
+            return wrong.str();
+        }
+        if (end == depth)
+            return std::string(side) + ": the ring does not end on the button; ";
+        if (end - begin < kRingWidth)
+            wrong << side << ": ring " << (end - begin) << " px wide; ";
+        const QRgb outside = at(focused, begin - 1);
+        const QRgb inside = at(focused, end);
+        for (int i = begin; i < end; ++i) {
+            const QRgb ring = at(focused, i);
+            for (const QRgb beside : {outside, inside}) {
+                if (Contrast(ring, beside) < kRingContrast) {
+                    wrong << side << ": ring " << Hex(ring) << " beside " << Hex(beside) << " "
+                          << Contrast(ring, beside) << " : 1; ";
+                    return wrong.str();
+                }
+            }
+        }
+        return wrong.str();
+    }
+
+    static constexpr int kOutside = 3;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -198,6 +274,19 @@ TEST_P(FocusRingTest, PlainOnEveryCellColour)
     ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
 }
 
+TEST_P(FocusRingTest, PlainOnEveryButton)
+{
+    const ScoreColumn& column = *window->scoreColumn();
+    ExpectPlainButtonRing(*column.helpButton(), *column.repeatButton(), "«?»");
+    ExpectPlainButtonRing(*column.repeatButton(), *column.helpButton(), "«Повторить»");
+    ExpectPlainButtonRing(*column.exitButton(), *column.helpButton(), "«выход»");
+    // The help panel open, "закрыть" on it.
+    column.helpButton()->click();
+    const HelpPanel& panel = *window->helpPanel();
+    ASSERT_TRUE(panel.isShown());
+    ExpectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes),
                          [](const auto& info) {
                              std::string name = info.param.name;
@@ -206,5 +295,34 @@ INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes)
                                      c = '_';
                              return name;
                          });
+
+// Started plainly, the focused "?" is what the style draws: the same pixels as in the window
+// with no keyboard-play layer attached at all.
+TEST(PlainStartFocusTest, FocusedHelpButtonIsTheStylesAlone)
+{
+    const auto focusedHelp = [](MainWindow& w) {
+        w.scoreColumn()->helpButton()->setFocus(Qt::TabFocusReason);
+        QTest::mouseMove(w.windowHandle(), QPoint(2, 2));
+        EXPECT_TRUE(w.scoreColumn()->helpButton()->hasFocus());
+        return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QImage bare;
+    {
+        MainWindow layerless;
+        layerless.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layerless));
+        layerless.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&layerless));
+        bare = focusedHelp(layerless);
+    }
+    const auto plain = ShownWindow();
+    ASSERT_NE(plain, nullptr);
+    const QImage drill = focusedHelp(*plain);
+    ASSERT_EQ(drill.size(), bare.size());
+    const QRect r(plain->scoreColumn()->helpButton()->mapTo(plain.get(), QPoint(0, 0)),
+                  plain->scoreColumn()->helpButton()->size());
+    EXPECT_TRUE(drill.copy(r.adjusted(-3, -3, 3, 3)) == bare.copy(r.adjusted(-3, -3, 3, 3)));
+    EXPECT_TRUE(drill == bare);
+}
 
 }  // namespace

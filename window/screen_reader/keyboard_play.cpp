@@ -6,6 +6,7 @@
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
 #include "main_window.h"
+#include "screen_reader/button_focus_ring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +15,10 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
-      panel_(*window.helpPanel())
+      panel_(*window.helpPanel()),
+      buttonRing_(new ButtonFocusRing({column_.helpButton(), column_.repeatButton(),
+                                       column_.exitButton(), panel_.closeButton()},
+                                      this))
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
@@ -39,6 +43,7 @@ void KeyboardPlay::Apply()
         return;
     on_ = on;
     board_.setCellsTakeFocus(on);
+    buttonRing_->setShown(on);
     UpdatePanelStops();
     if (on)
         OrderTabChain();

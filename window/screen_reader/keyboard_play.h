@@ -3,6 +3,7 @@
 #include <QObject>
 
 class BoardFrame;
+class ButtonFocusRing;
 class HelpPanel;
 class MainWindow;
 class ScoreColumn;
@@ -14,7 +15,8 @@ class ScoreColumn;
 //     the focus among its cells (BoardFrame); Space or Enter presses the focused cell;
 //   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
 //   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
-//     focus inside it goes back to "?", so the focus is never on something that cannot be seen.
+//     focus inside it goes back to "?", so the focus is never on something that cannot be seen;
+//   - the focused push button shows a ring as plain as the cells' (ButtonFocusRing).
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ private:
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;
+    ButtonFocusRing* buttonRing_ = nullptr;
     bool requested_ = false;
     bool kept_ = false;
     bool on_ = false;

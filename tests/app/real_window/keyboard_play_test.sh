@@ -3,6 +3,7 @@
 # move its ring from cell to cell, Space or Enter presses. A match, "3,2 : 0,4" (row 0, column 0)
 # with "8" (row 3, column 4), and a miss, "0,084 : 0,04" (row 0, column 1) with "0,4" (row 2,
 # column 4), as the screen shows them. Each key goes once the ring shows where the last one put it.
+# The focused button shows a ring as plain as the cells': «?» at start, «Повторить» after the board.
 #
 #   keyboard_play_test.sh path/to/kvadreli
 
@@ -19,8 +20,29 @@ fill_of() {  # shot row column
     rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
 }
 
+# «?» and «Повторить» in the client area (the score column at 846,38).
+help_button="862 84 30 30"
+repeat_button="854 422 169 30"
+# A button's ring: its two outermost pixels, at a quarter of each side clear of the caption, in the
+# text's colour (black on this desktop), and the white frame just outside them. "ringed" or not.
+button_ring() {  # shot "x y width height"
+    local x y w h
+    read -r x y w h <<<"$2"
+    local across=$((y + h / 4)) along=$((x + 8))
+    local colours
+    colours=$(rw_pixels "$1" \
+        "$((x - 1)),$across" "$x,$across" "$((x + 1)),$across" \
+        "$((x + w)),$across" "$((x + w - 1)),$across" "$((x + w - 2)),$across" \
+        "$along,$((y - 1))" "$along,$y" "$along,$((y + 1))" \
+        "$along,$((y + h))" "$along,$((y + h - 1))" "$along,$((y + h - 2))")
+    local side="#FFFFFF #000000 #000000"
+    if [[ "$colours" == "$side $side $side $side" ]]; then echo ringed; else echo "not ringed: $colours"; fi
+}
+
 rw_shot start
 rw_expect_eq "no cell shows the ring at start (the focus is on \"?\")" "$(rw_ringed_cells start)" ""
+rw_expect_eq "the focused «?» shows the ring at start" "$(button_ring start "$help_button")" ringed
+rw_expect_ne "«Повторить» shows no ring at start" "$(button_ring start "$repeat_button")" ringed
 task_colour=$(fill_of start 0 0)
 
 ringed=""
@@ -66,8 +88,14 @@ rw_poll "$RW_PATIENCE" answer_red || true
 rw_expect_eq "the wrong answer pressed by keys turns red" "$(fill_of missed 2 4)" "#FF0000"
 rw_expect_eq "the ring shows on the red cell" "$(rw_ringed_cells missed)" "2,4"
 
-# Tab leaves the board for "Повторить", which Space presses: the board as at start.
+# Tab leaves the board for "Повторить", which shows the ring and Space presses: the board as at
+# start.
 rw_key Tab
+repeat_ringed() { rw_shot repeat && [[ "$(button_ring repeat "$repeat_button")" == ringed ]]; }
+rw_poll "$RW_PATIENCE" repeat_ringed || true
+rw_expect_eq "Tab from the board brings the ring to «Повторить»" \
+    "$(button_ring repeat "$repeat_button")" ringed
+rw_expect_ne "and takes it from «?»" "$(button_ring repeat "$help_button")" ringed
 rw_key space
 restarted() { rw_shot again && [[ "$(fill_of again 2 4) $(fill_of again 0 0)" == \
     "$answer_colour $task_colour" ]]; }
