@@ -38,7 +38,13 @@ plasma*)
     # A light button face of the desktop's own too, which only a KDE theme would hand on.
     printf '[Colors:Button]\nBackgroundNormal=239,223,191\n\n[KDE]\nDoubleClickInterval=1500\n' \
         >"$home/.config/kdeglobals"
-    printf '[KDE]\nDoubleClickInterval=300\n' >"$home/xdg/kdeglobals" ;;
+    printf '[KDE]\nDoubleClickInterval=300\n' >"$home/xdg/kdeglobals"
+    # The cursor themes the program may find: Adwaita alone. A name a theme lacks is looked up
+    # in the system's default theme, which a desktop install points elsewhere (Plasma: Breeze,
+    # whose hand is drawn larger); with Adwaita alone the hand is Adwaita's at every machine.
+    mkdir -p "$home/icons"
+    ln -s /usr/share/icons/Adwaita "$home/icons/Adwaita"
+    RW_PROGRAM_ENV+=(XCURSOR_PATH="$home/icons") ;;
 lxqt) printf '[General]\ntheme=frost\n\n[Qt]\ndoubleClickInterval=1500\n' \
     >"$home/.config/lxqt/lxqt.conf" ;;
 esac
