@@ -195,7 +195,16 @@ qsizetype Count(const QStringList& printed, const QString& kind)
     });
 }
 
-const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation2");
+// Liberation 2's folder: fonts-liberation2 on Debian 12 (where "liberation" may hold Liberation 1),
+// fonts-liberation on Debian 13.
+QString LiberationFolder()
+{
+    for (const char* folder : {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"})
+        if (QFileInfo::exists(QString::fromLatin1(folder) + QStringLiteral("/LiberationSans-Regular.ttf")))
+            return QString::fromLatin1(folder);
+    return QStringLiteral("(Liberation 2 is not installed)");
+}
+const QString kLiberation = LiberationFolder();
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 
 // Liberation's three faces again, under the Windows fonts' file and family names.
@@ -288,6 +297,7 @@ TEST(DrawnFontFilesUserRules, ReachTheFaces)
                                                  "mode=\"assign\"><bool>false</bool></edit></match>"))
             .Drawn(true);
     ASSERT_EQ(Count(plain, QStringLiteral("grey")), 1) << plain.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(Count(plain, QStringLiteral("file")), 0) << "the configuration holds Liberation's files";
     EXPECT_NE(Lines(plain, QStringLiteral("grey")), "0") << "antialiased text has grey edges";
     EXPECT_EQ(Lines(unsmoothed, QStringLiteral("grey")), "0")
         << "the user's rule turns antialiasing off";

@@ -143,9 +143,23 @@ case "$RW_WM" in
         request_state "shade toggled" toggle,shaded ;;
 esac
 if [[ "$RW_WM" == kwin ]]; then
-    # KWin lists what its menu offers a window: no fullscreen for the fixed window.
-    rw_expect_lacks "$RW_WM: allowed actions lack fullscreen" \
-        "$(rw_prop _NET_WM_ALLOWED_ACTIONS)" _NET_WM_ACTION_FULLSCREEN
+    # KWin lists what its menu offers a window: for the fixed window (its smallest and largest size
+    # are its size) neither a resize nor a maximise.
+    allowed=$(rw_prop _NET_WM_ALLOWED_ACTIONS)
+    for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+        rw_expect_lacks "$RW_WM: allowed actions lack ${action#_NET_WM_ACTION_}" "$allowed" "$action"
+    done
+    # KWin 5 offers fullscreen only to a window it may maximise, so the fixed size withholds it.
+    # KWin 6 offers it to every normal window whatever its size hints, and nothing a program sets
+    # through Qt changes that short of another window type (off the task bar and switcher): there
+    # it is only shown, and the fullscreen requests above and below are undone there as everywhere.
+    kwin_version=$(kwin_x11 --version 2>/dev/null | awk '$1 == "kwin" { print $2 }')
+    if [[ "${kwin_version%%.*}" == 5 ]]; then
+        rw_expect_lacks "$RW_WM $kwin_version: allowed actions lack FULLSCREEN" "$allowed" \
+            _NET_WM_ACTION_FULLSCREEN
+    else
+        echo "note: KWin ${kwin_version:-(version unknown)} allows: $allowed"
+    fi
 fi
 
 # Moved elsewhere, it stays there and goes back to the new place. A window manager puts either
