@@ -57,11 +57,41 @@ xsession_start() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
-    if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)); then
+    if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)) || ! xsession_wm_frames_a_window
+    then
         echo "xsession: $wm did not start" >&2
         cat "$XSESSION_DIR/wm.log" >&2
         return 1
     fi
+}
+
+# A window manager claims the root window before it has finished starting, and a map request that
+# comes in meanwhile can stay unanswered for good (openbox: seen within the first few hundred
+# milliseconds). It is ready for the program once a window mapped now is framed by it: a probe
+# window, mapped afresh each second until one is framed, and gone again before this returns.
+xsession_wm_frames_a_window() {
+    local probe try i window framed=""
+    for ((try = 0; try < 10; try++)); do
+        xmessage -name kvadreli-wm-probe -geometry +0+0 probe >/dev/null 2>&1 &
+        probe=$!
+        for ((i = 0; i < 20; i++)); do
+            for window in $(xdotool search --classname kvadreli-wm-probe 2>/dev/null); do
+                xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state' && framed=1
+            done
+            [[ -n "$framed" ]] && break
+            sleep 0.05
+        done
+        kill "$probe" 2>/dev/null
+        wait "$probe" 2>/dev/null
+        # Gone from the display too, so that no test meets it.
+        for ((i = 0; i < 100; i++)); do
+            [[ -z "$(xdotool search --classname kvadreli-wm-probe 2>/dev/null)" ]] && break
+            sleep 0.05
+        done
+        [[ -n "$framed" ]] && return 0
+    done
+    echo "xsession: $XSESSION_WM framed none of 10 new windows, each given 1 s" >&2
+    return 1
 }
 
 xsession_start_wm() {  # name
