@@ -14,7 +14,7 @@
 
 namespace {
 
-QStringList Arguments(int argc, char* argv[])
+QStringList Arguments(int argc, const char* const argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -251,13 +251,8 @@ protected:
 
 TEST_P(FocusRingTest, PlainOnEveryCellColour)
 {
-    const BoardCell* blank = nullptr;
-    for (const BoardCell& cell : CardSet::Cells()) {
-        if (cell.role == CellRole::Blank) {
-            blank = &cell;
-            break;
-        }
-    }
+    const BoardCell* blank =
+        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
     ExpectPlainRing(Cell(*blank), "blank cell (white)");
     ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
