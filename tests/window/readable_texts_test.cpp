@@ -11,6 +11,7 @@
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
 #include "main_window.h"
+#include "measured_contrast.h"
 #include "shown_window.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -29,23 +29,7 @@
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio, written out here from its definition.
-double Luminance(QRgb rgb)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) +
-           0.0722 * linear(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using MeasuredContrast::Contrast;
 
 constexpr double kTextContrast = 4.5;
 
