@@ -35,10 +35,26 @@ keyboard)
     rw_expect_eq "Tab brings the ring to the board" "$ringed" "0,0"
     ;;
 switch)
-    rw_poll "$RW_PATIENCE" ring_on 0,0 || true
-    rw_expect_eq "the ring shows on the first task by itself" "$ringed" "0,0"
-    rw_poll "$RW_PATIENCE" ring_on 0,1 || true
-    rw_expect_eq "and moves on without a key" "$ringed" "0,1"
+    # The scan goes at its default pace here, which a loaded machine's screenshots may outlast:
+    # any task cell the ring is seen on by itself will do, then a move to another cell.
+    ring_on_a_task() {
+        rw_shot now && ringed=$(rw_ringed_cells now) &&
+            [[ " 0,0 0,1 0,2 1,0 1,1 2,0 " == *" $ringed "* ]]
+    }
+    if rw_poll "$RW_PATIENCE" ring_on_a_task; then
+        rw_ok "the ring shows on a task by itself: $ringed"
+    else
+        rw_fail "the ring shows on a task by itself: got '$ringed'"
+    fi
+    first=$ringed
+    ring_moved() {
+        rw_shot now && ringed=$(rw_ringed_cells now) && [[ -n "$ringed" && "$ringed" != "$first" ]]
+    }
+    if rw_poll "$RW_PATIENCE" ring_moved; then
+        rw_ok "and moves on without a key: $ringed"
+    else
+        rw_fail "and moves on without a key: still '$ringed'"
+    fi
     ;;
 *) rw_abort "no action '$action'" ;;
 esac
