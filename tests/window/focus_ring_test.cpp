@@ -8,6 +8,7 @@
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
+#include "desktop_palette.h"
 #include "exercise/card_set.h"
 #include "main_window.h"
 #include "controls/wrapped_text.h"
@@ -49,23 +50,9 @@ constexpr PaletteCase kPalettes[] = {
     {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000},
 };
 
-const QPalette& StartPalette()
-{
-    static const QPalette palette = QApplication::palette();
-    return palette;
-}
+const QPalette& StartPalette() { return DesktopPalette::Start(); }
 
-QPalette PaletteOf(const PaletteCase& c)
-{
-    if (c.window == 0 && c.button == 0 && c.text == 0)
-        return StartPalette();
-    QPalette palette(QColor(c.button), QColor(c.window));
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, QColor(c.text));
-    palette.setColor(QPalette::Base, QColor(c.window));
-    return palette;
-}
+QPalette PaletteOf(const PaletteCase& c) { return DesktopPalette::Of(c.window, c.button, c.text); }
 
 std::string Hex(QRgb rgb)
 {
