@@ -3,7 +3,7 @@
 # program's requests, the window manager's own keys or title bar), the window stays 1037 × 573 in
 # its normal state where it stood, and above an ordinary window that is made the active one. Where
 # the window manager lets a program or its menu take the window off "above", put it below others
-# or shade it (roll it up to its title bar; KWin), that is undone too.
+# or shade it (roll it up to its title bar; KWin, mutter, openbox), that is undone too.
 #
 #   desktops_test.sh path/to/kvadreli openbox|icewm|fluxbox|xfwm4|mutter|kwin [WIDTHxHEIGHT]
 
@@ -135,13 +135,22 @@ request_state() {  # what wmctrl-change
     fi
 }
 case "$RW_WM" in
-    kwin | openbox)
+    kwin | openbox | mutter)
         request_state "keep above taken off" remove,above
         request_state "keep below" add,below
         request_state "shaded" add,shaded
         request_state "below and not above at once" add,below,above
         request_state "shade toggled" toggle,shaded ;;
 esac
+if [[ "$RW_WM" == openbox ]]; then
+    # A window holds other states besides those of its layer, in an order of the window manager's:
+    # openbox lists "modal" before "shaded", so that a shade is found only further down the list.
+    is_modal() { [[ "$(rw_prop _NET_WM_STATE)" == *_NET_WM_STATE_MODAL* ]]; }
+    wmctrl -i -r "$RW_WIN" -b add,modal
+    rw_poll "$RW_PATIENCE" is_modal || rw_fail "$RW_WM: the window was not made modal"
+    request_state "shaded while modal" add,shaded
+    wmctrl -i -r "$RW_WIN" -b remove,modal
+fi
 if [[ "$RW_WM" == kwin ]]; then
     # KWin lists what its menu offers a window: for the fixed window (its smallest and largest size
     # are its size) neither a resize nor a maximise.
