@@ -7,6 +7,8 @@
 #   RW_WM=icewm RW_SCREEN=1024x768            # optional, before rw_start
 #   RW_PROGRAM_ENV=(QT_SCALE_FACTOR=1.25)      # optional: added to the program's environment
 #   RW_PROGRAM_ARGS=(--keyboard)               # optional: the program's command line
+#   RW_SLOW_WM=1                               # optional: the window manager frames the window
+#                                              # only a second after the program has shown it
 #   rw_start /path/to/kvadreli     # X session, program, its window found, managed and painted
 #   rw_click 100 80                # client-area coordinates, as the window lays itself out
 #   rw_shot before; rw_pixels before 20,60 600,400
@@ -44,6 +46,7 @@ RW_X=0 RW_Y=0 RW_W=0 RW_H=0   # client area on the screen; rw_read_geometry refr
 RW_OTHER_PIDS=()              # helper clients a test started (rw_spawn)
 RW_MASKS=()                   # set by rw_masks
 RW_BEFORE_PROGRAM=""          # a command rw_start runs once the session is up, before the program
+RW_SLOW_WM=""                 # seconds the window manager stands still while the program shows
 # How long to wait for something that should happen at once, before calling it a failure. Only a
 # failing or very slow run waits that long; machines running many tests at once can be very slow.
 RW_PATIENCE=20
@@ -239,6 +242,19 @@ rw_wm_ready() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# A window manager that is slow to take a new window (a loaded school machine, a desktop's shell
+# starting up): it stands still from before the program starts until a while after the program
+# has made its window and asked for it to be shown, so that the program meets the window system's
+# first reports without a frame around its window, and only then frames it.
+rw_slow_wm() {
+    rw_has_made_window() {
+        rw_is_running && [[ -n "$(xdotool search --pid "$RW_PID" 2>/dev/null)" ]]
+    }
+    rw_poll "$RW_PATIENCE" rw_has_made_window || echo "note: the program made no window" >&2
+    sleep "$RW_SLOW_WM"
+    kill -CONT "$XSESSION_WM_PID"
+}
+
 rw_start() {  # program
     RW_PROGRAM=$1
     [[ -x "$RW_PROGRAM" ]] || { echo "FAIL: no program at '$RW_PROGRAM'" >&2; exit 1; }
@@ -248,6 +264,7 @@ rw_start() {  # program
     trap rw_cleanup EXIT
     mkdir -m 700 "$RW_DIR/runtime"
     if [[ -n "$RW_BEFORE_PROGRAM" ]]; then $RW_BEFORE_PROGRAM; fi
+    [[ -n "$RW_SLOW_WM" ]] && kill -STOP "$XSESSION_WM_PID"
     # The program draws in the X session, at its own pixel sizes, in its own style, and with no
     # assistive technology (no session bus to find one on): a screen reader would change its
     # keyboard behaviour.
@@ -256,6 +273,7 @@ rw_start() {  # program
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_PROGRAM_ENV[@]}" \
         "$RW_PROGRAM" "${RW_PROGRAM_ARGS[@]}" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
+    [[ -n "$RW_SLOW_WM" ]] && rw_slow_wm
     # The window shows once the window manager has framed it: late when it is slow to start.
     rw_poll "$RW_PATIENCE" rw_find_window ||
         rw_abort "the program showed no window within $RW_PATIENCE s"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # On a screen with too little room for the window at 130, 60, it opens as near to that as keeps all
 # of it, frame included, on the screen's work area; on a screen narrower than the window, at the
-# screen's left edge, with the score column and «выход» in view.
+# screen's left edge, with the score column and «выход» in view. So also where the window manager
+# is slow to frame the new window (slow-wm): the program places it once the frame is known.
 #
-#   small_screen_test.sh path/to/kvadreli WM WIDTHxHEIGHT [QT_SCALE_FACTOR]
+#   small_screen_test.sh path/to/kvadreli WM WIDTHxHEIGHT [QT_SCALE_FACTOR [slow-wm]]
 
 # shellcheck source=real_window_helpers.sh
 source "$(dirname "$0")/real_window_helpers.sh"
@@ -11,6 +12,7 @@ RW_WM=$2
 RW_SCREEN=$3
 scale=${4:-1}
 RW_PROGRAM_ENV=(QT_SCALE_FACTOR="$scale")
+[[ "${5:-}" == slow-wm ]] && RW_SLOW_WM=1
 rw_start "$1"
 # Once placed, the window stays where it is.
 sleep 0.3
