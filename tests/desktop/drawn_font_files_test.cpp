@@ -1,7 +1,8 @@
 // Before Qt starts, fontconfig is made to know only the files the window's fonts pick. For each set
 // of installed fonts (a fontconfig configuration the test writes), the files kept are those that
-// fontconfig's own tool picks with every font known, the window drawn with them is pixel for pixel
-// the window drawn with every font, and a rule of the user's own still reaches the faces. Fonts
+// fontconfig's own tool picks with every font known (and, where one lacks letters of the window's
+// texts, the files that hold them), the window drawn with them is pixel for pixel the window drawn
+// with every font, and a rule of the user's own still reaches the faces. Fonts
 // are listed once per process, so each case runs this program again under its configuration.
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/appearance/fonts.h"
@@ -221,7 +222,8 @@ QString RenamedTo(const char* file, const char* family)
 
 struct Case {
     FontSet set;
-    QStringList files;  // the files kept: text, heading, board caption
+    QStringList files;      // the files picked: text, heading, board caption
+    QStringList fallbacks;  // the files kept besides, for letters that those lack
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.set.name; }
 
@@ -241,7 +243,7 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
 
     const QStringList all = configuration.Drawn(false);
     const QStringList onlyDrawn = configuration.Drawn(true);
-    QStringList expectedFiles = c.files;
+    QStringList expectedFiles = c.files + c.fallbacks;
     expectedFiles.removeDuplicates();
     expectedFiles.sort();
     EXPECT_EQ(Lines(onlyDrawn, QStringLiteral("file")),
@@ -259,20 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{{"LiberationOnly", {kLiberation}, {}, {}},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf",
-              "LiberationSerif-Italic.ttf"}},
+              "LiberationSerif-Italic.ttf"}, {}},
         Case{{"LiberationAndNoto",
               {kLiberation, QStringLiteral("/usr/share/fonts/truetype/noto"),
                QStringLiteral("/usr/share/fonts/opentype/noto")},
               {},
               {}},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf",
-              "LiberationSerif-Italic.ttf"}},
+              "LiberationSerif-Italic.ttf"}, {}},
         Case{{"ArialAndTimesNewRoman",
               {kLiberation},
               kWindowsFonts,
               RenamedTo("arial.ttf", "Arial") + RenamedTo("ariali.ttf", "Arial") +
                   RenamedTo("timesi.ttf", "Times New Roman")},
-             {"arial.ttf", "ariali.ttf", "timesi.ttf"}},
+             {"arial.ttf", "ariali.ttf", "timesi.ttf"}, {}},
         // Neither the fonts nor a face of their metrics, only upright faces of DejaVu: the
         // sans-serif face for both Arials, slanted by fontconfig's rules for the italic, and the
         // serif one for Times.
@@ -282,7 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
                {kDejaVu + QStringLiteral("/DejaVuSans-Bold.ttf"), QStringLiteral("DejaVuSans-Bold.ttf")},
                {kDejaVu + QStringLiteral("/DejaVuSerif.ttf"), QStringLiteral("DejaVuSerif.ttf")}},
               {}},
-             {"DejaVuSans.ttf", "DejaVuSans.ttf", "DejaVuSerif.ttf"}}),
+             {"DejaVuSans.ttf", "DejaVuSans.ttf", "DejaVuSerif.ttf"}, {}},
+        // An Arial that lacks the Russian letters (a face with Latin letters only, under
+        // Arial's name, for both Arials): the next files in fontconfig's order that hold them,
+        // Liberation's, are kept for them, so that the Russian texts are drawn as with every
+        // font known.
+        Case{{"ArialWithoutCyrillic",
+              {kLiberation},
+              {{QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMath-Regular.ttf"),
+                QStringLiteral("arial.ttf")}},
+              RenamedTo("arial.ttf", "Arial")},
+             {"arial.ttf", "arial.ttf", "LiberationSerif-Italic.ttf"},
+             {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.set.name); });
 
 // A rule of the user's own fontconfig configuration (here: no antialiasing) still reaches the
