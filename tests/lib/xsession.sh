@@ -5,6 +5,7 @@
 #   xsession_start                          # 1280 x 800, openbox
 #   xsession_start --no-wm                  # no window manager
 #   xsession_start --wm icewm --screen 1024x768
+#   xsession_start --wm-command "path/to/wm args"   # a window manager of the caller's, as given
 #   ... DISPLAY is set ...
 #   xsession_stop                           # also runs on exit
 #
@@ -12,20 +13,25 @@
 # its own, which it cannot start without), mutter and kwin (each with a session bus). Each runs with a home,
 # configuration, cache and runtime folder of its own under the session's folder, so that it reads
 # its defaults and writes nothing into the user's home; its output is in "$XSESSION_DIR/wm.log".
+# A window manager that ends before it is ready (mutter has been seen to crash at start on a busy
+# machine) is started once more, and the log says so: that is no verdict on the program, which has
+# not started yet. One that ends a second time, or runs and never gets ready, fails the session.
 
 XSESSION_XVFB_PID=""
 XSESSION_WM_PID=""
 XSESSION_WM=""
+XSESSION_WM_COMMAND=()   # the window manager's environment and command line, as env takes them
 XSESSION_BUS_PID=""
 XSESSION_XFCONF_PID=""
 XSESSION_DIR=""
 
 xsession_start() {
-    local wm=openbox screen=1280x800
+    local wm=openbox screen=1280x800 command=""
     while (($# > 0)); do
         case "$1" in
             --no-wm) wm="" ;;
             --wm) wm=$2; shift ;;
+            --wm-command) command=$2 wm=$(basename "${2%% *}"); shift ;;
             --screen) screen=$2; shift ;;
             *) echo "xsession: unknown option $1" >&2; return 1 ;;
         esac
@@ -51,18 +57,35 @@ xsession_start() {
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
     trap xsession_stop EXIT
     [[ -z "$wm" ]] && return 0
-    xsession_start_wm "$wm" || return 1
-    # The window manager is up once it has claimed the root window.
+    xsession_prepare_wm "$wm" "$command" || return 1
+    local attempt status
+    for attempt in 1 2; do
+        xsession_launch_wm
+        xsession_wm_gets_ready && return 0
+        kill -0 "$XSESSION_WM_PID" 2>/dev/null && break
+        wait "$XSESSION_WM_PID" 2>/dev/null
+        status=$?
+        XSESSION_WM_PID=""
+        ((attempt == 2)) && break
+        echo "xsession: $wm ended with status $status before it was ready; starting it once" \
+            "more. Its output:" >&2
+        sed 's/^/    /' "$XSESSION_DIR/wm.log" >&2
+    done
+    echo "xsession: $wm did not start" >&2
+    cat "$XSESSION_DIR/wm.log" >&2
+    return 1
+}
+
+# The window manager is up once it has claimed the root window and frames a new window.
+xsession_wm_gets_ready() {
+    local i
     for ((i = 0; i < 100; i++)); do
+        kill -0 "$XSESSION_WM_PID" 2>/dev/null || return 1
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
-    if ! kill -0 "$XSESSION_WM_PID" 2>/dev/null || ((i == 100)) || ! xsession_wm_frames_a_window
-    then
-        echo "xsession: $wm did not start" >&2
-        cat "$XSESSION_DIR/wm.log" >&2
-        return 1
-    fi
+    ((i < 100)) && kill -0 "$XSESSION_WM_PID" 2>/dev/null && xsession_wm_frames_a_window &&
+        kill -0 "$XSESSION_WM_PID" 2>/dev/null
 }
 
 # A window manager claims the root window before it has finished starting, and a map request that
@@ -94,14 +117,19 @@ xsession_wm_frames_a_window() {
     return 1
 }
 
-xsession_start_wm() {  # name
+# The window manager's home, folders, helpers (a session bus, a settings daemon) and command line,
+# once per session; xsession_launch_wm starts it.
+xsession_prepare_wm() {  # name [command: the caller's window manager, by that name]
     local home="$XSESSION_DIR/home"
     mkdir -p "$home/.config" "$home/.cache" "$home/.local/share"
     mkdir -m 700 "$XSESSION_DIR/runtime"
     XSESSION_WM=$1
     local -a env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
                   XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime")
-    case "$1" in
+    case "${2:+given}$1" in
+        given*)
+            # shellcheck disable=SC2086  # the command's words
+            set -- $2 ;;
         openbox) set -- openbox --sm-disable ;;
         icewm) set -- icewm ;;
         fluxbox)
@@ -131,7 +159,11 @@ xsession_start_wm() {  # name
             set -- kwin_x11 --replace ;;
         *) echo "xsession: no window manager '$1'" >&2; return 1 ;;
     esac
-    env "${env[@]}" "$@" >"$XSESSION_DIR/wm.log" 2>&1 &
+    XSESSION_WM_COMMAND=("${env[@]}" "$@")
+}
+
+xsession_launch_wm() {
+    env "${XSESSION_WM_COMMAND[@]}" >"$XSESSION_DIR/wm.log" 2>&1 &
     XSESSION_WM_PID=$!
 }
 
@@ -260,6 +292,7 @@ xsession_stop() {
     [[ -n "$XSESSION_DIR" ]] && rm -rf "$XSESSION_DIR"
     XSESSION_WM_PID=""
     XSESSION_WM=""
+    XSESSION_WM_COMMAND=()
     XSESSION_XFCONF_PID=""
     XSESSION_BUS_PID=""
     XSESSION_XVFB_PID=""
