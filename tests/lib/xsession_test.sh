@@ -32,6 +32,9 @@ STAND_IN
 chmod +x "$dir/crashing-wm"
 
 starts() { cat "$dir/crashing-wm.starts" 2>/dev/null || echo 0; }
+expect_two_starts() {
+    if [[ "$(starts)" == 2 ]]; then ok "started twice"; else fail "started $(starts) times, expected 2"; fi
+}
 
 # Crashes once: started again, and the session runs.
 if xsession_start --wm-command "$dir/crashing-wm 1" 2>"$dir/log"; then
@@ -44,7 +47,7 @@ if xsession_start --wm-command "$dir/crashing-wm 1" 2>"$dir/log"; then
 else
     fail "a window manager that crashed once: no session; $(cat "$dir/log")"
 fi
-[[ "$(starts)" == 2 ]] && ok "started twice" || fail "started $(starts) times, expected 2"
+expect_two_starts
 if grep -q 'crashing-wm ended with status 139 before it was ready; starting it once more' \
     "$dir/log" && grep -q 'stand-in: crashing at start 1' "$dir/log"; then
     ok "the log says that it ended, how, and that it was started again"
@@ -60,9 +63,12 @@ if xsession_start --wm-command "$dir/crashing-wm 10" 2>"$dir/log"; then
 else
     ok "a window manager that always crashes: no session"
 fi
-[[ "$(starts)" == 2 ]] && ok "started twice" || fail "started $(starts) times, expected 2"
-grep -q 'did not start' "$dir/log" && ok "the log says it did not start" ||
+expect_two_starts
+if grep -q 'did not start' "$dir/log"; then
+    ok "the log says it did not start"
+else
     fail "the log does not say that it did not start: $(cat "$dir/log")"
+fi
 xsession_stop
 
 if ((failures > 0)); then
