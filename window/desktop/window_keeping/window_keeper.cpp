@@ -85,12 +85,20 @@ void WindowKeeper::KeepPlace()
         return;
     }
     const QSize fixed = window_->minimumSize();
-    if (!framed_) {
+    const QRect frame = window_->frameGeometry();
+    const bool frameless = frame == window_->geometry();
+    // A window manager slow to take the window may expose it before the window knows its frame
+    // (fluxbox under load): once the frame is known, the window is placed again with it, unless
+    // it was moved meanwhile. (A window manager's frame stands where the window asked to be, or
+    // the window itself does.)
+    const bool frameCameLate = placedFrameless_ && !frameless && window_->size() == fixed &&
+                               (frame.topLeft() == home_.topLeft() || window_->geometry() == home_);
+    if (!framed_ || frameCameLate) {
         // The first report once the window shows, the frame included. Moving it also brings the
         // window system's idea of its position up to date: some window managers' first report
         // is off by the width of their border.
         framed_ = true;
-        const QRect frame = window_->frameGeometry();
+        placedFrameless_ = frameless;
         const QPoint frameToClient = window_->geometry().topLeft() - frame.topLeft();
         home_ = QRect(FramePlace(frame.size()) + frameToClient, fixed);
         window_->setGeometry(home_);

@@ -14,7 +14,8 @@ class QWidget;
 //
 // It opens at the wanted position, moved just far enough for all of it, frame included, to lie on
 // the screen's available area; that is done again once the window manager has framed the window
-// and the window is exposed, when the frame's size is known. From then on the window keeps its
+// and the window is exposed, when the frame's size is known, and once more where the window learns
+// of its frame only after that (a slow window manager). From then on the window keeps its
 // size and its normal state whatever asks to change them, the window manager's own keys and menus
 // or another program: a maximise, fullscreen or resize is undone as soon as the window system has
 // reported it, and the window goes back to where it last stood. Moving it stays possible. In the
@@ -49,7 +50,8 @@ private:
     QPoint wanted_;
     QTimer settle_;
     WindowLayer layer_;
-    bool framed_ = false;     // placed with the window manager's frame taken into account
-    bool restoring_ = false;  // a state was undone: the window goes back home
-    QRect home_;              // where the window last stood, fixed and in its normal state
+    bool framed_ = false;           // placed once exposed, with the frame it knew of then
+    bool placedFrameless_ = false;  // placed before the window knew of a frame
+    bool restoring_ = false;        // a state was undone: the window goes back home
+    QRect home_;                    // where the window last stood, fixed and in its normal state
 };
