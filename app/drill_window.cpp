@@ -1,9 +1,9 @@
 #include "app/drill_window.h"
 
-#include "scanning/qt_step_timer.h"
-#include "scanning/switch_scanning.h"
+#include "play/qt_step_timer.h"
+#include "play/switch_scanning.h"
 #include "screen_reader/accessible_interfaces.h"
-#include "screen_reader/keyboard_play.h"
+#include "play/keyboard_play.h"
 #include "screen_reader/screen_reader_layer.h"
 
 std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/start_options.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "app/drill_window.h"
 #include "app/start_options.h"
 #include "controls/owl_pixmap.h"
-#include "desktop/character_set.h"
-#include "desktop/desktop_entry.h"
-#include "desktop/drawn_font_files.h"
-#include "desktop/platform_theme.h"
-#include "desktop/session_platform.h"
+#include "desktop/appearance/character_set.h"
+#include "desktop/window_keeping/desktop_entry.h"
+#include "desktop/appearance/drawn_font_files.h"
+#include "desktop/settings/platform_theme.h"
+#include "desktop/settings/session_platform.h"
 
 #include <QApplication>
 #include <QFileInfo>

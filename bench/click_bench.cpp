@@ -5,9 +5,9 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/score_column.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "paired_samples.h"
 #include "shown_window.h"
 

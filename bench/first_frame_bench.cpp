@@ -8,10 +8,10 @@
 #include "bare_window.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
 #include "first_frame_child.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "paired_samples.h"
 
 #include <QCoreApplication>

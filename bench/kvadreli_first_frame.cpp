@@ -1,11 +1,11 @@
 // The drill's start-up as build/kvadreli runs it, from the same window library, ending after the
 // first frame so that a process's whole life is the time to its first picture.
 #include "controls/owl_pixmap.h"
-#include "desktop/desktop_entry.h"
-#include "desktop/drawn_font_files.h"
-#include "desktop/platform_theme.h"
+#include "desktop/window_keeping/desktop_entry.h"
+#include "desktop/appearance/drawn_font_files.h"
+#include "desktop/settings/platform_theme.h"
 #include "exit_after_first_frame.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 #include <QApplication>
 

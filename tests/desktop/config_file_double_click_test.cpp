@@ -2,9 +2,9 @@
 // over the system's, files and keys missing, values that are not a time, and where the XDG base
 // directories put the files.
 #include "case_name.h"
-#include "desktop/config_file_double_click.h"
-#include "desktop/config_files.h"
-#include "desktop/ini_settings.h"
+#include "desktop/settings/config_file_double_click.h"
+#include "desktop/settings/config_files.h"
+#include "desktop/settings/ini_settings.h"
 
 #include <gtest/gtest.h>
 

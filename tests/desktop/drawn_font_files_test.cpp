@@ -3,10 +3,10 @@
 // fontconfig's own tool picks with every font known, the window drawn with them is pixel for pixel
 // the window drawn with every font, and a rule of the user's own still reaches the faces. Fonts
 // are listed once per process, so each case runs this program again under its configuration.
-#include "desktop/drawn_font_files.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/drawn_font_files.h"
+#include "desktop/appearance/fonts.h"
 #include "layout/window_layout.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 // other faces drawn to the same metrics (URW's Nimbus Sans and Nimbus Roman) before any face that
 // is merely of the same kind. Fonts are looked up once per process, so each case runs this
 // program again under a fontconfig configuration that the test writes, hiding the faces named.
-#include "desktop/fonts.h"
+#include "desktop/appearance/fonts.h"
 #include "layout/window_layout.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "case_name.h"
-#include "desktop/screen_fit.h"
+#include "desktop/window_keeping/screen_fit.h"
 
 #include <gtest/gtest.h>
 

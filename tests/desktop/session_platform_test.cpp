@@ -1,5 +1,5 @@
 #include "case_name.h"
-#include "desktop/session_platform.h"
+#include "desktop/settings/session_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading an integer setting from the data of a desktop's settings manager, built here byte by
 // byte in the XSETTINGS layout, in both byte orders.
 #include "case_name.h"
-#include "desktop/xsettings.h"
+#include "desktop/settings/xsettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,21 +4,24 @@
 #   window/layout/          the layout table
 #   window/desktop/         fitting the program to the desktop; the only X11 and POSIX code
 #   window/controls/        the window's controls
-#   window/                 the main window
+#   window/main/            the main window
+#   window/play/            keyboard play and the scan for one switch
 #   window/screen_reader/   the screen-reader layer, which watches the window
-#   window/scanning/        play with one switch: the scan that moves the focus by itself
 #   app/                    the drill put together, and main()
 #
 # A file includes only from its own layer and those below it, and names the folder of every
-# header of the program that it includes ("desktop/fonts.h"; the main window's own header is
-# "main_window.h"). Only the desktop library links xcb.
+# header of the program that it includes from the layer's folder down ("desktop/appearance/fonts.h",
+# "main/main_window.h"), never relative to itself. Each layer's library sees only the folders of
+# the layers it links (cmake/layers.cmake), so the compiler refuses an include from a layer above;
+# this check also sees the includes the compiler cannot tell apart. Only the desktop library links
+# xcb.
 #
 #   cmake -DSOURCE_DIR=<project> -P include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
-set(layers exercise window/layout window/desktop window/controls window window/screen_reader
-    window/scanning app)
-# How an include names each layer's folder; "." for none.
-set(prefixes exercise layout desktop controls . screen_reader scanning app)
+set(layers exercise window/layout window/desktop window/controls window/main window/play
+    window/screen_reader app)
+# How an include names each layer's folder.
+set(prefixes exercise layout desktop controls main play screen_reader app)
 
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")
@@ -28,7 +31,7 @@ function(layer_of_file path out)
     set(found -1)
     foreach(index RANGE ${last})
         list(GET layers ${index} layer)
-        if(path MATCHES "^${layer}/[^/]+$")
+        if(path MATCHES "^${layer}/")
             set(found ${index})
         endif()
     endforeach()
@@ -41,13 +44,10 @@ function(layer_of_include name out)
     foreach(index RANGE ${last})
         list(GET prefixes ${index} prefix)
         list(GET layers ${index} layer)
-        if(prefix STREQUAL ".")
-            set(pattern "^[^/]+\\.h$")
-        else()
-            set(pattern "^${prefix}/[^/]+$")
-        endif()
-        get_filename_component(file "${name}" NAME)
-        if(name MATCHES "${pattern}" AND EXISTS "${SOURCE_DIR}/${layer}/${file}")
+        string(LENGTH "${prefix}/" length)
+        string(SUBSTRING "${name}" ${length} -1 rest)
+        if(name MATCHES "^${prefix}/" AND NOT name MATCHES "\\.\\."
+           AND EXISTS "${SOURCE_DIR}/${layer}/${rest}")
             set(found ${index})
         endif()
     endforeach()
@@ -94,15 +94,15 @@ foreach(source IN LISTS sources)
         endif()
     endforeach()
 endforeach()
-# xcb is linked into the desktop library alone.
+# xcb is linked into the desktop library alone: named in no build file but the desktop layer's.
 file(GLOB_RECURSE lists RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/CMakeLists.txt"
-    "${SOURCE_DIR}/exercise/CMakeLists.txt" "${SOURCE_DIR}/window/CMakeLists.txt"
+    "${SOURCE_DIR}/exercise/CMakeLists.txt" "${SOURCE_DIR}/window/*CMakeLists.txt"
     "${SOURCE_DIR}/app/CMakeLists.txt" "${SOURCE_DIR}/tools/CMakeLists.txt"
     "${SOURCE_DIR}/tests/*CMakeLists.txt" "${SOURCE_DIR}/bench/CMakeLists.txt")
 foreach(list_file IN LISTS lists)
     file(STRINGS "${SOURCE_DIR}/${list_file}" lines REGEX "X11::xcb")
     foreach(line IN LISTS lines)
-        if(NOT line MATCHES "^target_link_libraries\\(kvadreli_desktop ")
+        if(NOT list_file STREQUAL "window/desktop/CMakeLists.txt" OR line MATCHES "^[ \t]*#")
             string(APPEND faults "${list_file}: links xcb outside the desktop library: ${line}\n")
         endif()
     endforeach()

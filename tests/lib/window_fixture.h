@@ -8,7 +8,7 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "shown_window.h"
 
 #include <QAccessible>

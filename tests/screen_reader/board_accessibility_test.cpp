@@ -3,7 +3,7 @@
 #include "case_name.h"
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "screen_reader/accessible_interfaces.h"
 #include "screen_reader/accessible_notice.h"
 

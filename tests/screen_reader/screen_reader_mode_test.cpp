@@ -6,7 +6,7 @@
 #include "case_name.h"
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "screen_reader/accessible_notice.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 #include "case_name.h"
 #include "controls/frame_box.h"
 #include "controls/text_label.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "layout/window_layout.h"
 #include "window_fixture.h"
 

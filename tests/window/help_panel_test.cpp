@@ -1,6 +1,6 @@
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "window_fixture.h"
 
 #include <QApplication>

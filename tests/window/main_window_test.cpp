@@ -1,4 +1,4 @@
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "guarded_event_loop.h"
 #include "window_fixture.h"
 

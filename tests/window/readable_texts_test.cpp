@@ -11,7 +11,7 @@
 #include "controls/text_label.h"
 #include "desktop_palette.h"
 #include "exercise/card_set.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "measured_contrast.h"
 #include "shown_window.h"
 

@@ -1,7 +1,7 @@
 #include "controls/counter_panel.h"
 #include "controls/picture.h"
 #include "controls/text_label.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "guarded_event_loop.h"
 #include "window_fixture.h"
 

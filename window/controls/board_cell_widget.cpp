@@ -3,8 +3,8 @@
 #include "controls/pixel_lines.h"
 #include "controls/text_label.h"
 #include "controls/utf8.h"
-#include "desktop/colours.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/colours.h"
+#include "desktop/appearance/fonts.h"
 #include "layout/layout_rect.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "controls/board_frame.h"
 
 #include "controls/board_cell_widget.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/fonts.h"
 
 #include <QKeyEvent>
 

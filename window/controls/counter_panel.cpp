@@ -1,8 +1,8 @@
 #include "controls/counter_panel.h"
 
 #include "controls/pixel_lines.h"
-#include "desktop/colours.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/colours.h"
+#include "desktop/appearance/fonts.h"
 #include "layout/layout_rect.h"
 
 #include <QPainter>

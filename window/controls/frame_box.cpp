@@ -1,7 +1,7 @@
 #include "controls/frame_box.h"
 
 #include "controls/pixel_lines.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "layout/layout_rect.h"
 
 #include <QPainter>

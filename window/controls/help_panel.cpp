@@ -3,7 +3,7 @@
 #include "controls/push_button.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/fonts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "controls/push_button.h"
 
 #include "controls/frame_box.h"
-#include "desktop/colours.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/colours.h"
+#include "desktop/appearance/fonts.h"
 #include "layout/layout_rect.h"
 
 #include <QEvent>

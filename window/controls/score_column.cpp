@@ -5,7 +5,7 @@
 #include "controls/picture.h"
 #include "controls/push_button.h"
 #include "controls/text_label.h"
-#include "desktop/fonts.h"
+#include "desktop/appearance/fonts.h"
 
 #include <QPushButton>
 

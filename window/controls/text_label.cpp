@@ -1,6 +1,6 @@
 #include "controls/text_label.h"
 
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "layout/layout_rect.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/wrapped_text.h"
 
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 
 #include <QPainter>
 #include <QTextLayout>

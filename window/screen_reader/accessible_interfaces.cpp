@@ -7,7 +7,7 @@
 #include "controls/push_button.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "screen_reader/press_echo_guard.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "screen_reader/screen_reader_mode.h"
 
-#include "screen_reader/keyboard_play.h"
+#include "play/keyboard_play.h"
 #include "screen_reader/spoken_results.h"
 
 ScreenReaderMode::ScreenReaderMode(KeyboardPlay& keyboard, SpokenResults& results,

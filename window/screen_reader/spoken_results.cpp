@@ -3,7 +3,7 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "layout/window_layout.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "screen_reader/accessible_interfaces.h"
 
 #include <QAccessible>

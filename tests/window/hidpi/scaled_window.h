@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window.h"
+#include "main/main_window.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "controls/frame_box.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
 #include "image_compare.h"
 #include "reference_window.h"

@@ -1,5 +1,5 @@
 #include "controls/text_label.h"
-#include "desktop/colours.h"
+#include "desktop/appearance/colours.h"
 #include "image_compare.h"
 #include "scaled_window.h"
 

@@ -1,0 +1,100 @@
+#include "desktop/appearance/colours.h"
+
+#include "desktop/appearance/readable_colours.h"
+
+#include <QGuiApplication>
+
+#include <array>
+
+namespace {
+
+QColor FixedColour(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::clWhite: return {255, 255, 255};
+    case ColourRole::clInactiveCaption: return {0xBF, 0xCD, 0xDB};
+    case ColourRole::clRed: return {255, 0, 0};
+    case ColourRole::clMaroon: return {128, 0, 0};
+    case ColourRole::clBtnFace:
+    case ColourRole::clWindowText: break;
+    }
+    return {};
+}
+
+// The light palette of the reference desktop (Fusion's, on a desktop without a theme), in the
+// roles that a push button is painted with. Written out: a style's own standard palette is the
+// desktop theme's where there is one.
+const QPalette& LightPalette()
+{
+    struct RoleColour {
+        QPalette::ColorRole role;
+        QRgb rgb;
+    };
+    static constexpr RoleColour kLight[] = {
+        {QPalette::Window, 0xEFEFEF},    {QPalette::WindowText, 0x000000},
+        {QPalette::Button, 0xEFEFEF},    {QPalette::ButtonText, 0x000000},
+        {QPalette::Light, 0xFFFFFF},     {QPalette::Midlight, 0xCACACA},
+        {QPalette::Mid, 0xB8B8B8},       {QPalette::Dark, 0x9F9F9F},
+        {QPalette::Shadow, 0x767676},    {QPalette::Base, 0xFFFFFF},
+        {QPalette::Text, 0x000000},      {QPalette::Highlight, 0x308CC6},
+        {QPalette::HighlightedText, 0xFFFFFF},
+    };
+    static const QPalette palette = [] {
+        QPalette light;
+        for (const RoleColour& entry : kLight)
+            light.setColor(entry.role, QColor(entry.rgb));
+        return light;
+    }();
+    return palette;
+}
+
+struct Resolved {
+    qint64 paletteKey = 0;
+    DesktopColours colours;
+    bool desktopFace = false;  // the desktop's button face is used
+};
+
+// Decided again whenever the application's palette is another one.
+const Resolved& Current()
+{
+    static Resolved resolved;
+    static bool decided = false;
+    const QPalette palette = QGuiApplication::palette();
+    if (decided && palette.cacheKey() == resolved.paletteKey)
+        return resolved;
+    // The backgrounds the window's texts stand on, besides the button face.
+    static const std::array<QColor, 3> fixedBackgrounds{FixedColour(ColourRole::clWhite),
+                                                        FixedColour(ColourRole::clInactiveCaption),
+                                                        FixedColour(ColourRole::clRed)};
+    const DesktopColours desktop{palette.color(QPalette::Button),
+                                 palette.color(QPalette::WindowText)};
+    const DesktopColours defaults{LightPalette().color(QPalette::Button), QColor(0, 0, 0)};
+    resolved.colours =
+        ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::clWhite));
+    resolved.desktopFace = resolved.colours.buttonFace == desktop.buttonFace;
+    resolved.paletteKey = palette.cacheKey();
+    decided = true;
+    return resolved;
+}
+
+}  // namespace
+
+QColor ColourOf(ColourRole role)
+{
+    switch (role) {
+    case ColourRole::clBtnFace: return Current().colours.buttonFace;
+    case ColourRole::clWindowText: return Current().colours.windowText;
+    default: return FixedColour(role);
+    }
+}
+
+QPalette WindowPalette()
+{
+    const Resolved& resolved = Current();
+    QPalette palette = resolved.desktopFace ? QGuiApplication::palette() : LightPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Button, resolved.colours.buttonFace);
+        palette.setColor(group, QPalette::ButtonText, resolved.colours.windowText);
+    }
+    return palette;
+}

@@ -1,0 +1,77 @@
+#include "desktop/window_keeping/desktop_entry.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The owl centred on a square of transparency: icons are square, and the owl is taller than wide.
+QPixmap Square(const QPixmap& picture)
+{
+    const int side = std::max(picture.width(), picture.height());
+    QPixmap square(side, side);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
+    return square;
+}
+
+// The owl at its own size, and smaller for task bars that ask for small icons.
+QIcon OwlIcon(const QPixmap& owl)
+{
+    const QPixmap square = Square(owl);
+    QIcon icon(square);
+    for (const int side : {16, 32, 48})
+        icon.addPixmap(square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return icon;
+}
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }  // NOLINT(*-no-malloc): xcb's
+};
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+void NameEntryOnX11(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    if (utf8 == XCB_ATOM_NONE)
+        return;
+    for (const char* property : {"_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"})
+        if (const xcb_atom_t atom = Atom(connection, property); atom != XCB_ATOM_NONE)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, utf8, 8,
+                                static_cast<std::uint32_t>(std::strlen(kDesktopEntry)),
+                                kDesktopEntry);
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+void NameDesktopEntry() { QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry)); }
+
+void ShowAsTheProgram(QWidget& window, const QPixmap& owl)
+{
+    window.setWindowIcon(OwlIcon(owl));
+    NameEntryOnX11(window);
+}

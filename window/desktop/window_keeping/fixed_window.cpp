@@ -1,0 +1,93 @@
+#include "desktop/window_keeping/fixed_window.h"
+
+#include "desktop/window_keeping/screen_fit.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A window manager reports one change as several events (size, position, state) in an order of
+// its own, and some a few milliseconds apart: the window is looked at once they have come in.
+constexpr int kSettleMs = 20;
+
+constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+FixedWindow::FixedWindow(QWidget* window, QPoint wanted)
+    : QObject(window), window_(window), wanted_(wanted)
+{
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &FixedWindow::Check);
+    window_->installEventFilter(this);
+}
+
+void FixedWindow::Open() { window_->move(FramePlace(window_->size())); }
+
+QPoint FixedWindow::FramePlace(QSize frameSize) const
+{
+    const QRect area = window_->screen()->availableGeometry();
+    const ScreenPoint place = FitOnScreen({area.x(), area.y(), area.width(), area.height()},
+                                          frameSize.width(), frameSize.height(),
+                                          {wanted_.x(), wanted_.y()});
+    return {place.left, place.top};
+}
+
+bool FixedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == window_) {
+        // The window system reports the exposure to the window's handle, which exists once
+        // the window is shown.
+        QWindow* handle = window_->windowHandle();
+        if (type == QEvent::Show && handle != nullptr)
+            handle->installEventFilter(this);
+        // Shown: the window system's first report is looked at even if no move or resize
+        // follows.
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+            type == QEvent::WindowStateChange)
+            settle_.start();
+    } else if (type == QEvent::Expose && !framed_) {
+        // The first placement waits for the window to be exposed, and happens as soon as it is:
+        // some window managers (mutter) expose it only after its first reports, and the next
+        // report may be the pupil's own move, which that placement would undo.
+        settle_.start();
+    }
+    return false;
+}
+
+void FixedWindow::Check()
+{
+    const QWindow* handle = window_->windowHandle();
+    if (handle == nullptr || !handle->isExposed())
+        return;  // looked at again once the window is exposed
+    const Qt::WindowStates states = window_->windowState();
+    if (states & kEnlarged) {
+        window_->setWindowState(states & ~kEnlarged);
+        restoring_ = true;
+        return;
+    }
+    const QSize fixed = window_->minimumSize();
+    if (!framed_) {
+        // The first report once the window shows, the frame included. Moving it also brings the
+        // window system's idea of its position up to date: some window managers' first report
+        // is off by the width of their border.
+        framed_ = true;
+        const QRect frame = window_->frameGeometry();
+        const QPoint frameToClient = window_->geometry().topLeft() - frame.topLeft();
+        home_ = QRect(FramePlace(frame.size()) + frameToClient, fixed);
+        window_->setGeometry(home_);
+        return;
+    }
+    if (window_->size() != fixed || restoring_) {
+        restoring_ = false;
+        if (window_->geometry() != home_)
+            window_->setGeometry(home_);
+        return;
+    }
+    home_ = window_->geometry();
+}

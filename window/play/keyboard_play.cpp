@@ -1,0 +1,112 @@
+#include "play/keyboard_play.h"
+
+#include "controls/board_cell_widget.h"
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "controls/wrapped_text.h"
+#include "main/main_window.h"
+#include "play/button_focus_ring.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+KeyboardPlay::KeyboardPlay(MainWindow& window)
+    : QObject(&window),
+      board_(*window.board()),
+      column_(*window.scoreColumn()),
+      panel_(*window.helpPanel()),
+      buttonRing_(new ButtonFocusRing({column_.helpButton(), column_.repeatButton(),
+                                       column_.exitButton(), panel_.closeButton()},
+                                      this))
+{
+    connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
+    connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
+}
+
+void KeyboardPlay::setOn(bool on)
+{
+    requested_ = on;
+    Apply();
+}
+
+void KeyboardPlay::keepOn()
+{
+    kept_ = true;
+    Apply();
+}
+
+void KeyboardPlay::Apply()
+{
+    const bool on = requested_ || kept_;
+    if (on == on_)
+        return;
+    on_ = on;
+    board_.setCellsTakeFocus(on);
+    buttonRing_->setShown(on);
+    UpdatePanelStops();
+    if (on)
+        OrderTabChain();
+    RescueFocus();
+}
+
+void KeyboardPlay::OrderTabChain()
+{
+    if (chainOrdered_)
+        return;
+    chainOrdered_ = true;
+    // "?", the cells row by row (only one of them a Tab stop at a time), "Повторить", "выход", the
+    // help text, "закрыть". The four buttons keep the order they have when this is off. Qt places
+    // only widgets that take the focus, so the help text and "закрыть" do for the moment.
+    const Qt::FocusPolicy textPolicy = panel_.helpText()->focusPolicy();
+    const Qt::FocusPolicy closePolicy = panel_.closeButton()->focusPolicy();
+    panel_.helpText()->setFocusPolicy(Qt::StrongFocus);
+    panel_.closeButton()->setFocusPolicy(Qt::StrongFocus);
+    QWidget* previous = column_.helpButton();
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column) {
+            QWidget* cell = &board_.cellAt(row, column);
+            QWidget::setTabOrder(previous, cell);
+            previous = cell;
+        }
+    }
+    QWidget::setTabOrder(previous, column_.repeatButton());
+    QWidget::setTabOrder(column_.exitButton(), panel_.helpText());
+    QWidget::setTabOrder(panel_.helpText(), panel_.closeButton());
+    panel_.helpText()->setFocusPolicy(textPolicy);
+    panel_.closeButton()->setFocusPolicy(closePolicy);
+}
+
+void KeyboardPlay::HelpOpened()
+{
+    // The pupil hears the instructions at once, and Tab goes on to "закрыть".
+    if (on_)
+        panel_.helpText()->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardPlay::HelpShownChanged(bool shown)
+{
+    if (!on_)
+        return;
+    UpdatePanelStops();
+    if (shown)
+        board_.keepTabStopInView();
+    RescueFocus();
+}
+
+void KeyboardPlay::UpdatePanelStops()
+{
+    // Off, "закрыть" stays a Tab stop while hidden, where the window puts it in its Tab chain.
+    const bool shownOrOff = panel_.isShown() || !on_;
+    panel_.closeButton()->setFocusPolicy(shownOrOff ? Qt::StrongFocus : Qt::NoFocus);
+    panel_.helpText()->setFocusPolicy(on_ && panel_.isShown() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void KeyboardPlay::RescueFocus()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != column_.window())
+        focused = column_.window()->focusWidget();
+    if (focused != nullptr && focused->focusPolicy() == Qt::NoFocus)
+        column_.helpButton()->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,41 @@
+#include "play/scan_order.h"
+
+#include <algorithm>
+
+ScanOrder::ScanOrder(const ScanBoard& board)
+{
+    using Kind = ScanTarget::Kind;
+    if (board.helpShown)
+        targets_.push_back(ScanTarget::Button(Kind::Close));
+    if (board.chosenTask != 0) {
+        AddCells(board, CellRole::Answer, 0);
+        AddCells(board, CellRole::Task, board.chosenTask);
+    } else {
+        AddCells(board, CellRole::Task, 0);
+        AddCells(board, CellRole::Answer, 0);
+    }
+    targets_.push_back(ScanTarget::Button(Kind::Repeat));
+    if (!board.helpShown)
+        targets_.push_back(ScanTarget::Button(Kind::Help));
+    targets_.push_back(ScanTarget::Button(Kind::Exit));
+}
+
+void ScanOrder::AddCells(const ScanBoard& board, CellRole role, PairTag except)
+{
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column) {
+            const ScanBoard::Cell& cell = board.at(row, column);
+            if (cell.role == role && cell.hasText && !cell.covered &&
+                (except == 0 || cell.tag != except))
+                targets_.push_back(ScanTarget::CellAt(row, column));
+        }
+    }
+}
+
+ScanTarget ScanOrder::after(const ScanTarget& current) const
+{
+    const auto found = std::ranges::find(targets_, current);
+    if (found == targets_.end() || std::next(found) == targets_.end())
+        return targets_.front();
+    return *std::next(found);
+}
