@@ -8,7 +8,7 @@ set(CMAKE_C_COMPILER ${kvadreli_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${kvadreli_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${kvadreli_mingw}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${kvadreli_mingw})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${kvadreli_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
