@@ -28,6 +28,9 @@ set(KVADRELI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/kvadreli.manifest)
 set(KVADRELI_WINDOWS_PRODUCT "КВАДРЕЛИ")
 set(KVADRELI_WINDOWS_DESCRIPTION "КВАДРЕЛИ (Деление десятичных дробей)")
 configure_file(windows/kvadreli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc @ONLY)
-target_sources(kvadreli PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc ${KVADRELI_ICO})
+# A library of its own, so that the tests of the window's icon link the same resources.
+add_library(kvadreli_windows_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc
+    ${KVADRELI_ICO})
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc PROPERTIES
     OBJECT_DEPENDS "${KVADRELI_ICO};${KVADRELI_MANIFEST}")
+target_link_libraries(kvadreli PRIVATE kvadreli_windows_resources)
