@@ -23,7 +23,7 @@ resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null) ||
 
 # The icon group, one element per size: "\020\020\000\000" is 16 by 16, a width of 0 stands
 # for 256.
-sizes=$(grep -oE '"\\[0-7]{3}\\[0-7]{3}\\000\\000", 1, 32,' <<<"$resources" |
+sizes=$({ grep -oE '"\\[0-7]{3}\\[0-7]{3}\\000\\000", 1, 32,' <<<"$resources" || true; } |
     while read -r element; do
         width=$((8#${element:2:3}))
         echo $((width == 0 ? 256 : width))
