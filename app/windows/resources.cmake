@@ -1,0 +1,55 @@
+# The program as Windows shows it: a windowed program (no console window of its own), with the
+# owl as its icon, its version and its manifest compiled in (kvadreli.rc.in).
+enable_language(RC)
+set_target_properties(kvadreli PROPERTIES WIN32_EXECUTABLE ON)
+
+# The owl drawn afresh from its vectors at each size of the icon, then put into one .ico.
+set(ico_sizes 16 32 48 256)
+set(ico_dir ${CMAKE_CURRENT_BINARY_DIR}/icon)
+set(ico_pngs "")
+foreach(size IN LISTS ico_sizes)
+    list(APPEND ico_pngs ${ico_dir}/${size}x${size}/apps/kvadreli.png)
+endforeach()
+list(JOIN ico_sizes "," ico_sizes_arg)
+find_program(KVADRELI_MAGICK_CONVERT convert REQUIRED)
+set(KVADRELI_ICO ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.ico)
+add_custom_command(
+    OUTPUT ${KVADRELI_ICO}
+    COMMAND ${CMAKE_COMMAND} -DSVG=${PROJECT_SOURCE_DIR}/assets/owl.svg -DICON_DIR=${ico_dir}
+        -DICON_NAME=kvadreli -DSIZES=${ico_sizes_arg}
+        -P ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
+    COMMAND ${KVADRELI_MAGICK_CONVERT} ${ico_pngs} ICO:${KVADRELI_ICO}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${KVADRELI_ICO}.part ${KVADRELI_ICO}
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/owl.svg ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
+    COMMENT "Drawing the owl as the program's icon"
+    VERBATIM)
+
+set(KVADRELI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/kvadreli.manifest)
+set(KVADRELI_WINDOWS_PRODUCT "КВАДРЕЛИ")
+set(KVADRELI_WINDOWS_DESCRIPTION "КВАДРЕЛИ (Деление десятичных дробей)")
+configure_file(windows/kvadreli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc @ONLY)
+# A library of its own, so that the tests of the window's icon link the same resources.
+add_library(kvadreli_windows_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc
+    ${KVADRELI_ICO})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc PROPERTIES
+    OBJECT_DEPENDS "${KVADRELI_ICO};${KVADRELI_MANIFEST}")
+target_link_libraries(kvadreli PRIVATE kvadreli_windows_resources)
+
+# What the program needs beside it, copied next to it in the build folder, so that
+# build-windows/kvadreli.exe runs where it lies: Qt's libraries, its windows platform and its
+# Windows style (windowsvista in Qt 6.4, modernwindows since Qt 6.7), and the MinGW runtime.
+set(qt_bins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+file(GLOB qt_styles ${qt_plugins}/styles/*.dll)
+if(NOT qt_styles)
+    message(FATAL_ERROR "Qt for Windows has no style plugin in ${qt_plugins}/styles")
+endif()
+add_custom_command(TARGET kvadreli POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_bins}/Qt6Core.dll ${qt_bins}/Qt6Gui.dll
+        ${qt_bins}/Qt6Widgets.dll ${kvadreli_windows_runtime} $<TARGET_FILE_DIR:kvadreli>
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:kvadreli>/platforms
+        $<TARGET_FILE_DIR:kvadreli>/styles
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/platforms/qwindows.dll
+        $<TARGET_FILE_DIR:kvadreli>/platforms
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_styles} $<TARGET_FILE_DIR:kvadreli>/styles
+    VERBATIM)
