@@ -62,3 +62,29 @@ wine_prefix_remove() {
     rm -rf "$WINE_PREFIX_DIR"
     WINE_PREFIX_DIR=""
 }
+
+# A key of the prefix's registry with everything under it, as regedit exports it, in UTF-8
+# (regedit writes UTF-16; reg.exe would print its texts in the console's code page). Empty when
+# the key does not exist.
+wine_reg_export() {  # key output-file
+    local raw=$WINE_PREFIX_DIR/export.reg
+    rm -f "$raw"
+    if wine regedit /E "$(winepath -w "$raw")" "$1" >/dev/null 2>&1 && [[ -s "$raw" ]]; then
+        iconv -f UTF-16 -t UTF-8 "$raw" | tr -d '\r' >"$2"
+    else
+        : >"$2"
+    fi
+}
+
+# The registry's keys, one a line, sorted: what a program's install and removal are compared by.
+wine_reg_keys() {  # output-file
+    wine_reg_export "" "$1.all"
+    grep '^\[' "$1.all" | sort >"$1"
+    rm -f "$1.all"
+}
+
+# The files and folders of the prefix's drive C:, one a line, sorted (folders end in /).
+wine_drive_c_listing() {  # output-file
+    (cd "$WINEPREFIX/drive_c" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o -printf '%P\n') |
+        sort >"$1"
+}
