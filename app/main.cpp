@@ -1,3 +1,4 @@
+#include "app/console_output.h"
 #include "app/drill_window.h"
 #include "app/start_options.h"
 #include "controls/owl_pixmap.h"
@@ -31,9 +32,11 @@ int main(int argc, char* argv[])
     switch (choice.action) {
     case StartChoice::Action::ShowHelp:
     case StartChoice::Action::ShowVersion:
+        OpenConsoleOutput();
         std::fputs(choice.text.toLocal8Bit().constData(), stdout);
         return 0;
     case StartChoice::Action::Refuse:
+        OpenConsoleOutput();
         std::fputs((choice.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         return 2;
     case StartChoice::Action::Run:

@@ -1,0 +1,33 @@
+# The program as Windows shows it: a windowed program (no console window of its own), with the
+# owl as its icon, its version and its manifest compiled in (kvadreli.rc.in).
+enable_language(RC)
+set_target_properties(kvadreli PROPERTIES WIN32_EXECUTABLE ON)
+
+# The owl drawn afresh from its vectors at each size of the icon, then put into one .ico.
+set(ico_sizes 16 32 48 256)
+set(ico_dir ${CMAKE_CURRENT_BINARY_DIR}/icon)
+set(ico_pngs "")
+foreach(size IN LISTS ico_sizes)
+    list(APPEND ico_pngs ${ico_dir}/${size}x${size}/apps/kvadreli.png)
+endforeach()
+list(JOIN ico_sizes "," ico_sizes_arg)
+find_program(KVADRELI_MAGICK_CONVERT convert REQUIRED)
+set(KVADRELI_ICO ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.ico)
+add_custom_command(
+    OUTPUT ${KVADRELI_ICO}
+    COMMAND ${CMAKE_COMMAND} -DSVG=${PROJECT_SOURCE_DIR}/assets/owl.svg -DICON_DIR=${ico_dir}
+        -DICON_NAME=kvadreli -DSIZES=${ico_sizes_arg}
+        -P ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
+    COMMAND ${KVADRELI_MAGICK_CONVERT} ${ico_pngs} ICO:${KVADRELI_ICO}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${KVADRELI_ICO}.part ${KVADRELI_ICO}
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/owl.svg ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
+    COMMENT "Drawing the owl as the program's icon"
+    VERBATIM)
+
+set(KVADRELI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/kvadreli.manifest)
+set(KVADRELI_WINDOWS_PRODUCT "КВАДРЕЛИ")
+set(KVADRELI_WINDOWS_DESCRIPTION "КВАДРЕЛИ (Деление десятичных дробей)")
+configure_file(windows/kvadreli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc @ONLY)
+target_sources(kvadreli PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc ${KVADRELI_ICO})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc PROPERTIES
+    OBJECT_DEPENDS "${KVADRELI_ICO};${KVADRELI_MANIFEST}")
