@@ -6,7 +6,8 @@ its install did not: new keys, and new or changed values in keys that were there
 
 Left out: the empty keys that Windows Installer makes for itself on its first install (every
 Windows machine has them), the network cards Wine lists afresh whenever a program asks, and the
-service manager's count of the services it has started (ServiceCurrent, as on Windows).
+service manager's count of the services it has started (ServiceCurrent, as on Windows), and
+the settings Wine keeps for the session alone (Temporary System Parameters).
 """
 import re
 import sys
@@ -17,7 +18,8 @@ INSTALLER_OWN = re.compile(
     r"UserData\\S-1-5-18\\(Components|Products)))?")
 WINE_OWN = re.compile(r"HKEY_LOCAL_MACHINE\\Software\\(Wow6432Node\\)?Microsoft\\Windows NT\\"
                       r"CurrentVersion\\NetworkCards(\\.*)?|"
-                      r"HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\ServiceCurrent")
+                      r"HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\ServiceCurrent|"
+                      r"HKEY_USERS\\[^\\]+\\Software\\Wine\\Temporary System Parameters(\\.*)?")
 
 
 def read(path):
