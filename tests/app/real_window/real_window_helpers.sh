@@ -189,6 +189,11 @@ rw_find_window() {
         wait "$RW_PID"
         RW_STATUS=$?
         RW_PID=""
+        # A Windows program whose DLL is missing: Wine's loader names it.
+        local missing
+        missing=$(sed -n 's/.*err:module:import_dll Library \([^ ]*\) .*/\1/p' \
+            "$RW_DIR/program.log" | sort -u | xargs)
+        [[ -n "$missing" ]] && rw_fail "Windows could not load $missing (missing, or a DLL it needs is)"
         rw_abort "the program ended with status $RW_STATUS before it showed a window"
     fi
     RW_WIN=$(xdotool search --onlyvisible --pid "$RW_PID" 2>/dev/null | head -n 1)
