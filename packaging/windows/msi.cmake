@@ -11,8 +11,14 @@
 # wixl writes its tables with no code page and leaves out every text that is not ASCII. The
 # database is therefore given the Cyrillic code page, 1251, once wixl has built it, and those
 # texts are written into it then (msibuild); the WiX source holds them as well, as they end up.
+#
+# INPUTS names a file of set() lines giving any of these (the build writes msi-inputs.cmake with
+# all but VERSION, WORK_DIR and OUTPUT, for the test that builds a later version).
 cmake_minimum_required(VERSION 3.25)
 
+if(DEFINED INPUTS)
+    include("${INPUTS}")
+endif()
 foreach(var FOLDER VERSION ICON DESKTOP_ENTRY WIXL MSIBUILD WORK_DIR OUTPUT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "msi.cmake: -D${var}=... is missing")

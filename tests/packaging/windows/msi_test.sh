@@ -21,11 +21,11 @@ for tool in msiinfo wine wineboot python3 iconv; do
     command -v "$tool" >/dev/null || { echo "FAIL: no $tool" >&2; exit 1; }
 done
 scratch=$(mktemp -d)
+# shellcheck source=msi_helpers.sh
+source "$here/msi_helpers.sh"
+MSI=$msi
 
 # --- what the MSI says, and what the desktop entry and the layout say it should --------------
-# A table's rows, after the three lines of column names, types and keys.
-msi_table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
-msi_property() { msi_table Property | awk -F'\t' -v p="$1" '$1 == p { print $2 }'; }
 product_code=$(msi_property ProductCode)
 product_name=$(msi_property ProductName)
 install_folder=$(msi_table Directory | awk -F'\t' '$1 == "INSTALLDIR" && $2 == "ProgramFiles64Folder" { print $3 }')
@@ -108,8 +108,7 @@ install_and_read_shortcut() {
         "$(sort <<<"${found%$'\n'}")" "$expected_shortcuts"
 
     # Add/Remove Programs: the product's entry, and its icon, the owl the MSI carries.
-    local uninstall_key="HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product_code"
-    wine_reg_export "$uninstall_key" "$scratch/uninstall.reg"
+    wine_reg_export "$(uninstall_key "$product_code")" "$scratch/uninstall.reg"
     rw_expect_eq "Add/Remove Programs: the name" "$(reg_value "$scratch/uninstall.reg" DisplayName)" \
         "$entry_name"
     rw_expect_eq "Add/Remove Programs: the version" \
@@ -140,21 +139,6 @@ msi_files() {
         { d = dir_of[$2]; path = $3
           while (d != "INSTALLDIR" && d != "") { path = name[d] "/" path; d = parent[d] }
           print path }' "$scratch/components" -
-}
-
-# A value of a regedit export, as it stands after "=" (a string without its quotes).
-reg_value() {  # file name
-    sed -n "s/^\"$2\"=//p" "$1" | sed 's/^"\(.*\)"$/\1/' | head -n 1
-}
-
-# A GUID as Windows Installer's registry keys spell it: each group reversed, the last two in
-# pairs.
-packed_guid() {  # {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
-    local g=${1//[\{\}-]/} out="" i
-    rev_group() { echo "$1" | rev; }
-    out+=$(rev_group "${g:0:8}")$(rev_group "${g:8:4}")$(rev_group "${g:12:4}")
-    for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
-    echo "$out"
 }
 
 # --- the installed program, started as its shortcut starts it ---------------------------------
