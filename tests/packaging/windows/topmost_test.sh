@@ -24,8 +24,9 @@ rw_ok "above others at start"
 
 # By a Windows program. It waits up to 10 s for the window to be back on top, far beyond the few
 # milliseconds the window takes.
-report=$(wine "$helper" "$title" 10 2>&1 | tr -d '\r')
+report=$(wine "$helper" "$title" 10 2>&1)
 status=$?
+report=${report//$'\r'/}
 echo "$report" | sed 's/^/note: take_topmost_away: /'
 rw_expect_has "it was on top before" "$(grep '^on top before' <<<"$report")" yes
 rw_expect_eq "HWND_NOTOPMOST from another program put it back on top" \
