@@ -23,9 +23,10 @@ void OpenConsoleOutput()
     const bool error = GoesSomewhere(STD_ERROR_HANDLE);
     if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    // The C library's streams were set up without a console: opened on it now.
-    if (!output && std::freopen("CONOUT$", "w", stdout) == nullptr)
-        return;
+    // The C library's streams were set up without a console: opened on it now. Where one cannot
+    // be, there is nowhere to say so.
+    if (!output)
+        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
     if (!error)
-        std::freopen("CONOUT$", "w", stderr);  // NOLINT(cert-err33-c): nowhere to report it
+        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
 }

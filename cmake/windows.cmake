@@ -5,12 +5,16 @@ if(NOT CMAKE_CROSSCOMPILING)
     return()
 endif()
 set(kvadreli_windows_dlls "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
-foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+# The MinGW runtime that every program of the build links: its C++ library, its exception
+# handling and its threads.
+set(kvadreli_windows_runtime "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${dll_path}")
         message(FATAL_ERROR "The compiler knows no ${dll}")
     endif()
+    list(APPEND kvadreli_windows_runtime "${dll_path}")
     get_filename_component(dll_folder "${dll_path}" DIRECTORY)
     list(APPEND kvadreli_windows_dlls "${dll_folder}")
 endforeach()

@@ -28,6 +28,25 @@ set(KVADRELI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/kvadreli.manifest)
 set(KVADRELI_WINDOWS_PRODUCT "КВАДРЕЛИ")
 set(KVADRELI_WINDOWS_DESCRIPTION "КВАДРЕЛИ (Деление десятичных дробей)")
 configure_file(windows/kvadreli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc @ONLY)
-target_sources(kvadreli PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc ${KVADRELI_ICO})
+# A library of its own, so that the tests of the window's icon link the same resources.
+add_library(kvadreli_windows_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc
+    ${KVADRELI_ICO})
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc PROPERTIES
     OBJECT_DEPENDS "${KVADRELI_ICO};${KVADRELI_MANIFEST}")
+target_link_libraries(kvadreli PRIVATE kvadreli_windows_resources)
+
+# What the program needs beside it, copied next to it in the build folder, so that
+# build-windows/kvadreli.exe runs where it lies: Qt's libraries, its windows platform and
+# windowsvista style, and the MinGW runtime.
+set(qt_bins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+add_custom_command(TARGET kvadreli POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_bins}/Qt6Core.dll ${qt_bins}/Qt6Gui.dll
+        ${qt_bins}/Qt6Widgets.dll ${kvadreli_windows_runtime} $<TARGET_FILE_DIR:kvadreli>
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:kvadreli>/platforms
+        $<TARGET_FILE_DIR:kvadreli>/styles
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/platforms/qwindows.dll
+        $<TARGET_FILE_DIR:kvadreli>/platforms
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/styles/qwindowsvistastyle.dll
+        $<TARGET_FILE_DIR:kvadreli>/styles
+    VERBATIM)

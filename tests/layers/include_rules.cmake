@@ -2,7 +2,8 @@
 #
 #   exercise/               the rules, plain C++: no Qt
 #   window/layout/          the layout table
-#   window/desktop/         fitting the program to the desktop; the only X11 and POSIX code
+#   window/desktop/         fitting the program to the desktop; the only X11, Windows and POSIX
+#                           code
 #   window/controls/        the window's controls
 #   window/main/            the main window
 #   window/play/            keyboard play and the scan for one switch
@@ -14,7 +15,8 @@
 # "main/main_window.h"), never relative to itself. Each layer's library sees only the folders of
 # the layers it links (cmake/layers.cmake), so the compiler refuses an include from a layer above;
 # this check also sees the includes the compiler cannot tell apart. Only the desktop library links
-# xcb.
+# xcb. The Windows counterparts of platform code are files named *_windows.cpp, in desktop/ and,
+# for the program's start, in app/; <windows.h> is included there alone.
 #
 #   cmake -DSOURCE_DIR=<project> -P include_rules.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -66,6 +68,13 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     list(GET layers ${own} own_name)
+    set(windows_file OFF)
+    if(source MATCHES "_windows\\.cpp$")
+        set(windows_file ON)
+        if(NOT own_name MATCHES "^(window/desktop|app)$")
+            string(APPEND faults "${source}: Windows code, for desktop/ and app/ only\n")
+        endif()
+    endif()
     file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
         if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
@@ -90,6 +99,11 @@ foreach(source IN LISTS sources)
             if(NOT own_name STREQUAL "window/desktop"
                AND name MATCHES "^(xcb/|X11/|sys/|unistd\\.h$|langinfo\\.h$|fcntl\\.h$|dlfcn\\.h$)")
                 string(APPEND faults "${source}: <${name}> is platform code, for desktop/ only\n")
+            endif()
+            if(name MATCHES "^(windows|winuser|wingdi|winbase|shellapi|dwmapi)\\.h$"
+               AND NOT (windows_file AND own_name MATCHES "^(window/desktop|app)$"))
+                string(APPEND faults "${source}: <${name}> is Windows code, for the *_windows.cpp "
+                    "files of desktop/ and app/ only\n")
             endif()
         endif()
     endforeach()

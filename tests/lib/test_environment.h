@@ -12,8 +12,9 @@
 // starts, the environment is cut down to what they need. No scale factor, font DPI, style or
 // platform theme of the caller's reaches Qt, no desktop name (which picks a platform theme), no
 // display, Wayland socket or session bus, no locale. Kept: the platform (ctest sets offscreen;
-// offscreen when unset), PATH, TMPDIR, and the options of GoogleTest and the sanitizers, which
-// change how a run reports, not what it finds. HOME is a fresh empty folder, so that no settings
+// offscreen when unset), the folder of the fonts the offscreen platform finds on Windows (the
+// test run's own), PATH, TMPDIR, and the options of GoogleTest and the sanitizers, which change
+// how a run reports, not what it finds. HOME is a fresh empty folder, so that no settings
 // of the user's (fontconfig's, Qt's) take part, and XDG_RUNTIME_DIR a private folder in it, where
 // no session bus of the user's (and no screen reader on it) is found; only the user's caches are
 // still used, which change how fast fonts are found, not which.
@@ -24,9 +25,10 @@ inline void UseTheTestEnvironment()
     if (cache.isEmpty() && !qEnvironmentVariableIsEmpty("HOME"))
         cache = qEnvironmentVariable("HOME") + QStringLiteral("/.cache");
     static const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kvadreli-home-XXXXXX"));
-    const QStringList kept = {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("PATH"),
-                              QStringLiteral("TMPDIR"),          QStringLiteral("ASAN_OPTIONS"),
-                              QStringLiteral("LSAN_OPTIONS"),    QStringLiteral("UBSAN_OPTIONS")};
+    const QStringList kept = {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("QT_QPA_FONTDIR"),
+                              QStringLiteral("PATH"),            QStringLiteral("TMPDIR"),
+                              QStringLiteral("ASAN_OPTIONS"),    QStringLiteral("LSAN_OPTIONS"),
+                              QStringLiteral("UBSAN_OPTIONS")};
     const QStringList names = QProcessEnvironment::systemEnvironment().keys();
     for (const QString& name : names)
         if (!kept.contains(name) && !name.startsWith(QLatin1String("GTEST_")))

@@ -1,6 +1,7 @@
 #include "desktop/appearance/colours.h"
 
 #include "desktop/appearance/readable_colours.h"
+#include "desktop/appearance/system_colours.h"
 
 #include <QGuiApplication>
 
@@ -51,6 +52,7 @@ const QPalette& LightPalette()
 struct Resolved {
     qint64 paletteKey = 0;
     DesktopColours colours;
+    QColor inactiveCaption;
     bool desktopFace = false;  // the desktop's button face is used
 };
 
@@ -72,6 +74,9 @@ const Resolved& Current()
     resolved.colours =
         ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::clWhite));
     resolved.desktopFace = resolved.colours.buttonFace == desktop.buttonFace;
+    resolved.inactiveCaption = ReadableCaption(
+        SystemInactiveCaption(), FixedColour(ColourRole::clInactiveCaption), resolved.colours,
+        defaults.buttonFace, FixedColour(ColourRole::clWhite), FixedColour(ColourRole::clRed));
     resolved.paletteKey = palette.cacheKey();
     decided = true;
     return resolved;
@@ -84,6 +89,7 @@ QColor ColourOf(ColourRole role)
     switch (role) {
     case ColourRole::clBtnFace: return Current().colours.buttonFace;
     case ColourRole::clWindowText: return Current().colours.windowText;
+    case ColourRole::clInactiveCaption: return Current().inactiveCaption;
     default: return FixedColour(role);
     }
 }

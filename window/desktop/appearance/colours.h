@@ -6,9 +6,10 @@
 #include <QPalette>
 
 // The real colour of a role on this desktop. The toolkit has no inactive-title-bar colour, so that
-// one is a fixed light blue-grey, clearly apart from the button face, white and red. The button
-// face and the window text are the desktop's where every text stays readable with them, and
-// otherwise Fusion's light button face and black (see ReadableColours).
+// one is Windows' own system colour there and a fixed light blue-grey elsewhere, clearly apart
+// from the button face, white and red (see ReadableCaption). The button face and the window text
+// are the desktop's where every text stays readable with them, and otherwise Fusion's light button
+// face and black (see ReadableColours).
 QColor ColourOf(ColourRole role);
 
 // The palette for the window, and so for its push buttons, which the style paints from it: the

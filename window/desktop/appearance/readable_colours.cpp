@@ -4,6 +4,7 @@
 #include "desktop/appearance/text_contrast.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColours& defaults,
                                std::span<const QColor> fixedBackgrounds, const QColor& board)
@@ -24,4 +25,19 @@ DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColou
     if (!IsReadableOn(chosen.windowText, chosen.buttonFace))
         chosen.windowText = defaults.windowText;
     return chosen;
+}
+
+QColor ReadableCaption(const std::optional<QColor>& desktop, const QColor& fixed,
+                       const DesktopColours& chosen, const QColor& defaultFace,
+                       const QColor& board, const QColor& red)
+{
+    if (!desktop)
+        return fixed;
+    const double apart = ColourDifference(defaultFace, board);
+    const bool standsApart = std::ranges::all_of(
+        std::initializer_list<QColor>{board, chosen.buttonFace, red},
+        [&](const QColor& other) { return ColourDifference(*desktop, other) >= apart; });
+    constexpr double kEnhancedContrast = 7.0;
+    const bool light = ContrastRatio(QColor(0, 0, 0), *desktop) >= kEnhancedContrast;
+    return light && standsApart && IsReadableOn(chosen.windowText, *desktop) ? *desktop : fixed;
 }

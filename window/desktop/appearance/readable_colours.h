@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <optional>
 #include <span>
 
 // The two colours the window takes from the desktop: the button face (task cells, matched answer
@@ -23,3 +24,14 @@ struct DesktopColours {
 // them, stay.
 DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColours& defaults,
                                std::span<const QColor> fixedBackgrounds, const QColor& board);
+
+// The colour of the answer cells at start and of the matched tasks: the desktop's inactive title
+// bar where it has one (Windows), the fixed one otherwise. The desktop's is taken only where it is
+// a light colour like the window's other backgrounds (black reads on it at WCAG's enhanced 7 : 1,
+// which the classic mid-grey does not), the window text reads on it, and it stands as far apart
+// from the board's background, from the button face and from a wrong answer's red as the default
+// face stands from the board, so that the answers stay apart from the blank cells, the tasks and
+// the misses; otherwise the fixed one stands in.
+QColor ReadableCaption(const std::optional<QColor>& desktop, const QColor& fixed,
+                       const DesktopColours& chosen, const QColor& defaultFace,
+                       const QColor& board, const QColor& red);
