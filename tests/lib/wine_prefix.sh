@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that run the Windows build under Wine: a fresh Wine prefix of the test's
 # own, standing in for a Windows machine, and its removal.
 #

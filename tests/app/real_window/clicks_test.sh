@@ -20,7 +20,7 @@ answer_colour="#BFCDDB"
 board="8 28 832 540"
 fill_of() { rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"; }
 # The counters, as "same" when both show the same number, else "differ".
-counters() { [[ "$(rw_counter "$1" done)" == "$(rw_counter "$1" errors)" ]] && echo same || echo differ; }
+counters() { [[ "$(rw_counter "$1" matches)" == "$(rw_counter "$1" misses)" ]] && echo same || echo differ; }
 # The desktop's double-click time, which these sessions leave at its default: Qt's 400 ms on
 # X11, Windows' 500 ms under Wine. Separate clicks go three times the longer apart, a double
 # click's two a third of the shorter.
@@ -66,8 +66,8 @@ rw_poll "$RW_PATIENCE" matched || true
 rw_expect_eq "the pair then matches" "$(fill_of matched 0 0) $(fill_of matched 3 4)" \
     "$answer_colour $task_colour"
 rw_expect_eq "one match and one miss: the counters show the same (1)" "$(counters matched)" same
-rw_expect_ne "and not what they showed at start" "$(rw_counter matched done)" \
-    "$(rw_counter start done)"
+rw_expect_ne "and not what they showed at start" "$(rw_counter matched matches)" \
+    "$(rw_counter start matches)"
 separate
 
 # The help panel over the tasks of rows 1 and 2 in columns 0 and 1: a click on it over task 1,0
@@ -114,7 +114,7 @@ rw_expect_eq "double clicks on a task and its answer match them" \
     "$(fill_of doubled 0 1) $(fill_of doubled 3 3)" "$answer_colour $task_colour"
 rw_expect_eq "once: two matches and two misses, the counters show the same (2)" \
     "$(counters doubled)" same
-rw_expect_ne "and not what they showed after one of each" "$(rw_counter doubled done)" \
-    "$(rw_counter matched done)"
+rw_expect_ne "and not what they showed after one of each" "$(rw_counter doubled matches)" \
+    "$(rw_counter matched matches)"
 
 rw_finish

@@ -469,16 +469,16 @@ rw_ringed_cells() {  # shot
 # The counters' panels in the client area: Panel1 («выполнено») in GroupBox30 (8,116) and Panel2
 # («ошибки») in GroupBox31 (8,218), each at 55,40 in its box, 60 by 41, in the score column
 # GroupBox27 (846,38).
-rw_counter_rect() {  # done|errors
+rw_counter_rect() {  # matches|misses
     case $1 in
-    done) echo "909 194 60 41" ;;
-    errors) echo "909 296 60 41" ;;
+    matches) echo "909 194 60 41" ;;
+    misses) echo "909 296 60 41" ;;
     esac
 }
 
 # What a counter shows, as a digest of its panel: the two panels are alike, so that both show
 # the same digest exactly when they show the same number.
-rw_counter() {  # shot done|errors
+rw_counter() {  # shot matches|misses
     rw_signature "$1" "$(rw_counter_rect "$2")"
 }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the MSI tests: the MSI's tables as msiinfo reads them, and Windows Installer's ways of
 # writing a product into the registry.
 #

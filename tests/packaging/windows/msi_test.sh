@@ -23,6 +23,7 @@ done
 scratch=$(mktemp -d)
 # shellcheck source=msi_helpers.sh
 source "$here/msi_helpers.sh"
+# shellcheck disable=SC2034  # read by msi_helpers.sh
 MSI=$msi
 
 # --- what the MSI says, and what the desktop entry and the layout say it should --------------
@@ -100,6 +101,7 @@ install_and_read_shortcut() {
         if [[ "$name" == "$entry_name" ]]; then
             # shellcheck disable=SC2034  # read by rw_start
             RW_PROGRAM=$target
+            # shellcheck disable=SC2034  # read by rw_start
             read -r -a RW_PROGRAM_ARGS <<<"$arguments"
             cd "$(winepath -u "$workdir")" || rw_fail "no folder $workdir"
         fi
@@ -142,6 +144,7 @@ msi_files() {
 }
 
 # --- the installed program, started as its shortcut starts it ---------------------------------
+# shellcheck disable=SC2034  # read by rw_start
 RW_BEFORE_PROGRAM=install_and_read_shortcut
 start=$(rw_now_us)
 rw_start "$program"
@@ -161,8 +164,8 @@ answer_colour="#BFCDDB"
 fill_of() { rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"; }
 rw_shot start
 task_colour=$(fill_of start 0 0)
-rw_expect_eq "both counters show the same at start (0)" "$(rw_counter start done)" \
-    "$(rw_counter start errors)"
+rw_expect_eq "both counters show the same at start (0)" "$(rw_counter start matches)" \
+    "$(rw_counter start misses)"
 rw_click_cell 0 0 20 15
 rw_click_cell 3 4 80 50
 matched() { rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
@@ -170,16 +173,16 @@ matched() { rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)
 rw_poll "$RW_PATIENCE" matched || true
 rw_expect_eq "the pair matched by clicks swaps its colours" \
     "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
-rw_expect_ne "«выполнено» counts the match" "$(rw_counter matched done)" "$(rw_counter start done)"
-rw_expect_eq "«ошибки» stays at 0" "$(rw_counter matched errors)" "$(rw_counter start errors)"
+rw_expect_ne "«выполнено» counts the match" "$(rw_counter matched matches)" "$(rw_counter start matches)"
+rw_expect_eq "«ошибки» stays at 0" "$(rw_counter matched misses)" "$(rw_counter start misses)"
 rw_click_cell 0 1 70 50
 rw_click_cell 2 4 20 85
 missed() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
 rw_poll "$RW_PATIENCE" missed || true
 rw_expect_eq "the wrong answer turns red" "$(fill_of missed 2 4)" "#FF0000"
 rw_expect_eq "«ошибки» counts the miss: it shows what «выполнено» shows after one match (1)" \
-    "$(rw_counter missed errors)" "$(rw_counter matched done)"
-rw_expect_eq "«выполнено» stays as it was" "$(rw_counter missed done)" "$(rw_counter matched done)"
+    "$(rw_counter missed misses)" "$(rw_counter matched matches)"
+rw_expect_eq "«выполнено» stays as it was" "$(rw_counter missed matches)" "$(rw_counter matched matches)"
 
 # «выход»: BitBtn6 at 8,488 in the score column (846,38), 169 by 30.
 rw_click $((846 + 8 + 84)) $((38 + 488 + 15))

@@ -27,7 +27,7 @@ rw_ok "above others at start"
 report=$(wine "$helper" "$title" 10 2>&1)
 status=$?
 report=${report//$'\r'/}
-echo "$report" | sed 's/^/note: take_topmost_away: /'
+sed 's/^/note: take_topmost_away: /' <<<"$report"
 rw_expect_has "it was on top before" "$(grep '^on top before' <<<"$report")" yes
 rw_expect_eq "HWND_NOTOPMOST from another program put it back on top" \
     "$(grep -c '^back on top after' <<<"$report")" 1

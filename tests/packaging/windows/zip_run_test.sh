@@ -8,6 +8,7 @@
 #   zip_run_test.sh path/to/kvadreli-VERSION-windows-x64.zip VERSION
 
 # shellcheck source=../../app/real_window/real_window_helpers.sh
+# shellcheck disable=SC2317  # plug_in_the_stick runs through rw_start
 source "$(dirname "$0")/../../app/real_window/real_window_helpers.sh"
 source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 zip=${1:-} version=${2:-}
