@@ -3,9 +3,13 @@
 # own, standing in for a Windows machine, and its removal.
 #
 #   source tests/lib/wine_prefix.sh
-#   wine_prefix_make            # WINEPREFIX set, booted, fonts replaced; prints nothing on success
-#   wine "C:\\Program Files\\..." ...
+#   wine_prefix_make            # WINEPREFIX set, booted, fonts replaced
+#   on_windows msiexec /i "$(windows_path X.msi)" /qn
 #   wine_prefix_remove          # its wineserver and programs ended, its folder deleted
+#
+# The tests start every Windows program through on_windows and convert paths with windows_path
+# and unix_path: on Windows itself (in Git for Windows' bash) WINDOWS_RUN is empty, the two
+# paths are cygpath's, and the prefix's making and removal do nothing.
 #
 # The prefix lives in a folder of its own under TMPDIR. Windows' own Arial and Times New Roman
 # are replaced by Liberation Sans and Liberation Serif, metric-compatible with them, as Wine's
@@ -14,6 +18,14 @@
 # and prints only its errors about modules (a missing DLL) and its own failures.
 
 WINE_PREFIX_DIR=""
+
+# What starts a Windows program, and a program so started, with its arguments; its exit status
+# is the program's.
+WINDOWS_RUN=(wine)
+on_windows() { "${WINDOWS_RUN[@]}" "$@"; }
+# A path of this machine as the Windows programs see it, and back.
+windows_path() { winepath -w "$1"; }
+unix_path() { winepath -u "$1"; }
 
 wine_prefix_make() {
     local start
@@ -32,7 +44,7 @@ wine_prefix_make() {
         '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
         '"Arial"="Liberation Sans"' '"Times New Roman"="Liberation Serif"' \
         >"$WINE_PREFIX_DIR/fonts.reg"
-    if ! wine regedit /S "$(winepath -w "$WINE_PREFIX_DIR/fonts.reg")" \
+    if ! on_windows regedit /S "$(windows_path "$WINE_PREFIX_DIR/fonts.reg")" \
         >>"$WINE_PREFIX_DIR/wineboot.log" 2>&1; then
         echo "wine_prefix: the font replacements could not be set:" >&2
         cat "$WINE_PREFIX_DIR/wineboot.log" >&2
@@ -45,13 +57,13 @@ wine_prefix_make() {
 
 # A value of the prefix's registry as reg.exe prints it, or nothing.
 wine_reg_value() {  # key value-name
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    on_windows reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
         awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 
 # Whether the key exists in the prefix's registry.
 wine_reg_has_key() {  # key
-    wine reg query "$1" >/dev/null 2>&1
+    on_windows reg query "$1" >/dev/null 2>&1
 }
 
 # Ends the prefix's wineserver, and with it every Windows program of the prefix (all started by
@@ -70,7 +82,7 @@ wine_prefix_remove() {
 wine_reg_export() {  # key output-file
     local raw=$WINE_PREFIX_DIR/export.reg
     rm -f "$raw"
-    if wine regedit /E "$(winepath -w "$raw")" "$1" >/dev/null 2>&1 && [[ -s "$raw" ]]; then
+    if on_windows regedit /E "$(windows_path "$raw")" "$1" >/dev/null 2>&1 && [[ -s "$raw" ]]; then
         iconv -f UTF-16 -t UTF-8 "$raw" | tr -d '\r' >"$2"
     else
         : >"$2"

@@ -16,7 +16,7 @@
 # A Windows build (a program whose name ends in .exe: a path on this machine, or a Windows path in
 # a prefix that RW_BEFORE_PROGRAM has installed it into) runs under Wine, in a fresh prefix of the
 # test's own (tests/lib/wine_prefix.sh), made once the X session is up; the same checks then hold
-# for it. To run these tests on Windows itself, "wine" is the one command to leave out.
+# for it. It is started through on_windows, which on Windows itself would start it directly.
 #
 # Every check reports "ok:" or "FAIL:" and the test goes on, so that one run shows all that is
 # wrong; rw_abort is for the cases where going on makes no sense. A failure ends with a report of
@@ -273,10 +273,10 @@ rw_start() {  # program
     # as this process (so its window is found by the process as any other's).
     local platform=(QT_QPA_PLATFORM=xcb) launch=("$RW_PROGRAM")
     if [[ -n "$windows" ]]; then
-        [[ -f "$(winepath -u "$RW_PROGRAM" 2>/dev/null)" ]] ||
+        [[ -f "$(unix_path "$RW_PROGRAM" 2>/dev/null)" ]] ||
             rw_abort "no program at '$RW_PROGRAM' in the Wine prefix"
         platform=()
-        launch=(wine "$RW_PROGRAM")
+        launch=("${WINDOWS_RUN[@]}" "$RW_PROGRAM")
     fi
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
         -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_QPA_PLATFORM \

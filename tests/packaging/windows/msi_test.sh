@@ -69,7 +69,7 @@ install_and_read_shortcut() {
     wine_drive_c_listing "$scratch/files.before"
     wine_reg_export "" "$scratch/registry.before"
     start=$(rw_now_us)
-    wine msiexec /i "$(winepath -w "$msi")" /qn >"$scratch/install.log" 2>&1
+    on_windows msiexec /i "$(windows_path "$msi")" /qn >"$scratch/install.log" 2>&1
     status=$?
     echo "note: msiexec /i /qn took $(( ($(rw_now_us) - start) / 1000 )) ms"
     rw_expect_eq "msiexec /i /qn exit status" "$status" 0
@@ -78,7 +78,7 @@ install_and_read_shortcut() {
 
     # The files: in the install folder, exactly those of the File table, in their folders.
     local unix_dir
-    unix_dir=$(winepath -u "$install_dir")
+    unix_dir=$(unix_path "$install_dir")
     rw_expect_eq "the program's files in $install_dir" \
         "$(cd "$unix_dir" 2>/dev/null && find . -type f -printf '%P\n' | sort | xargs)" \
         "$(msi_files | sort | xargs)"
@@ -103,7 +103,7 @@ install_and_read_shortcut() {
             RW_PROGRAM=$target
             # shellcheck disable=SC2034  # read by rw_start
             read -r -a RW_PROGRAM_ARGS <<<"$arguments"
-            cd "$(winepath -u "$workdir")" || rw_fail "no folder $workdir"
+            cd "$(unix_path "$workdir")" || rw_fail "no folder $workdir"
         fi
     done <<<"$links"
     rw_expect_eq "the shortcuts, named as the desktop entry and its actions, with their arguments" \
@@ -122,7 +122,7 @@ install_and_read_shortcut() {
     icon=$(grep -h '"ProductIcon"=' <<<"$(wine_reg_export "HKEY_LOCAL_MACHINE\\Software\\Classes\\Installer\\Products\\$(packed_guid "$product_code")" /dev/stdout)" |
         sed 's/^"ProductIcon"="//; s/"$//; s/\\\\/\\/g')
     msiinfo extract "$msi" Icon.owl.ico >"$scratch/owl.ico"
-    if [[ -n "$icon" ]] && cmp -s "$(winepath -u "$icon")" "$scratch/owl.ico"; then
+    if [[ -n "$icon" ]] && cmp -s "$(unix_path "$icon")" "$scratch/owl.ico"; then
         rw_ok "Add/Remove Programs shows the owl ($icon)"
     else
         rw_fail "Add/Remove Programs' icon is '$icon', not the MSI's owl"
@@ -194,7 +194,7 @@ fi
 
 # --- removal ------------------------------------------------------------------------------------
 start=$(rw_now_us)
-wine msiexec /x "$(winepath -w "$msi")" /qn >"$scratch/remove.log" 2>&1
+on_windows msiexec /x "$(windows_path "$msi")" /qn >"$scratch/remove.log" 2>&1
 status=$?
 echo "note: msiexec /x /qn took $(( ($(rw_now_us) - start) / 1000 )) ms"
 rw_expect_eq "msiexec /x /qn exit status" "$status" 0

@@ -35,7 +35,7 @@ check "a new product code for $new_version" test "$old_code" != "$new_code"
 unset DISPLAY
 wine_prefix_make || checks_abort "no Wine prefix"
 install() {  # msi
-    wine msiexec /i "$(winepath -w "$1")" /qn >>"$SCRATCH/msiexec.log" 2>&1
+    on_windows msiexec /i "$(windows_path "$1")" /qn >>"$SCRATCH/msiexec.log" 2>&1
 }
 entry_version() {  # product-code: its Add/Remove Programs entry's version, or nothing
     wine_reg_export "$(uninstall_key "$1")" "$SCRATCH/entry.reg"
@@ -61,7 +61,7 @@ check "$version offered again is refused" test "$status" -ne 0
 check_eq "and $new_version stays" "$(entry_version "$new_code")" "$new_version"
 check_eq "and $version does not come back" "$(entry_version "$old_code")" ""
 
-wine msiexec /x "$(winepath -w "$new_msi")" /qn >>"$SCRATCH/msiexec.log" 2>&1
+on_windows msiexec /x "$(windows_path "$new_msi")" /qn >>"$SCRATCH/msiexec.log" 2>&1
 check_eq "msiexec /x of $new_version" "$?" 0
 check "the program's folder gone" test ! -e "$program_dir"
 check_eq "no entry left in Add/Remove Programs" "$(entry_version "$new_code")$(entry_version "$old_code")" ""

@@ -24,7 +24,7 @@ rw_ok "above others at start"
 
 # By a Windows program. It waits up to 10 s for the window to be back on top, far beyond the few
 # milliseconds the window takes.
-report=$(wine "$helper" "$title" 10 2>&1)
+report=$(on_windows "$helper" "$title" 10 2>&1)
 status=$?
 report=${report//$'\r'/}
 sed 's/^/note: take_topmost_away: /' <<<"$report"
