@@ -14,9 +14,22 @@ msi_property() {  # name
     msi_table Property | awk -F'\t' -v p="$1" '$1 == p { print $2 }'
 }
 
-# A value of a regedit export, as it stands after "=" (a string without its quotes).
+# A value of a regedit export: a string without its quotes, an expandable string (hex(2), as
+# regedit writes it, over several lines) as its text, anything else as it stands after "=".
 reg_value() {  # file name
-    sed -n "s/^\"$2\"=//p" "$1" | sed 's/^"\(.*\)"$/\1/' | head -n 1
+    python3 - "$1" "$2" <<'PYTHON'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read().replace("\\\n", "")
+match = re.search(r'^"%s"=(.*)$' % re.escape(sys.argv[2]), text, re.M)
+if match:
+    value = match.group(1).strip()
+    if value.startswith('"') and value.endswith('"'):
+        value = value[1:-1]
+    elif value.startswith("hex(2):"):
+        data = bytes(int(b, 16) for b in value[7:].replace(" ", "").split(",") if b)
+        value = data.decode("utf-16-le").rstrip("\0")
+    print(value)
+PYTHON
 }
 
 # A GUID as Windows Installer's registry keys spell it: the first three groups reversed, the

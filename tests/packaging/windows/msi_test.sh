@@ -115,9 +115,13 @@ install_and_read_shortcut() {
         "$entry_name"
     rw_expect_eq "Add/Remove Programs: the version" \
         "$(reg_value "$scratch/uninstall.reg" DisplayVersion)" "$version"
-    rw_expect_eq "Add/Remove Programs: removal by msiexec" \
-        "$(reg_value "$scratch/uninstall.reg" UninstallString | sed 's/^hex(2):.*/expandable/')" \
-        "expandable"
+    local removal
+    removal=$(reg_value "$scratch/uninstall.reg" UninstallString)
+    if [[ "${removal,,}" == "msiexec.exe /"[ix]"${product_code,,}" ]]; then
+        rw_ok "Add/Remove Programs: removal by msiexec ($removal)"
+    else
+        rw_fail "Add/Remove Programs: removal by '$removal', not msiexec of $product_code"
+    fi
     local icon
     icon=$(grep -h '"ProductIcon"=' <<<"$(wine_reg_export "HKEY_LOCAL_MACHINE\\Software\\Classes\\Installer\\Products\\$(packed_guid "$product_code")" /dev/stdout)" |
         sed 's/^"ProductIcon"="//; s/"$//; s/\\\\/\\/g')
