@@ -4,10 +4,13 @@ its install did not: new keys, and new or changed values in keys that were there
 
     registry_left.py BEFORE.reg AFTER.reg
 
-Left out: the empty keys that Windows Installer makes for itself on its first install (every
-Windows machine has them), the network cards Wine lists afresh whenever a program asks, and the
-service manager's count of the services it has started (ServiceCurrent, as on Windows), and
-the settings Wine keeps for the session alone (Temporary System Parameters).
+Of the machine's own part, HKEY_LOCAL_MACHINE\\System, only what an installer writes there is
+compared: services and the machine's environment. The rest of it is the hardware, the drivers and
+the counters that Wine, as Windows, fills in when it gets round to it (the display driver once a
+window shows, the count of services started). Left out besides: the empty keys that Windows
+Installer makes for itself on its first install (every Windows machine has them), the network
+cards Wine lists afresh whenever a program asks, and the settings Wine keeps for the session
+alone (Temporary System Parameters).
 """
 import re
 import sys
@@ -18,8 +21,10 @@ INSTALLER_OWN = re.compile(
     r"UserData\\S-1-5-18\\(Components|Products)))?")
 WINE_OWN = re.compile(r"HKEY_LOCAL_MACHINE\\Software\\(Wow6432Node\\)?Microsoft\\Windows NT\\"
                       r"CurrentVersion\\NetworkCards(\\.*)?|"
-                      r"HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\ServiceCurrent|"
                       r"HKEY_USERS\\[^\\]+\\Software\\Wine\\Temporary System Parameters(\\.*)?")
+SYSTEM = re.compile(r"HKEY_LOCAL_MACHINE\\System(\\.*)?")
+INSTALLERS_SYSTEM = re.compile(r"HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\(Services|"
+                               r"Control\\Session Manager\\Environment)(\\.*)?")
 
 
 def read(path):
@@ -40,6 +45,8 @@ def main(before_path, after_path):
     for key in sorted(after):
         values = after[key] - before.get(key, set())
         if WINE_OWN.fullmatch(key):
+            continue
+        if SYSTEM.fullmatch(key) and not INSTALLERS_SYSTEM.fullmatch(key):
             continue
         if key not in before:
             if INSTALLER_OWN.fullmatch(key) and not after[key]:
