@@ -38,10 +38,14 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc PROPERTIES
 target_link_libraries(kvadreli PRIVATE kvadreli_windows_resources)
 
 # What the program needs beside it, copied next to it in the build folder, so that
-# build-windows/kvadreli.exe runs where it lies: Qt's libraries, its windows platform and
-# windowsvista style, and the MinGW runtime.
+# build-windows/kvadreli.exe runs where it lies: Qt's libraries, its windows platform and its
+# Windows style (windowsvista in Qt 6.4, modernwindows since Qt 6.7), and the MinGW runtime.
 set(qt_bins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+file(GLOB qt_styles ${qt_plugins}/styles/*.dll)
+if(NOT qt_styles)
+    message(FATAL_ERROR "Qt for Windows has no style plugin in ${qt_plugins}/styles")
+endif()
 add_custom_command(TARGET kvadreli POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_bins}/Qt6Core.dll ${qt_bins}/Qt6Gui.dll
         ${qt_bins}/Qt6Widgets.dll ${kvadreli_windows_runtime} $<TARGET_FILE_DIR:kvadreli>
@@ -49,6 +53,5 @@ add_custom_command(TARGET kvadreli POST_BUILD
         $<TARGET_FILE_DIR:kvadreli>/styles
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/platforms/qwindows.dll
         $<TARGET_FILE_DIR:kvadreli>/platforms
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_plugins}/styles/qwindowsvistastyle.dll
-        $<TARGET_FILE_DIR:kvadreli>/styles
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_styles} $<TARGET_FILE_DIR:kvadreli>/styles
     VERBATIM)

@@ -62,8 +62,7 @@ int Print()
                 std::printf("file %s\n",
                             qPrintable(QFileInfo(QString::fromUtf8(reinterpret_cast<const char*>(file))).fileName()));
         }
-    for (const Layout::FontSpec* font :
-         {&Layout::kTextFont, &Layout::kHeadingFont, &Layout::kBoardCaptionFont}) {
+    for (const Layout::FontSpec* font : Layout::kFonts) {
         const QFontInfo info(FontOf(*font));
         std::printf("face %s|%s|%d\n", qPrintable(info.family()), qPrintable(info.styleName()),
                     info.italic() ? 1 : 0);
@@ -233,9 +232,9 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
     const Case& c = GetParam();
     const Configuration configuration(c.set);
     // The expectation, and fontconfig's own tool agreeing with it.
-    const QStringList picked{configuration.Picked(Layout::kTextFont),
-                             configuration.Picked(Layout::kHeadingFont),
-                             configuration.Picked(Layout::kBoardCaptionFont)};
+    QStringList picked;
+    for (const Layout::FontSpec* font : Layout::kFonts)
+        picked << configuration.Picked(*font);
     ASSERT_EQ(picked.join(QLatin1String(", ")).toStdString(),
               c.files.join(QLatin1String(", ")).toStdString())
         << "fontconfig's own tool picks other files than the case expects";

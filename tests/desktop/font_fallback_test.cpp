@@ -23,8 +23,7 @@ constexpr const char* kPrintFacesOption = "--print-faces";
 // The faces the window's three fonts resolve to, one a line: text, heading, board caption.
 int PrintFaces()
 {
-    for (const Layout::FontSpec* layoutFont :
-         {&Layout::kTextFont, &Layout::kHeadingFont, &Layout::kBoardCaptionFont}) {
+    for (const Layout::FontSpec* layoutFont : Layout::kFonts) {
         const QFontInfo info(FontOf(*layoutFont));
         std::printf("%s|%d\n", qPrintable(info.family()), info.italic() ? 1 : 0);
     }
@@ -88,11 +87,19 @@ bool IsFamily(const QString& face, const char* family)
     return name == QLatin1String(family) || name.startsWith(QLatin1String(family) + QLatin1String(" ["));
 }
 
-// The layout's families and their Liberation, Chrome OS and Windows faces.
-const QStringList kLayoutFamiliesAndTwins{
-    QStringLiteral("Arial"),           QStringLiteral("Times New Roman"),
-    QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
-    QStringLiteral("Arimo"),           QStringLiteral("Tinos")};
+// The layout's families (the Windows fonts) and their Liberation and Chrome OS twins.
+QStringList LayoutFamiliesAndTwins()
+{
+    QStringList families;
+    for (const Layout::FontSpec* font : Layout::kFonts)
+        families << QString::fromLatin1(font->family);
+    for (const MetricTwins& entry : kMetricTwins)
+        for (const char* twin : entry.twins)
+            families << QString::fromLatin1(twin);
+    families.removeDuplicates();
+    return families;
+}
+const QStringList kLayoutFamiliesAndTwins = LayoutFamiliesAndTwins();
 
 TEST(FontFallback, WithoutLiberationTheUrwFacesOfTheSameMetricsAreTaken)
 {

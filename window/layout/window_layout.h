@@ -21,6 +21,8 @@ struct FontSpec {
 inline constexpr FontSpec kTextFont{"Arial", 19, false};          // texts, counters, buttons
 inline constexpr FontSpec kHeadingFont{"Arial", 19, true};        // the help panel's heading
 inline constexpr FontSpec kBoardCaptionFont{"Times New Roman", 19, true};
+// The window's fonts, every one of them: the font files the window draws with are chosen for these.
+inline constexpr const FontSpec* kFonts[] = {&kTextFont, &kHeadingFont, &kBoardCaptionFont};
 
 // Main window (Form1).
 inline constexpr const char* kTitle = "КВАДРЕЛИ (Деление десятичных дробей)";

@@ -6,8 +6,7 @@
 #include "controls/score_column.h"
 #include "controls/utf8.h"
 #include "desktop/appearance/colours.h"
-#include "desktop/window_keeping/fixed_window.h"
-#include "desktop/window_keeping/stays_above.h"
+#include "desktop/window_keeping/window_keeper.h"
 #include "layout/window_layout.h"
 
 #include <QCoreApplication>
@@ -49,8 +48,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::FormCreate()
 {
-    (new FixedWindow(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
-    new StaysAbove(this);
+    (new WindowKeeper(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
     helpPanel_->setShown(false);
     game_.Start();
 }

@@ -133,9 +133,6 @@ std::string SelectionOf(const std::vector<FontFile>& files)
     return xml;
 }
 
-constexpr const Layout::FontSpec* kDrawnFonts[] = {&Layout::kTextFont, &Layout::kHeadingFont,
-                                                   &Layout::kBoardCaptionFont};
-
 }  // namespace
 
 void UseOnlyDrawnFontFiles()
@@ -144,7 +141,7 @@ void UseOnlyDrawnFontFiles()
     if (!config)
         return;
     std::vector<FontFile> files;
-    for (const Layout::FontSpec* font : kDrawnFonts)
+    for (const Layout::FontSpec* font : Layout::kFonts)
         AddFilesFor(files, config.get(), *font);
     const std::string selection = SelectionOf(files);
     // The font set built again with the selection: from the caches fontconfig has loaded already,

@@ -5,18 +5,6 @@
 
 namespace {
 
-// Faces drawn to the metrics of the layout's Windows fonts. Where the font itself is missing,
-// fontconfig would pick one of these anyway, but only after a sorted search of every installed
-// face, once per font; naming an installed face straight away lets Qt match it at once.
-struct MetricTwins {
-    const char* family;
-    const char* twins[2];
-};
-constexpr MetricTwins kMetricTwins[] = {
-    {"Arial", {"Liberation Sans", "Arimo"}},
-    {"Times New Roman", {"Liberation Serif", "Tinos"}},
-};
-
 // The layout's family if it is installed, else an installed twin, else the layout's family for
 // fontconfig to substitute.
 QString InstalledFamily(const char* family)

@@ -1,7 +1,6 @@
 #include "desktop/appearance/readable_colours.h"
 
-#include "desktop/appearance/colour_difference.h"
-#include "desktop/appearance/text_contrast.h"
+#include "desktop/appearance/colour_measures.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,16 +1,16 @@
 #include "desktop/window_keeping/desktop_entry.h"
 
+#include "desktop/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -35,25 +35,11 @@ QIcon OwlIcon(const QPixmap& owl)
     return icon;
 }
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }  // NOLINT(*-no-malloc): xcb's
-};
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 void NameEntryOnX11(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
     if (utf8 == XCB_ATOM_NONE)

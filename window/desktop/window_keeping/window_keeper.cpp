@@ -1,4 +1,4 @@
-#include "desktop/window_keeping/fixed_window.h"
+#include "desktop/window_keeping/window_keeper.h"
 
 #include "desktop/window_keeping/screen_fit.h"
 
@@ -9,26 +9,26 @@
 
 namespace {
 
-// A window manager reports one change as several events (size, position, state) in an order of
-// its own, and some a few milliseconds apart: the window is looked at once they have come in.
+// Long enough for the events of one change to have come in, short enough to pass unseen.
 constexpr int kSettleMs = 20;
 
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
 
-FixedWindow::FixedWindow(QWidget* window, QPoint wanted)
-    : QObject(window), window_(window), wanted_(wanted)
+WindowKeeper::WindowKeeper(QWidget* window, QPoint wanted)
+    : QObject(window), window_(window), wanted_(wanted),
+      layer_(*window, [this] { settle_.start(); })
 {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &FixedWindow::Check);
+    connect(&settle_, &QTimer::timeout, this, &WindowKeeper::Check);
     window_->installEventFilter(this);
 }
 
-void FixedWindow::Open() { window_->move(FramePlace(window_->size())); }
+void WindowKeeper::Open() { window_->move(FramePlace(window_->size())); }
 
-QPoint FixedWindow::FramePlace(QSize frameSize) const
+QPoint WindowKeeper::FramePlace(QSize frameSize) const
 {
     const QRect area = window_->screen()->availableGeometry();
     const ScreenPoint place = FitOnScreen({area.x(), area.y(), area.width(), area.height()},
@@ -37,7 +37,7 @@ QPoint FixedWindow::FramePlace(QSize frameSize) const
     return {place.left, place.top};
 }
 
-bool FixedWindow::eventFilter(QObject* watched, QEvent* event)
+bool WindowKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == window_) {
@@ -60,7 +60,20 @@ bool FixedWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void FixedWindow::Check()
+void WindowKeeper::Check()
+{
+    // The layer first: a shaded window is not exposed, and yet it is unrolled.
+    KeepLayer();
+    KeepPlace();
+}
+
+void WindowKeeper::KeepLayer()
+{
+    if (const std::optional<LayerStates> states = layer_.Read())
+        layer_.Ask(RequestsToKeepAbove(*states));
+}
+
+void WindowKeeper::KeepPlace()
 {
     const QWindow* handle = window_->windowHandle();
     if (handle == nullptr || !handle->isExposed())

@@ -22,7 +22,7 @@ void TakeTopmostAway(HWND window)
 // Far longer than the window takes to answer, which is a few tens of milliseconds.
 constexpr int kAnswerMs = 5000;
 
-class StaysAboveTest : public ::testing::Test {
+class WindowOnTopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,9 +42,9 @@ protected:
 
 }  // namespace
 
-TEST_F(StaysAboveTest, OpensOnTopThroughWindowsOwnFlag) { EXPECT_TRUE(IsTopmost(native_)); }
+TEST_F(WindowOnTopTest, OpensOnTopThroughWindowsOwnFlag) { EXPECT_TRUE(IsTopmost(native_)); }
 
-TEST_F(StaysAboveTest, PutOnTopAgainEachTimeItIsTakenAway)
+TEST_F(WindowOnTopTest, PutOnTopAgainEachTimeItIsTakenAway)
 {
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(IsTopmost(native_)) << "before round " << round;
@@ -54,7 +54,7 @@ TEST_F(StaysAboveTest, PutOnTopAgainEachTimeItIsTakenAway)
     }
 }
 
-TEST_F(StaysAboveTest, PutOnTopAgainAfterBeingMinimisedAndRestored)
+TEST_F(WindowOnTopTest, PutOnTopAgainAfterBeingMinimisedAndRestored)
 {
     window_->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsIconic(native_) != 0; }, kAnswerMs));

@@ -1,0 +1,13 @@
+#include "desktop/window_keeping/window_layer.h"
+
+std::vector<LayerRequest> RequestsToKeepAbove(const LayerStates& current)
+{
+    std::vector<LayerRequest> requests;
+    if (current.below)
+        requests.push_back({LayerState::Below, false});
+    if (current.shaded)
+        requests.push_back({LayerState::Shaded, false});
+    if (!current.above)
+        requests.push_back({LayerState::Above, true});
+    return requests;
+}
