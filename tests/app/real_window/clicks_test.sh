@@ -70,17 +70,18 @@ rw_expect_ne "and not what they showed at start" "$(rw_counter matched matches)"
     "$(rw_counter start matches)"
 separate
 
-# The help panel over the tasks of rows 1 and 2 in columns 0 and 1: a click on it over task 1,0
-# (on its text), a click and a double click over task 2,0 and task 1,1 (bare panel).
+# The help panel over the tasks of rows 1 and 2 in columns 0 and 1: a double click over task 1,1
+# and a click over task 2,0 (bare panel), then a click over task 1,0 (on the panel's text), whose
+# answer is clicked once the panel is closed.
 rw_click $((846 + 8 + 8 + 15)) $((38 + 14 + 32 + 15))
 panel_open() { rw_shot help && [[ "$(fill_of help 1 0)" == "#FFFFFF" ]]; }
 rw_poll "$RW_PATIENCE" panel_open || rw_abort "the help panel did not open"
-rw_click_cell 1 0 130 80
+read -r x y <<<"$(rw_cell_point 1 1 60 10 | tr , ' ')"
+double_click_at "$x" "$y"
 separate
 rw_click_cell 2 0 20 80
 separate
-read -r x y <<<"$(rw_cell_point 1 1 60 10 | tr , ' ')"
-double_click_at "$x" "$y"
+rw_click_cell 1 0 130 80
 separate
 rw_shot help_clicked
 rw_expect_eq "clicks on the panel change nothing on it" "$(rw_signature help_clicked "$board")" \
