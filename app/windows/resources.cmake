@@ -12,7 +12,9 @@ foreach(size IN LISTS ico_sizes)
 endforeach()
 list(JOIN ico_sizes "," ico_sizes_arg)
 find_program(KVADRELI_MAGICK_CONVERT convert REQUIRED)
-set(KVADRELI_ICO ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.ico)
+# Also the packages' icon (packaging/windows).
+set(KVADRELI_ICO ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.ico
+    CACHE INTERNAL "The owl as a Windows icon")
 add_custom_command(
     OUTPUT ${KVADRELI_ICO}
     COMMAND ${CMAKE_COMMAND} -DSVG=${PROJECT_SOURCE_DIR}/assets/owl.svg -DICON_DIR=${ico_dir}

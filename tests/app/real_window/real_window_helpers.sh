@@ -15,6 +15,11 @@
 #   rw_expect_eq "what" "$actual" "$expected"
 #   rw_finish                      # exit status: 0 if every expectation held
 #
+# A Windows build (a program whose name ends in .exe: a path on this machine, or a Windows path in
+# a prefix that RW_BEFORE_PROGRAM has installed it into) runs under Wine, in a fresh prefix of the
+# test's own (tests/lib/wine_prefix.sh), made once the X session is up; the same checks then hold
+# for it. It is started through on_windows, which on Windows itself would start it directly.
+#
 # Every check reports "ok:" or "FAIL:" and the test goes on, so that one run shows all that is
 # wrong; rw_abort is for the cases where going on makes no sense. A failure ends with a report of
 # the program's and the window manager's processes and output and the program's windows as the X
@@ -30,6 +35,8 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)/test_env.sh"
 test_env_enter "$@"
 # shellcheck source=../../lib/xsession.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)/xsession.sh"
+# shellcheck source=../../lib/wine_prefix.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../lib" && pwd)/wine_prefix.sh"
 
 RW_PROGRAM=""
 # The session and the program's environment; a test changes them after sourcing, before rw_start.
@@ -115,6 +122,7 @@ rw_cleanup() {
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    wine_prefix_remove
     xsession_stop
     [[ -n "$RW_DIR" ]] && rm -rf "$RW_DIR"
     return 0
@@ -184,6 +192,11 @@ rw_find_window() {
         wait "$RW_PID"
         RW_STATUS=$?
         RW_PID=""
+        # A Windows program whose DLL is missing: Wine's loader names it.
+        local missing
+        missing=$(sed -n 's/.*err:module:import_dll Library \([^ ]*\) .*/\1/p' \
+            "$RW_DIR/program.log" | sort -u | xargs)
+        [[ -n "$missing" ]] && rw_fail "Windows could not load $missing (missing, or a DLL it needs is)"
         rw_abort "the program ended with status $RW_STATUS before it showed a window"
     fi
     RW_WIN=$(xdotool search --onlyvisible --pid "$RW_PID" 2>/dev/null | head -n 1)
@@ -257,21 +270,36 @@ rw_slow_wm() {
 
 rw_start() {  # program
     RW_PROGRAM=$1
-    [[ -x "$RW_PROGRAM" ]] || { echo "FAIL: no program at '$RW_PROGRAM'" >&2; exit 1; }
+    local windows=""
+    [[ "$RW_PROGRAM" == *.exe ]] && windows=1
+    [[ -n "$windows" || -x "$RW_PROGRAM" ]] ||
+        { echo "FAIL: no program at '$RW_PROGRAM'" >&2; exit 1; }
     rw_require_tools
     rw_start_session
     RW_DIR=$(mktemp -d)
     trap rw_cleanup EXIT
     mkdir -m 700 "$RW_DIR/runtime"
+    if [[ -n "$windows" ]]; then
+        wine_prefix_make || rw_abort "no Wine prefix"
+    fi
     if [[ -n "$RW_BEFORE_PROGRAM" ]]; then $RW_BEFORE_PROGRAM; fi
     [[ -n "$RW_SLOW_WM" ]] && kill -STOP "$XSESSION_WM_PID"
     # The program draws in the X session, at its own pixel sizes, in its own style, and with no
     # assistive technology (no session bus to find one on): a screen reader would change its
-    # keyboard behaviour.
+    # keyboard behaviour. A Windows program takes the X session through Wine, which starts it
+    # as this process (so its window is found by the process as any other's).
+    local platform=(QT_QPA_PLATFORM=xcb) launch=("$RW_PROGRAM")
+    if [[ -n "$windows" ]]; then
+        [[ -f "$(unix_path "$RW_PROGRAM" 2>/dev/null)" ]] ||
+            rw_abort "no program at '$RW_PROGRAM' in the Wine prefix"
+        platform=()
+        launch=("${WINDOWS_RUN[@]}" "$RW_PROGRAM")
+    fi
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
-        -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS="unix:path=$RW_DIR/no-bus" \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RW_DIR/runtime" "${RW_PROGRAM_ENV[@]}" \
-        "$RW_PROGRAM" "${RW_PROGRAM_ARGS[@]}" >"$RW_DIR/program.log" 2>&1 &
+        -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_QPA_PLATFORM \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$RW_DIR/no-bus" XDG_RUNTIME_DIR="$RW_DIR/runtime" \
+        "${platform[@]}" "${RW_PROGRAM_ENV[@]}" \
+        "${launch[@]}" "${RW_PROGRAM_ARGS[@]}" >"$RW_DIR/program.log" 2>&1 &
     RW_PID=$!
     [[ -n "$RW_SLOW_WM" ]] && rw_slow_wm
     # The window shows once the window manager has framed it: late when it is slow to start.
@@ -454,6 +482,22 @@ rw_ringed_cells() {  # shot
         done
     done
     echo "${out[*]}"
+}
+
+# The counters' panels in the client area: Panel1 («выполнено») in GroupBox30 (8,116) and Panel2
+# («ошибки») in GroupBox31 (8,218), each at 55,40 in its box, 60 by 41, in the score column
+# GroupBox27 (846,38).
+rw_counter_rect() {  # matches|misses
+    case $1 in
+    matches) echo "909 194 60 41" ;;
+    misses) echo "909 296 60 41" ;;
+    esac
+}
+
+# What a counter shows, as a digest of its panel: the two panels are alike, so that both show
+# the same digest exactly when they show the same number.
+rw_counter() {  # shot matches|misses
+    rw_signature "$1" "$(rw_counter_rect "$2")"
 }
 
 # Waits until the window is the active one, asking the window manager once.
