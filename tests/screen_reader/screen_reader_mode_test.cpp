@@ -7,7 +7,8 @@
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
 #include "desktop/appearance/colours.h"
-#include "screen_reader/accessible_notice.h"
+#include "recorded_notices.h"
+#include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -73,14 +74,13 @@ class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
         WindowTest::SetUp();
     }
-    void TearDown() override
+    void TearDown() override { QAccessible::setActive(false); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
     {
-        QAccessible::setActive(false);
-        SetAccessibleNoticeHandler(previous_);
+        return std::make_shared<RecordedNotices>(Record);
     }
 
     // A screen reader starts (or stops) while the program runs.
@@ -109,8 +109,6 @@ protected:
         ASSERT_TRUE(window->helpPanel()->isShown());
     }
 
-private:
-    AccessibleNoticeHandler previous_ = nullptr;
 };
 
 // --- The focus chain ---------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
+#include "controls/push_button.h"
 #include "main/main_window.h"
-#include "play/button_focus_ring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,10 +15,7 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
-      panel_(*window.helpPanel()),
-      buttonRing_(new ButtonFocusRing({column_.helpButton(), column_.repeatButton(),
-                                       column_.exitButton(), panel_.closeButton()},
-                                      this))
+      panel_(*window.helpPanel())
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
@@ -43,7 +40,9 @@ void KeyboardPlay::Apply()
         return;
     on_ = on;
     board_.setCellsTakeFocus(on);
-    buttonRing_->setShown(on);
+    for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
+                               panel_.closeButton()})
+        button->setFocusRingShown(on);
     UpdatePanelStops();
     if (on)
         OrderTabChain();
