@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -728,6 +730,47 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
 
 // --- The focus mark ------------------------------------------------------------------------------
+
+// What the screen shows of the window now, as last painted: unlike grab(), which paints the window
+// afresh, a control that was not repainted shows as it was.
+QImage OnScreen(const MainWindow& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The focused button's ring shows on screen while a screen reader runs, and only then: repainted
+// when it comes, gone when it goes, without anything else repainting the button.
+TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnScreen)
+{
+    QPushButton* help = window->scoreColumn()->helpButton();
+    help->setFocus(Qt::TabFocusReason);
+    QTest::mouseMove(handle, Centre(window->board()));
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    ASSERT_TRUE(help->hasFocus());
+    // The middle of the button's left edge, where the ring runs two pixels wide.
+    const QPoint edge = help->mapTo(window.get(), QPoint(0, help->height() / 2));
+    const QRgb ring = ColourOf(ColourRole::clWindowText).rgb();
+    const auto seen = [&] {
+        const QImage screen = OnScreen(*window);
+        return std::pair{screen.pixel(edge), screen.pixel(edge + QPoint(1, 0))};
+    };
+    const auto plain = seen();
+    ASSERT_NE(plain, (std::pair{ring, ring})) << "the style's own edge is the ring's colour";
+
+    SetScreenReader(true);
+    settle();
+    EXPECT_EQ(seen(), (std::pair{ring, ring})) << "the ring did not come with the screen reader";
+
+    SetScreenReader(false);
+    settle();
+    EXPECT_EQ(seen(), plain) << "the ring stayed after the screen reader went";
+}
+
 
 TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
 {
