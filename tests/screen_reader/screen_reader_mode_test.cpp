@@ -652,7 +652,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
 // --- One press, one count ------------------------------------------------------------------------
 
 struct EchoCase {
-    enum Step { Click, DoubleClick, Action, Wait, Key, ClickOtherCell };
+    // SlowClick, SlowAction: a press that the program takes longer than the double-click time to
+    // carry out (a busy accessibility bus, a loaded machine); the time between two presses is
+    // counted from the end of the one to the start of the next.
+    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, ClickOtherCell };
     const char* name;
     std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
     int errors;
@@ -663,6 +666,10 @@ const EchoCase kEchoes[] = {
      {EchoCase::Click, EchoCase::Action}, 1},
     {"an action press and then its echo as a click count once",
      {EchoCase::Action, EchoCase::Click}, 1},
+    {"an action press slow to carry out and then its echo as a click count once",
+     {EchoCase::SlowAction, EchoCase::Click}, 1},
+    {"a click slow to carry out and then its echo through the action count once",
+     {EchoCase::SlowClick, EchoCase::Action}, 1},
     {"a double click and its echo count once", {EchoCase::DoubleClick, EchoCase::Action}, 1},
     {"an action press after the double-click time counts",
      {EchoCase::Click, EchoCase::Wait, EchoCase::Action}, 2},
@@ -697,6 +704,12 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
         SetScreenReader(true);
         BoardCellWidget* answer = Answer(1);
         const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+        bool slow = false;
+        QObject::connect(window.get(), &MainWindow::pressed, window.get(), [&slow, limit] {
+            if (slow)
+                QTest::qSleep(3 * limit / 2);
+            slow = false;
+        });
         QElapsedTimer sincePress;
         qint64 longestGap = 0;
         for (EchoCase::Step step : c.steps) {
@@ -707,17 +720,20 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
             }
             if (sincePress.isValid())
                 longestGap = std::max(longestGap, sincePress.elapsed());
-            sincePress.start();
+            slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
             switch (step) {
-            case EchoCase::Click: Click(answer); break;
+            case EchoCase::Click:
+            case EchoCase::SlowClick: Click(answer); break;
             case EchoCase::DoubleClick:
                 QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
                 break;
-            case EchoCase::Action: PressByAction(answer); break;
+            case EchoCase::Action:
+            case EchoCase::SlowAction: PressByAction(answer); break;
             case EchoCase::Key: Key(Qt::Key_Shift); break;
             case EchoCase::ClickOtherCell: Click(Answer(2)); break;
             case EchoCase::Wait: break;
             }
+            sincePress.start();
         }
         if (longestGap < limit / 3) {
             EXPECT_EQ(window->game().ErrorCount(), c.errors);
