@@ -393,7 +393,22 @@ TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
     };
     EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
 
-    Key(Qt::Key_Right);  // "8"
+    // Qt tells a screen reader of the new focus once the focus has moved, when the move is done:
+    // the red cell's new name must come after that, not while the focus is still moving (Orca 48
+    // would then speak the cell again, as the object it is leaving).
+    Key(Qt::Key_Right);  // "8", with the events that follow the key handled too
+    const int toldAfterKey = toldAbout(Answer(2));
+    EXPECT_GE(toldAfterKey, 0) << "never told";
+    // Moved directly, the focus moves at once and nothing else is handled meanwhile.
+    Click(window->scoreColumn()->repeatButton());
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(2)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    Answer(1)->setFocus();
+    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told before the move was done";
     QCoreApplication::processEvents();
     const int told = toldAbout(Answer(2));
     ASSERT_GE(told, 0) << "never told";
