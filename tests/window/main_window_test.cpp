@@ -1,4 +1,5 @@
 #include "desktop/appearance/colours.h"
+#include "layout/window_layout.h"
 #include "guarded_event_loop.h"
 #include "window_fixture.h"
 
@@ -14,7 +15,7 @@ using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
 {
-    EXPECT_EQ(window->objectName(), "Form1");
+    EXPECT_EQ(window->objectName(), Layout::kWindowName);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("КВАДРЕЛИ (Деление десятичных дробей)"));
     EXPECT_EQ(window->size(), QSize(1037, 573));
     EXPECT_EQ(window->minimumSize(), QSize(1037, 573));
@@ -107,10 +108,10 @@ TEST_F(MainWindowTest, RegionsAreCreatedSideColumnBoardThenHelpPanel)
     const auto indexOf = [&](const char* name) {
         return children.indexOf(Find(name));
     };
-    EXPECT_LT(indexOf("GroupBox27"), indexOf("GB3"));
-    EXPECT_LT(indexOf("GB3"), indexOf("GroupBox29"));
-    EXPECT_EQ(Find("GroupBox27")->geometry(), QRect(846, 38, 185, 530));
-    EXPECT_EQ(Find("GroupBox29")->parentWidget(), window.get());
+    EXPECT_LT(indexOf(Layout::kScoreColumn.name), indexOf(Layout::kBoardFrame.name));
+    EXPECT_LT(indexOf(Layout::kBoardFrame.name), indexOf(Layout::kHelpPanel.name));
+    EXPECT_EQ(Find(Layout::kScoreColumn.name)->geometry(), QRect(846, 38, 185, 530));
+    EXPECT_EQ(Find(Layout::kHelpPanel.name)->parentWidget(), window.get());
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
