@@ -14,4 +14,4 @@
 // screen-reader layer's notices go to Qt unless told otherwise.
 std::unique_ptr<MainWindow> OpenDrillWindow(
     const StartOptions& options = {},
-    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>());
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>());

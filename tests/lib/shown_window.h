@@ -11,9 +11,9 @@
 // activated it.
 inline std::unique_ptr<MainWindow> ShownWindow(
     const StartOptions& options = {},
-    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>())
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>())
 {
-    auto window = OpenDrillWindow(options, std::move(notices));
+    auto window = OpenDrillWindow(options, notices);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

@@ -145,7 +145,7 @@ private:
 }  // namespace
 
 ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
-                                          std::shared_ptr<AccessibleNotices> notices)
+                                          const std::shared_ptr<AccessibleNotices>& notices)
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(window);
