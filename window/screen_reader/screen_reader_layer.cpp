@@ -88,6 +88,10 @@ public:
 
     void pressed()
     {
+        // Nothing is told while no one listens; the names told stay as they were, so that the
+        // first press heard tells every change since.
+        if (!notices_->listened())
+            return;
         const MatchingGame& game = window_.game();
         for (const BoardCell& cell : CardSet::Cells()) {
             QString name = CellName(game, cell);
