@@ -2,11 +2,16 @@
 
 #include "app/start_options.h"
 #include "main/main_window.h"
+#include "screen_reader/accessible_notices.h"
 
 #include <memory>
 
 // The drill's window as the program opens it, not yet shown: the accessible interfaces installed
 // before any control exists (a screen reader meets each control with its own), the window built,
-// and the screen-reader layer attached; then the modes the command line asked for (keyboard play
-// kept on, scanning for one switch). The program and every test of the whole window open it here.
-std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options = {});
+// the screen-reader layer attached, and keyboard play, on while the layer's mode reports an
+// assistive technology active; then the modes the command line asked for (keyboard play kept on,
+// scanning for one switch). The program and every test of the whole window open it here; the
+// screen-reader layer's notices go to Qt unless told otherwise.
+std::unique_ptr<MainWindow> OpenDrillWindow(
+    const StartOptions& options = {},
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>());

@@ -3,6 +3,7 @@
 #include "exercise/colour_role.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,8 +24,7 @@ struct BoardCell {
     PairTag tag;                 // 1 to 6 for tasks and answers, 0 for blanks
     std::string_view labelName;  // the text control inside the cell, e.g. "Label32"
     std::string_view caption;    // the start text, UTF-8
-    int labelLeft;               // the text's left edge inside the cell
-    int labelWidth;              // the text's width in the original font
+    int labelLeft;               // the text's left edge inside the cell; it is as wide as it reads
     ColourRole startColour;
 };
 
@@ -43,6 +43,19 @@ inline constexpr int kLabelHeight = 22;
 
 // Every cell, in creation order.
 std::span<const BoardCell, kCellCount> Cells();
+// A cell's place in Cells(): for tables kept beside the card set. The cell must be one of its own
+// records.
+std::size_t IndexOf(const BoardCell& cell);
+
+// The board's places row by row, left to right: the index of a place in tables kept that way.
+constexpr std::size_t GridIndex(int row, int column)
+{
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
+}
+// The cell at a place, 0 <= row < kRows, 0 <= column < kColumns.
+const BoardCell& At(int row, int column);
+// Every cell row by row, left to right (the reading order), each at its GridIndex.
+std::span<const BoardCell* const, kCellCount> RowByRow();
 
 // The task of a pair: a right answer clears it. nullptr for a tag that no pair carries.
 const BoardCell* TaskFor(PairTag tag);

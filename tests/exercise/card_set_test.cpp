@@ -133,9 +133,9 @@ TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
         if (cell.role != CellRole::Blank) {
             EXPECT_TRUE(labels.insert(cell.labelName).second) << "label taken twice";
             EXPECT_FALSE(cell.caption.empty());
-            // The text sits inside its 160-pixel cell.
+            // The text starts inside its 160-pixel cell (the window checks that it ends there).
             EXPECT_GT(cell.labelLeft, 0);
-            EXPECT_LE(cell.labelLeft + cell.labelWidth, 160);
+            EXPECT_LT(cell.labelLeft, 160);
         }
         EXPECT_GE(cell.row, 0);
         EXPECT_LT(cell.row, CardSet::kRows);
@@ -143,6 +143,22 @@ TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
         EXPECT_LT(cell.column, CardSet::kColumns);
     }
     EXPECT_EQ(places.size(), 25U);
+}
+
+// By place: every place of the 5 x 5 board holds the cell whose row and column it is, and the
+// reading order visits each place once, row by row, left to right.
+TEST(CardSet, CellsByPlaceInReadingOrder)
+{
+    std::size_t index = 0;
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column, ++index) {
+            const BoardCell& cell = CardSet::At(row, column);
+            EXPECT_EQ(cell.row, row);
+            EXPECT_EQ(cell.column, column);
+            EXPECT_EQ(CardSet::RowByRow()[index], &cell);
+            EXPECT_EQ(&CardSet::Cells()[CardSet::IndexOf(cell)], &cell);
+        }
+    }
 }
 
 TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)

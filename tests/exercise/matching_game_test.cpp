@@ -2,21 +2,29 @@
 #include "case_name.h"
 #include "exercise/matching_game.h"
 #include "fake_board_view.h"
+#include "rules_model.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 // A click sequence is written as words: "T3" clicks the task with tag 3, "A3" the answer with
-// tag 3, "R" presses Repeat.
+// tag 3, "B" a blank cell, "R" presses Repeat.
 void Play(MatchingGame& game, const std::vector<std::string>& clicks)
 {
     for (const std::string& click : clicks) {
         if (click == "R") {
             game.Restart();
+            continue;
+        }
+        if (click == "B") {  // a blank cell, sent both ways as the window does
+            const BoardCell& blank = CardSet::At(2, 2);
+            game.SelectTask(blank);
+            game.TryAnswer(blank);
             continue;
         }
         const PairTag tag = std::stoi(click.substr(1));
@@ -61,6 +69,50 @@ std::string Seen(const FakeBoardView& view, CellRole role)
     return seen;
 }
 
+// The same letters from what the game holds, its own queries: a cell's caption and colour, and
+// whether it is solved and wrong, as the letters above say.
+std::string Held(const MatchingGame& game, CellRole role)
+{
+    std::string held;
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        const BoardCell& cell =
+            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardLookup::AnswerFor(tag);
+        const std::string_view caption = game.Caption(cell);
+        const ColourRole colour = game.Colour(cell);
+        const bool solved = game.IsSolved(cell);
+        const bool wrong = game.IsWrong(cell);
+        const bool hasText = caption == cell.caption;
+        char letter = '?';
+        if (role == CellRole::Task) {
+            if (hasText && !solved && !wrong && colour == ColourRole::clBtnFace)
+                letter = 'S';
+            else if (caption.empty() && solved && !wrong &&
+                     colour == ColourRole::clInactiveCaption)
+                letter = 'M';
+        } else {
+            if (hasText && !solved && !wrong && colour == ColourRole::clInactiveCaption)
+                letter = 'S';
+            else if (caption.empty() && solved && !wrong && colour == ColourRole::clBtnFace)
+                letter = 'M';
+            else if (hasText && !solved && wrong && colour == ColourRole::clRed)
+                letter = 'R';
+            else if (caption.empty() && solved && wrong && colour == ColourRole::clRed)
+                letter = 'E';
+        }
+        held += letter;
+    }
+    return held;
+}
+
+// The chosen task's cell by its name in the rules' own table; "" while none is chosen.
+std::string ChosenName(PairTag selected)
+{
+    for (const RulesModel::Pair& pair : RulesModel::kPairs)
+        if (pair.tag == selected)
+            return pair.taskName;
+    return "";
+}
+
 struct Case {
     const char* name;
     std::vector<std::string> clicks;
@@ -101,6 +153,10 @@ const Case kCases[] = {
     {"done counter past 9",
      {"T2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2"}, "SMSSSS",
      "SMSSSS", "12", "0", 2},
+    {"a miss on a red answer leaves it red", {"T2", "A5", "A5"}, "SSSSSS", "SSSSRS", "0", "2", 2},
+    {"restart clears a matched-then-red answer", {"T3", "A3", "A3", "T1", "A3", "R"}, "SSSSSS",
+     "SSSSSS", "0", "0", 0},
+    {"a blank click keeps the choice", {"T5", "B", "A5"}, "SSSSMS", "SSSSMS", "1", "0", 5},
     {"error counter past 9",
      {"A1", "A2", "A3", "A4", "A5", "A6", "A1", "A2", "A3", "A4", "A5", "A6"}, "SSSSSS",
      "RRRRRR", "0", "12", 0},
@@ -126,11 +182,20 @@ TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
     EXPECT_EQ(std::to_string(game.DoneCount()), c.done);
     EXPECT_EQ(std::to_string(game.ErrorCount()), c.errors);
 
+    // What the game holds is what the pupil sees.
+    EXPECT_EQ(Held(game, CellRole::Task), c.tasks);
+    EXPECT_EQ(Held(game, CellRole::Answer), c.answers);
+    EXPECT_EQ(game.ChosenTask() ? std::string(game.ChosenTask()->name) : "", ChosenName(c.selected));
+
     // Blank cells never change.
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank) {
             EXPECT_EQ(view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::clWhite}))
                 << cell.name;
+            EXPECT_EQ(game.Caption(cell), "") << cell.name;
+            EXPECT_EQ(game.Colour(cell), ColourRole::clWhite) << cell.name;
+            EXPECT_FALSE(game.IsSolved(cell)) << cell.name;
+            EXPECT_FALSE(game.IsWrong(cell)) << cell.name;
         }
     }
 }
@@ -145,7 +210,16 @@ TEST(MatchingGame, StartShowsZeroCountersAndLeavesTheCellsAlone)
     EXPECT_EQ(view.calls, (std::vector<std::string>{"done 0", "errors 0"}));
 }
 
-TEST(MatchingGame, MatchFollowsTheStepsInOrder)
+// What the view is asked to show, each call once, in whatever order: within one click the order
+// does not show.
+std::multiset<std::string> Shown(const FakeBoardView& view)
+{
+    return {view.calls.begin(), view.calls.end()};
+}
+
+// The typical event: a match empties the pair's two texts, swaps their colours and shows the new
+// count, once each, and touches nothing else.
+TEST(MatchingGame, AMatchShowsItsPairAndTheCountOnly)
 {
     FakeBoardView view;
     MatchingGame game(view);
@@ -154,34 +228,36 @@ TEST(MatchingGame, MatchFollowsTheStepsInOrder)
     game.SelectTask(*CardLookup::FindByName("GroupBox59"));
     EXPECT_TRUE(view.calls.empty());
     game.TryAnswer(*CardLookup::FindByName("GroupBox77"));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{
-                              "caption GroupBox59 ''",
-                              "colour GroupBox59 clInactiveCaption",
-                              "caption GroupBox77 ''",
-                              "colour GroupBox77 clBtnFace",
-                              "done 1",
-                          }));
+    EXPECT_EQ(Shown(view), (std::multiset<std::string>{
+                               "caption GroupBox59 ''",
+                               "colour GroupBox59 clInactiveCaption",
+                               "caption GroupBox77 ''",
+                               "colour GroupBox77 clBtnFace",
+                               "done 1",
+                           }));
 }
 
-TEST(MatchingGame, RestartRestoresCaptionsThenColoursInReadingOrder)
+// Repeat puts back every task's and answer's text and colour, once each, shows both counters at 0
+// and leaves the blank cells alone.
+TEST(MatchingGame, RestartPutsBackEveryTextAndColourOnce)
 {
     FakeBoardView view;
     MatchingGame game(view);
     game.Start();
+    game.SelectTask(*CardSet::TaskFor(2));
+    game.TryAnswer(*CardLookup::AnswerFor(2));
+    game.TryAnswer(*CardLookup::AnswerFor(5));
     view.calls.clear();
     game.Restart();
-    // Tasks 1, 2, 3, 4, 5, 6, then answers 4, 2, 1, 3, 6, 5; captions first, then colours.
-    const std::vector<std::string> cells = {"58", "61", "62", "59", "63", "60",
-                                            "77", "75", "76", "79", "78", "80"};
-    std::vector<std::string> expected = {"done 0", "errors 0"};
-    for (const auto& n : cells) {
-        const BoardCell& cell = *CardLookup::FindByName("GroupBox" + n);
-        expected.push_back("caption GroupBox" + n + " '" + std::string(cell.caption) + "'");
+    std::multiset<std::string> expected = {"done 0", "errors 0"};
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        expected.insert("caption " + std::string(pair.taskName) + " '" + pair.taskCaption + "'");
+        expected.insert("colour " + std::string(pair.taskName) + " clBtnFace");
+        expected.insert("caption " + std::string(pair.answerName) + " '" + pair.answerCaption +
+                        "'");
+        expected.insert("colour " + std::string(pair.answerName) + " clInactiveCaption");
     }
-    for (const auto& n : cells)
-        expected.push_back("colour GroupBox" + n + " " +
-                           ColourName(CardLookup::FindByName("GroupBox" + n)->startColour));
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Shown(view), expected);
 }
 
 TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)

@@ -9,9 +9,11 @@
 // A fresh drill window, opened as the program opens it (with the command line's options) and
 // shown, exposed and active, as a pupil finds it on start; nullptr if the platform never showed or
 // activated it.
-inline std::unique_ptr<MainWindow> ShownWindow(const StartOptions& options = {})
+inline std::unique_ptr<MainWindow> ShownWindow(
+    const StartOptions& options = {},
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>())
 {
-    auto window = OpenDrillWindow(options);
+    auto window = OpenDrillWindow(options, notices);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

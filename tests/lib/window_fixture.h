@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card_lookup.h"
+#include "layout/window_layout.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/counter_panel.h"
@@ -30,11 +31,17 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(); }
 
+    // Where the screen-reader layer's notices go: to Qt, unless a test keeps them.
+    virtual std::shared_ptr<AccessibleNotices> Notices() const
+    {
+        return std::make_shared<QtAccessibleNotices>();
+    }
+
     // A fresh window in place of the one open.
     void OpenWindow(const StartOptions& options = {})
     {
         window.reset();
-        window = ShownWindow(options);
+        window = ShownWindow(options, Notices());
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
     }
@@ -82,8 +89,8 @@ protected:
         QTest::mouseRelease(handle, button, Qt::NoModifier, at);
     }
 
-    QString DoneText() const { return Find<CounterPanel>("Panel1")->text(); }
-    QString ErrorText() const { return Find<CounterPanel>("Panel2")->text(); }
+    QString DoneText() const { return Find<CounterPanel>(Layout::kDonePanel.name)->text(); }
+    QString ErrorText() const { return Find<CounterPanel>(Layout::kErrorPanel.name)->text(); }
     int HelpWidth() const { return window->helpPanel()->width(); }
 
     // The window as drawn, with the pointer parked over a blank cell so that no button shows

@@ -1,11 +1,13 @@
 #include "window_fixture.h"
+#include "layout/window_layout.h"
 #include "card_lookup.h"
 #include "case_name.h"
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "desktop/appearance/colours.h"
 #include "screen_reader/accessible_interfaces.h"
-#include "screen_reader/accessible_notice.h"
+#include "recorded_notices.h"
+#include "screen_reader/spoken_words.h"
 
 #include <set>
 #include <sstream>
@@ -13,8 +15,8 @@
 
 namespace {
 
-const std::string kSolved = AccessibleText::kSolved;
-const std::string kWrong = AccessibleText::kWrong;
+const std::string kSolved = SpokenWords::kSolved;
+const std::string kWrong = SpokenWords::kWrong;
 
 using BoardAccessibilityTest = WindowTest;
 
@@ -138,7 +140,7 @@ std::string Snapshot(const MainWindow& window)
     const MatchingGame& game = window.game();
     out << "selected " << game.SelectedTag() << ", done " << game.DoneCount() << ", errors "
         << game.ErrorCount() << "\n";
-    for (const char* panel : {"Panel1", "Panel2"})
+    for (const char* panel : {Layout::kDonePanel.name, Layout::kErrorPanel.name})
         out << panel << " "
             << window.findChild<CounterPanel*>(QLatin1String(panel))->text().toStdString()
             << "\n";
@@ -217,10 +219,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
     }
-    void TearDown() override { SetAccessibleNoticeHandler(previous_); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
+    {
+        return std::make_shared<RecordedNotices>(Record);
+    }
 
     static std::set<QObject*> Objects(QAccessible::Event type)
     {
@@ -240,14 +244,12 @@ protected:
         return names;
     }
 
-private:
-    AccessibleNoticeHandler previous_ = nullptr;
 };
 
 TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)
 {
-    auto* done = Find<CounterPanel>("Panel1");
-    auto* errors = Find<CounterPanel>("Panel2");
+    auto* done = Find<CounterPanel>(Layout::kDonePanel.name);
+    auto* errors = Find<CounterPanel>(Layout::kErrorPanel.name);
 
     PressByAction(Task(1));
     PressByAction(Answer(1));

@@ -3,11 +3,13 @@
 // platform's accessibility bridge does when a screen reader comes and goes; offscreen nothing
 // reaches a real one, so the notices are taken where they leave the program.
 #include "window_fixture.h"
+#include "layout/window_layout.h"
 #include "case_name.h"
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
 #include "desktop/appearance/colours.h"
-#include "screen_reader/accessible_notice.h"
+#include "recorded_notices.h"
+#include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -73,14 +77,13 @@ class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
         WindowTest::SetUp();
     }
-    void TearDown() override
+    void TearDown() override { QAccessible::setActive(false); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
     {
-        QAccessible::setActive(false);
-        SetAccessibleNoticeHandler(previous_);
+        return std::make_shared<RecordedNotices>(Record);
     }
 
     // A screen reader starts (or stops) while the program runs.
@@ -109,8 +112,6 @@ protected:
         ASSERT_TRUE(window->helpPanel()->isShown());
     }
 
-private:
-    AccessibleNoticeHandler previous_ = nullptr;
 };
 
 // --- The focus chain ---------------------------------------------------------------------------
@@ -128,29 +129,39 @@ struct ChainCase {
 // "cell" stands for the top-left cell, the board's one Tab stop at first.
 const ChainCase kChains[] = {
     {"off, panel hidden: the four buttons, the hidden close included",
-     false, false, "BitBtn1",
-     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
-     {"BitBtn2", "BitBtn6", "BitBtn5", "BitBtn1"}},
+     false, false, Layout::kHelpButton.name,
+     {Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kCloseButton.name,
+      Layout::kHelpButton.name},
+     {Layout::kCloseButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name,
+      Layout::kHelpButton.name}},
     {"off, panel shown: the same four",
-     false, true, "BitBtn1",
-     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
-     {"BitBtn2", "BitBtn6"}},
+     false, true, Layout::kHelpButton.name,
+     {Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kCloseButton.name,
+      Layout::kHelpButton.name},
+     {Layout::kCloseButton.name, Layout::kExitButton.name}},
     {"on, panel hidden: the board after the help button, no hidden close",
-     true, false, "BitBtn1",
-     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
-     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}},
+     true, false, Layout::kHelpButton.name,
+     {"cell", Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kHelpButton.name,
+      "cell"},
+     {Layout::kHelpButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name, "cell"}},
     {"on, panel shown: the help text has the focus, then close",
-     true, true, "Label15",
-     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
-     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}},
+     true, true, Layout::kHelpText.name,
+     {Layout::kCloseButton.name, Layout::kHelpButton.name, "cell", Layout::kRepeatButton.name,
+      Layout::kExitButton.name, Layout::kHelpText.name},
+     {Layout::kExitButton.name, Layout::kRepeatButton.name, "cell", Layout::kHelpButton.name,
+      Layout::kCloseButton.name, Layout::kHelpText.name}},
     {"kept on without a screen reader, panel hidden: as on",
-     false, false, "BitBtn1",
-     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
-     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}, true},
+     false, false, Layout::kHelpButton.name,
+     {"cell", Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kHelpButton.name,
+      "cell"},
+     {Layout::kHelpButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name, "cell"},
+         true},
     {"kept on without a screen reader, panel shown: as on",
-     false, true, "Label15",
-     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
-     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}, true},
+     false, true, Layout::kHelpText.name,
+     {Layout::kCloseButton.name, Layout::kHelpButton.name, "cell", Layout::kRepeatButton.name,
+      Layout::kExitButton.name, Layout::kHelpText.name},
+     {Layout::kExitButton.name, Layout::kRepeatButton.name, "cell", Layout::kHelpButton.name,
+      Layout::kCloseButton.name, Layout::kHelpText.name}, true},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -193,7 +204,7 @@ TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
     // The focus stays on the cell, and the board plays by keys alone: a match and a miss.
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Task(2)->setFocus();
@@ -210,7 +221,7 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 {
     // Off: a click leaves the focus where it was.
     Click(At(0, 0));
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     for (int row = 0; row < CardSet::kRows; ++row)
         for (int column = 0; column < CardSet::kColumns; ++column)
             EXPECT_EQ(At(row, column)->focusPolicy(), Qt::NoFocus);
@@ -220,15 +231,16 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
     Click(At(3, 4));
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), "BitBtn5");
+    EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), NameAt(3, 4));
 
     // Off again while a cell has the focus: it goes back to "?", and all is as before.
     SetScreenReader(false);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     EXPECT_EQ(At(3, 4)->focusPolicy(), Qt::NoFocus);
-    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2"};
+    const char* order[] = {Layout::kRepeatButton.name, Layout::kExitButton.name,
+                           Layout::kCloseButton.name};
     for (const char* name : order) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(Focused(), name);
@@ -236,7 +248,7 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 
     // On while the focus is on the hidden "закрыть": it moves to "?", which can be seen.
     SetScreenReader(true);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
 }
 
 // --- Arrow keys ---------------------------------------------------------------------------------
@@ -343,11 +355,11 @@ TEST_F(ScreenReaderTest, TheBoardsTabStopFromEveryCellKeepsTheChainsOrder)
                 Key(Qt::Key_Right);
             ASSERT_EQ(Focused(), NameAt(row, column));
             Key(Qt::Key_Tab);
-            EXPECT_EQ(Focused(), "BitBtn5");
+            EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
             Key(Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(Focused(), NameAt(row, column));
             Key(Qt::Key_Tab, Qt::ShiftModifier);
-            EXPECT_EQ(Focused(), "BitBtn1");
+            EXPECT_EQ(Focused(), Layout::kHelpButton.name);
             Key(Qt::Key_Tab);
             EXPECT_EQ(Focused(), NameAt(row, column));
         }
@@ -393,7 +405,22 @@ TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
     };
     EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
 
-    Key(Qt::Key_Right);  // "8"
+    // Qt tells a screen reader of the new focus once the focus has moved, when the move is done:
+    // the red cell's new name must come after that, not while the focus is still moving (Orca 48
+    // would then speak the cell again, as the object it is leaving).
+    Key(Qt::Key_Right);  // "8", with the events that follow the key handled too
+    const int toldAfterKey = toldAbout(Answer(2));
+    EXPECT_GE(toldAfterKey, 0) << "never told";
+    // Moved directly, the focus moves at once and nothing else is handled meanwhile.
+    Click(window->scoreColumn()->repeatButton());
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(2)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    Answer(1)->setFocus();
+    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told before the move was done";
     QCoreApplication::processEvents();
     const int told = toldAbout(Answer(2));
     ASSERT_GE(told, 0) << "never told";
@@ -629,11 +656,11 @@ TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
     ExpectReported(true);
     // The help text is within reach at once: the focus is on it, and it reads as the panel shows.
     if (screenReader) {
-        EXPECT_EQ(Focused(), "Label15");
+        EXPECT_EQ(Focused(), Layout::kHelpText.name);
         EXPECT_EQ(Name(window->helpPanel()->helpText()).rfind("При выполнении работы", 0), 0U);
         EXPECT_TRUE(Iface(window->helpPanel()->closeButton())->state().focusable);
     } else {
-        EXPECT_EQ(Focused(), "BitBtn1");
+        EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     }
 
     window->helpPanel()->closeButton()->setFocus();
@@ -643,7 +670,7 @@ TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
     ExpectShown(false);
     ExpectReported(false);
     // On, the focus goes back to a control that can be seen; off, it stays on the hidden button.
-    EXPECT_EQ(Focused(), screenReader ? "BitBtn1" : "BitBtn2");
+    EXPECT_EQ(Focused(), screenReader ? Layout::kHelpButton.name : Layout::kCloseButton.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
@@ -652,7 +679,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
 // --- One press, one count ------------------------------------------------------------------------
 
 struct EchoCase {
-    enum Step { Click, DoubleClick, Action, Wait, Key, ClickOtherCell };
+    // SlowClick, SlowAction: a press that the program takes longer than the double-click time to
+    // carry out (a busy accessibility bus, a loaded machine); the time between two presses is
+    // counted from the end of the one to the start of the next.
+    // TakenKey: a key that the screen reader takes for itself (its click key): the program sees
+    // its shortcut check, never its press.
+    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, TakenKey,
+                ClickOtherCell };
     const char* name;
     std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
     int errors;
@@ -663,6 +696,10 @@ const EchoCase kEchoes[] = {
      {EchoCase::Click, EchoCase::Action}, 1},
     {"an action press and then its echo as a click count once",
      {EchoCase::Action, EchoCase::Click}, 1},
+    {"an action press slow to carry out and then its echo as a click count once",
+     {EchoCase::SlowAction, EchoCase::Click}, 1},
+    {"a click slow to carry out and then its echo through the action count once",
+     {EchoCase::SlowClick, EchoCase::Action}, 1},
     {"a double click and its echo count once", {EchoCase::DoubleClick, EchoCase::Action}, 1},
     {"an action press after the double-click time counts",
      {EchoCase::Click, EchoCase::Wait, EchoCase::Action}, 2},
@@ -678,6 +715,20 @@ const EchoCase kEchoes[] = {
     {"only one echo is dropped", {EchoCase::Click, EchoCase::Action, EchoCase::Action}, 2},
     {"only one echo is dropped, the other way",
      {EchoCase::Action, EchoCase::Click, EchoCase::Click}, 2},
+    // Orca's click key when the accessibility bus is slow: its click and its click again, each
+    // handed on as a separate click, maybe its action as well.
+    {"the screen reader's click key and its two clicks count once",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Click}, 1},
+    {"the screen reader's click key, its click, action and click count once",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Action, EchoCase::Click}, 1},
+    {"the screen reader's click key, its action and two clicks count once",
+     {EchoCase::TakenKey, EchoCase::Action, EchoCase::Click, EchoCase::Click}, 1},
+    {"the screen reader's click key pressed again counts again",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::TakenKey, EchoCase::Click}, 2},
+    {"after the screen reader's key, a key of the pupil's makes the next click count",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Key, EchoCase::Click}, 2},
+    {"after the screen reader's key, a click elsewhere ends its command",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::ClickOtherCell, EchoCase::Click}, 3},
 };
 
 void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
@@ -697,6 +748,12 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
         SetScreenReader(true);
         BoardCellWidget* answer = Answer(1);
         const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+        bool slow = false;
+        QObject::connect(window.get(), &MainWindow::pressed, window.get(), [&slow, limit] {
+            if (slow)
+                QTest::qSleep(3 * limit / 2);
+            slow = false;
+        });
         QElapsedTimer sincePress;
         qint64 longestGap = 0;
         for (EchoCase::Step step : c.steps) {
@@ -707,17 +764,26 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
             }
             if (sincePress.isValid())
                 longestGap = std::max(longestGap, sincePress.elapsed());
-            sincePress.start();
+            slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
             switch (step) {
-            case EchoCase::Click: Click(answer); break;
+            case EchoCase::Click:
+            case EchoCase::SlowClick: Click(answer); break;
             case EchoCase::DoubleClick:
                 QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
                 break;
-            case EchoCase::Action: PressByAction(answer); break;
+            case EchoCase::Action:
+            case EchoCase::SlowAction: PressByAction(answer); break;
             case EchoCase::Key: Key(Qt::Key_Shift); break;
+            case EchoCase::TakenKey: {
+                QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Slash, Qt::KeypadModifier,
+                                QStringLiteral("/"));
+                QCoreApplication::sendEvent(window.get(), &check);
+                break;
+            }
             case EchoCase::ClickOtherCell: Click(Answer(2)); break;
             case EchoCase::Wait: break;
             }
+            sincePress.start();
         }
         if (longestGap < limit / 3) {
             EXPECT_EQ(window->game().ErrorCount(), c.errors);
@@ -730,6 +796,47 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
 
 // --- The focus mark ------------------------------------------------------------------------------
+
+// What the screen shows of the window now, as last painted: unlike grab(), which paints the window
+// afresh, a control that was not repainted shows as it was.
+QImage OnScreen(const MainWindow& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The focused button's ring shows on screen while a screen reader runs, and only then: repainted
+// when it comes, gone when it goes, without anything else repainting the button.
+TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnScreen)
+{
+    QPushButton* help = window->scoreColumn()->helpButton();
+    help->setFocus(Qt::TabFocusReason);
+    QTest::mouseMove(handle, Centre(window->board()));
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    ASSERT_TRUE(help->hasFocus());
+    // The middle of the button's left edge, where the ring runs two pixels wide.
+    const QPoint edge = help->mapTo(window.get(), QPoint(0, help->height() / 2));
+    const QRgb ring = ColourOf(ColourRole::clWindowText).rgb();
+    const auto seen = [&] {
+        const QImage screen = OnScreen(*window);
+        return std::pair{screen.pixel(edge), screen.pixel(edge + QPoint(1, 0))};
+    };
+    const auto plain = seen();
+    ASSERT_NE(plain, (std::pair{ring, ring})) << "the style's own edge is the ring's colour";
+
+    SetScreenReader(true);
+    settle();
+    EXPECT_EQ(seen(), (std::pair{ring, ring})) << "the ring did not come with the screen reader";
+
+    SetScreenReader(false);
+    settle();
+    EXPECT_EQ(seen(), plain) << "the ring stayed after the screen reader went";
+}
+
 
 TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
 {
@@ -781,7 +888,8 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
             Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(
                 0, std::size(keys) - 1)(random)];
             // "выход" would end the window.
-            if (Focused() == "BitBtn6" && (key == Qt::Key_Space || key == Qt::Key_Return))
+            if (Focused() == Layout::kExitButton.name &&
+                (key == Qt::Key_Space || key == Qt::Key_Return))
                 key = Qt::Key_Tab;
             Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             did = "key " + QKeySequence(key).toString().toStdString();

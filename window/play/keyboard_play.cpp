@@ -3,10 +3,10 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
+#include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
 #include "main/main_window.h"
-#include "play/button_focus_ring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,10 +15,7 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
-      panel_(*window.helpPanel()),
-      buttonRing_(new ButtonFocusRing({column_.helpButton(), column_.repeatButton(),
-                                       column_.exitButton(), panel_.closeButton()},
-                                      this))
+      panel_(*window.helpPanel())
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
@@ -43,7 +40,9 @@ void KeyboardPlay::Apply()
         return;
     on_ = on;
     board_.setCellsTakeFocus(on);
-    buttonRing_->setShown(on);
+    for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
+                               panel_.closeButton()})
+        button->setFocusRingShown(on);
     UpdatePanelStops();
     if (on)
         OrderTabChain();
@@ -63,12 +62,10 @@ void KeyboardPlay::OrderTabChain()
     panel_.helpText()->setFocusPolicy(Qt::StrongFocus);
     panel_.closeButton()->setFocusPolicy(Qt::StrongFocus);
     QWidget* previous = column_.helpButton();
-    for (int row = 0; row < CardSet::kRows; ++row) {
-        for (int column = 0; column < CardSet::kColumns; ++column) {
-            QWidget* cell = &board_.cellAt(row, column);
-            QWidget::setTabOrder(previous, cell);
-            previous = cell;
-        }
+    for (const BoardCell* cell : CardSet::RowByRow()) {
+        QWidget* widget = &board_.widgetFor(*cell);
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
     QWidget::setTabOrder(previous, column_.repeatButton());
     QWidget::setTabOrder(column_.exitButton(), panel_.helpText());

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class BoardFrame;
-class ButtonFocusRing;
 class HelpPanel;
 class MainWindow;
 class ScoreColumn;
@@ -16,17 +15,16 @@ class ScoreColumn;
 //   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
 //   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
 //     focus inside it goes back to "?", so the focus is never on something that cannot be seen;
-//   - the focused push button shows a ring as plain as the cells' (ButtonFocusRing).
+//   - the focused push button shows a ring as plain as the cells' (PushButton::setFocusRingShown).
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
     explicit KeyboardPlay(MainWindow& window);
 
-    // The screen-reader mode's switch: on while an assistive technology is active.
+    // On while asked to: while an assistive technology is active.
     void setOn(bool on);
     // On for the whole run whatever setOn says (the program started for keyboard play).
     void keepOn();
-    bool isOn() const { return on_; }
 
 private:
     void Apply();
@@ -40,7 +38,6 @@ private:
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;
-    ButtonFocusRing* buttonRing_ = nullptr;
     bool requested_ = false;
     bool kept_ = false;
     bool on_ = false;

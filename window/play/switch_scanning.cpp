@@ -24,10 +24,10 @@ bool IsSwitchKey(const QKeyEvent& key)
 
 SwitchScanning::SwitchScanning(MainWindow& window, std::unique_ptr<StepTimer> timer,
                                std::chrono::milliseconds interval)
-    : QObject(&window), window_(window), timer_(std::move(timer)), interval_(interval)
+    : EventWatcher(&window), window_(window), timer_(std::move(timer)), interval_(interval)
 {
     // The switch's key, wherever the focus is in the window; the window's activation.
-    QCoreApplication::instance()->installEventFilter(this);
+    window_.watchEvents(*this);
     if (window_.isActiveWindow())
         Restart();
 }
@@ -117,7 +117,7 @@ void SwitchScanning::PressHighlighted()
     Restart();
 }
 
-bool SwitchScanning::eventFilter(QObject* watched, QEvent* event)
+bool SwitchScanning::watchEvent(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -149,5 +149,5 @@ bool SwitchScanning::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }

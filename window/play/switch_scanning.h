@@ -1,9 +1,8 @@
 #pragma once
 
+#include "main/event_watcher.h"
 #include "play/scan_order.h"
 #include "play/step_timer.h"
-
-#include <QObject>
 
 #include <chrono>
 #include <memory>
@@ -19,14 +18,13 @@ class QWidget;
 // highlighted thing is spoken as any focused control is.
 //
 // The board must take the keyboard focus (KeyboardPlay kept on).
-class SwitchScanning : public QObject {
+class SwitchScanning : public EventWatcher {
     Q_OBJECT
 public:
     SwitchScanning(MainWindow& window, std::unique_ptr<StepTimer> timer,
                    std::chrono::milliseconds interval);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool watchEvent(QObject* watched, QEvent* event) override;
 
 private:
     ScanBoard Board() const;

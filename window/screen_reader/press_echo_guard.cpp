@@ -1,16 +1,24 @@
 #include "screen_reader/press_echo_guard.h"
 
 #include "controls/board_cell_widget.h"
+#include "main/main_window.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStyleHints>
 
-PressEchoGuard::PressEchoGuard(QObject* parent) : QObject(parent)
+PressEchoGuard::PressEchoGuard(MainWindow& window) : EventWatcher(&window)
 {
-    // Every input event of the program passes here first, whichever widget it goes to.
-    QCoreApplication::instance()->installEventFilter(this);
+    // Every input event of the program passes here, whichever widget it goes to and whatever else
+    // takes it.
+    window.watchEvents(*this);
+    window.routeCellActions([guard = QPointer<PressEchoGuard>(this)](BoardCellWidget& cell) {
+        if (guard)
+            guard->pressByAction(cell);
+        else
+            cell.press();
+    });
 }
 
 BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
@@ -30,14 +38,33 @@ bool PressEchoGuard::Within(const QElapsedTimer& timer)
            timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
-bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
+bool PressEchoGuard::RepeatsCommand(const BoardCellWidget* cell) const
+{
+    return keyTaken_ && cell != nullptr && cell == commandPressed_ &&
+           sinceCommand_.elapsed() <= kCommandTimeMs;
+}
+
+void PressEchoGuard::Acted(BoardCellWidget& cell)
+{
+    if (keyTaken_ && commandPressed_ == nullptr) {
+        commandPressed_ = &cell;
+        sinceCommand_.restart();
+    }
+}
+
+bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
 {
     // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
     if (!watched->isWidgetType())
-        return QObject::eventFilter(watched, event);
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         BoardCellWidget* over = CellOf(watched);
+        if (RepeatsCommand(over)) {
+            // The screen reader's command clicking once more: the cell does not see it.
+            releasedOver_ = nullptr;
+            return true;
+        }
         if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
             // The click that the action press has already made: the cell does not see it.
             actionPressed_ = nullptr;
@@ -57,6 +84,11 @@ bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
             clicked_ = nullptr;
         if (over != actionPressed_)
             actionPressed_ = nullptr;
+        if (over != commandPressed_ && commandPressed_ != nullptr) {
+            // Pressed elsewhere: the screen reader's command is over.
+            keyTaken_ = false;
+            commandPressed_ = nullptr;
+        }
         break;
     }
     case QEvent::KeyPress:
@@ -64,18 +96,24 @@ bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
         releasedOver_ = nullptr;
         clicked_ = nullptr;
         actionPressed_ = nullptr;
+        // Every key comes first to the shortcut check; the press reaches the program only if the
+        // screen reader (if one runs) lets the key through.
+        keyTaken_ = event->type() == QEvent::ShortcutOverride;
+        commandPressed_ = nullptr;
         break;
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 void PressEchoGuard::cellClicked(BoardCellWidget& cell)
 {
+    // Heard after the window has played the click and shown it (the layer connects after it).
     if (releasedOver_ == &cell) {
         clicked_ = &cell;
         sinceRelease_.restart();
+        Acted(cell);
     }
     releasedOver_ = nullptr;
 }
@@ -83,12 +121,17 @@ void PressEchoGuard::cellClicked(BoardCellWidget& cell)
 void PressEchoGuard::pressByAction(BoardCellWidget& cell)
 {
     releasedOver_ = nullptr;
-    const bool echo = clicked_ == &cell && Within(sinceRelease_);
+    const bool echo = RepeatsCommand(&cell) || (clicked_ == &cell && Within(sinceRelease_));
     clicked_ = nullptr;
     actionPressed_ = nullptr;
     if (echo)
         return;
+    cell.press();
+    // The echo is timed from the moment the press has been carried out, as a click is (the board
+    // reports it once the window shows it): however long the program took to answer the press
+    // (speech on a busy accessibility bus, a loaded machine), the screen reader's click has waited
+    // in the queue meanwhile and is no later for it.
     actionPressed_ = &cell;
     sinceAction_.restart();
-    cell.press();
+    Acted(cell);
 }
