@@ -6,11 +6,12 @@
 #                           code
 #   window/controls/        the window's controls
 #   window/main/            the main window
-#   window/play/            keyboard play and the scan for one switch
+#   window/play/            keyboard play and the scan for one switch, beside
 #   window/screen_reader/   the screen-reader layer, which watches the window
 #   app/                    the drill put together, and main()
 #
-# A file includes only from its own layer and those below it, and names the folder of every
+# A file includes only from its own layer and those below it (the play modes and the screen-reader
+# layer stand side by side: neither includes the other), and names the folder of every
 # header of the program that it includes from the layer's folder down ("desktop/appearance/fonts.h",
 # "main/main_window.h"), never relative to itself. Each layer's library sees only the folders of
 # the layers it links (cmake/layers.cmake), so the compiler refuses an include from a layer above;
@@ -24,6 +25,8 @@ set(layers exercise window/layout window/desktop window/controls window/main win
     window/screen_reader app)
 # How an include names each layer's folder.
 set(prefixes exercise layout desktop controls main play screen_reader app)
+# Each layer's height: layers of the same height stand side by side.
+set(heights 0 1 2 3 4 5 5 6)
 
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")
@@ -86,10 +89,17 @@ foreach(source IN LISTS sources)
             layer_of_include("${name}" included)
             if(included LESS 0)
                 string(APPEND faults "${source}: \"${name}\" names no layer's folder\n")
-            elseif(included GREATER own)
+            else()
+                list(GET heights ${included} included_height)
+                list(GET heights ${own} own_height)
                 list(GET layers ${included} included_name)
-                string(APPEND faults
-                    "${source}: includes \"${name}\" from ${included_name}/, above ${own_name}/\n")
+                if(included_height GREATER own_height)
+                    string(APPEND faults "${source}: includes \"${name}\" from "
+                        "${included_name}/, above ${own_name}/\n")
+                elseif(included_height EQUAL own_height AND NOT included EQUAL own)
+                    string(APPEND faults "${source}: includes \"${name}\" from "
+                        "${included_name}/, beside ${own_name}/\n")
+                endif()
             endif()
         elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
             set(name "${CMAKE_MATCH_1}")
