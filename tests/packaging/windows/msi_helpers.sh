@@ -4,6 +4,35 @@
 #
 #   MSI=path/to/X.msi; msi_table Property; msi_property ProductCode
 #   reg_value export.reg DisplayName; packed_guid "{...}"
+#   entry_text "Desktop Entry" Name; entry_shortcuts
+
+# The desktop entry whose name and actions the Start-menu shortcuts are made from.
+MSI_ENTRY=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/packaging/ru.kvadreli.Kvadreli.desktop
+
+# The Russian text of a key in a group of the entry, or its plain one.
+entry_text() {  # group key
+    awk -v group="[$1]" -v key="$2" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "[ru]=") == 1 { ru = substr($0, length(key) + 6) }
+        inside && index($0, key "=") == 1 { plain = substr($0, length(key) + 2) }
+        END { print (ru != "" ? ru : plain) }' "$MSI_ENTRY"
+}
+
+# The shortcuts the entry asks for, sorted, one a line as "name<TAB>arguments": the entry itself,
+# then each of its actions, named after the program.
+entry_shortcuts() {
+    local name action exec_line
+    name=$(entry_text "Desktop Entry" Name)
+    {
+        printf '%s\t\n' "$name"
+        for action in $(entry_text "Desktop Entry" Actions | tr ';' ' '); do
+            exec_line=$(entry_text "Desktop Action $action" Exec)
+            exec_line=${exec_line#kvadreli}
+            printf '%s — %s\t%s\n' "$name" "$(entry_text "Desktop Action $action" Name)" \
+                "${exec_line# }"
+        done
+    } | sort
+}
 
 # A table's rows, after the three lines of column names, types and keys.
 msi_table() {  # table

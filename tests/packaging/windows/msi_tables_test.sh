@@ -48,22 +48,8 @@ check_eq "the icon's sizes" "$(identify -format '%wx%h ' "$SCRATCH/owl.ico" 2>/d
 
 # The shortcuts: name, target, arguments, the desktop entry's and its actions' (as the entry's
 # own test of them reads them).
-entry=$source_dir/packaging/ru.kvadreli.Kvadreli.desktop
-entry_text() {  # group key: the Russian text, or the plain one
-    awk -v group="[$1]" -v key="$2" '
-        /^\[/ { inside = ($0 == group); next }
-        inside && index($0, key "[ru]=") == 1 { ru = substr($0, length(key) + 6) }
-        inside && index($0, key "=") == 1 { plain = substr($0, length(key) + 2) }
-        END { print (ru != "" ? ru : plain) }' "$entry"
-}
 name=$(entry_text "Desktop Entry" Name)
-expected=$(
-    printf '%s\t[INSTALLDIR]kvadreli.exe\t\n' "$name"
-    for action in $(entry_text "Desktop Entry" Actions | tr ';' ' '); do
-        exec_line=$(entry_text "Desktop Action $action" Exec)
-        printf '%s — %s\t[INSTALLDIR]kvadreli.exe\t%s\n' "$name" \
-            "$(entry_text "Desktop Action $action" Name)" "${exec_line#kvadreli }"
-    done | sort)
+expected=$(entry_shortcuts | awk -F'\t' -v OFS='\t' '{ print $1, "[INSTALLDIR]kvadreli.exe", $2 }')
 check_eq "the shortcuts: name, target, arguments" \
     "$(msi_table Shortcut | awk -F'\t' '{ print $3 "\t" $5 "\t" $6 }' | sort)" "$expected"
 check_eq "the shortcuts in the Start menu's folder of the program" \

@@ -36,25 +36,8 @@ menu_folder=$(msi_table Directory | awk -F'\t' '$1 == "MenuFolder" && $2 == "Pro
 install_dir="C:\\Program Files\\$install_folder"
 program="$install_dir\\kvadreli.exe"
 
-entry=$source_dir/packaging/ru.kvadreli.Kvadreli.desktop
-# The Russian text of a key in a group of the entry, or its plain one.
-entry_text() {  # group key
-    awk -v group="[$1]" -v key="$2" '
-        /^\[/ { inside = ($0 == group); next }
-        inside && index($0, key "[ru]=") == 1 { ru = substr($0, length(key) + 6) }
-        inside && index($0, key "=") == 1 { plain = substr($0, length(key) + 2) }
-        END { print (ru != "" ? ru : plain) }' "$entry"
-}
 entry_name=$(entry_text "Desktop Entry" Name)
-# The shortcuts the entry asks for, as "name<TAB>arguments": the entry itself, then each action
-# named after the program.
-expected_shortcuts=$(
-    printf '%s\t\n' "$entry_name"
-    for action in $(entry_text "Desktop Entry" Actions | tr ';' ' '); do
-        exec_line=$(entry_text "Desktop Action $action" Exec)
-        printf '%s — %s\t%s\n' "$entry_name" "$(entry_text "Desktop Action $action" Name)" \
-            "${exec_line#kvadreli}" | sed 's/\t /\t/'
-    done | sort)
+expected_shortcuts=$(entry_shortcuts)
 rw_expect_eq "product name is the entry's" "$product_name" "$entry_name"
 rw_expect_eq "product version" "$(msi_property ProductVersion)" "$version"
 
