@@ -40,7 +40,7 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
     // "--switch" alone takes the default pace; Qt's parser knows only options with a value or
     // without one, so the bare form is given its value here.
     QStringList given = arguments;
-    const QString defaultStep = QString::number(kScanStepDefaultSeconds);
+    const QString defaultStep = QString::number(ScanPace::kDefaultSeconds);
     for (qsizetype i = 1; i < given.size(); ++i) {
         if (given[i] == QStringLiteral("--"))
             break;
@@ -65,9 +65,9 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
         QStringLiteral("Play with one switch: the highlight moves by itself every SECONDS "
                        "(%1 to %2; %3 when given as --switch alone) and Space or Enter presses "
                        "what it is on.")
-            .arg(kScanStepMinSeconds)
-            .arg(kScanStepMaxSeconds)
-            .arg(kScanStepDefaultSeconds),
+            .arg(ScanPace::kMinSeconds)
+            .arg(ScanPace::kMaxSeconds)
+            .arg(ScanPace::kDefaultSeconds),
         QStringLiteral("SECONDS"));
     parser.addOptions({help, showVersion, keyboard, scanning});
 
@@ -110,12 +110,12 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version)
         if (!ParseSeconds(values.first(), seconds))
             return Refuse(program, QStringLiteral("--switch=%1: not a number of seconds")
                                        .arg(values.first()));
-        if (seconds < kScanStepMinSeconds || seconds > kScanStepMaxSeconds)
+        if (seconds < ScanPace::kMinSeconds || seconds > ScanPace::kMaxSeconds)
             return Refuse(program, QStringLiteral("--switch=%1: the pace must lie between %2 and "
                                                   "%3 seconds")
                                        .arg(values.first())
-                                       .arg(kScanStepMinSeconds)
-                                       .arg(kScanStepMaxSeconds));
+                                       .arg(ScanPace::kMinSeconds)
+                                       .arg(ScanPace::kMaxSeconds));
         choice.options.scanning = true;
         choice.options.scanStep =
             std::chrono::milliseconds(static_cast<long long>(std::lround(seconds * 1000)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/scan_pace.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ struct StartOptions {
     bool keyboard = false;
     // Scanning for one switch: the highlight moves by itself, Space or Enter presses it.
     bool scanning = false;
-    std::chrono::milliseconds scanStep{1500};
+    std::chrono::milliseconds scanStep = ScanPace::kDefault;
 };
 
 // What the command line asks for: a window with these options, or only some text and an exit.
@@ -22,12 +24,6 @@ struct StartChoice {
     // The help, the version, or a one-line error naming what was wrong.
     QString text;
 };
-
-// The pace of the scanning, in seconds: slow enough for a first-time switch user, quick enough
-// for a practised one.
-inline constexpr double kScanStepMinSeconds = 0.5;
-inline constexpr double kScanStepMaxSeconds = 20.0;
-inline constexpr double kScanStepDefaultSeconds = 1.5;
 
 // arguments: the whole command line, the program's name first. Works before any application
 // object exists, so that --help and a wrong option need no display.

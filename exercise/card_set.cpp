@@ -67,11 +67,30 @@ const BoardCell* FindPartner(CellRole role, PairTag tag)
     return FindIf([&](const BoardCell& c) { return c.role == role && c.tag == tag; });
 }
 
+// The cells by place, built once from their rows and columns.
+constexpr std::array<const BoardCell*, CardSet::kCellCount> MakeGrid()
+{
+    std::array<const BoardCell*, CardSet::kCellCount> grid{};
+    for (const BoardCell& cell : kCells)
+        grid[CardSet::GridIndex(cell.row, cell.column)] = &cell;
+    return grid;
+}
+constexpr std::array<const BoardCell*, CardSet::kCellCount> kGrid = MakeGrid();
+
 }  // namespace
 
 namespace CardSet {
 
 std::span<const BoardCell, kCellCount> Cells() { return kCells; }
+
+std::size_t IndexOf(const BoardCell& cell)
+{
+    return static_cast<std::size_t>(&cell - kCells.data());
+}
+
+const BoardCell& At(int row, int column) { return *kGrid[GridIndex(row, column)]; }
+
+std::span<const BoardCell* const, kCellCount> RowByRow() { return kGrid; }
 
 const BoardCell* TaskFor(PairTag tag) { return FindPartner(CellRole::Task, tag); }
 

@@ -3,6 +3,7 @@
 #include "exercise/colour_role.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -43,6 +44,19 @@ inline constexpr int kLabelHeight = 22;
 
 // Every cell, in creation order.
 std::span<const BoardCell, kCellCount> Cells();
+// A cell's place in Cells(): for tables kept beside the card set. The cell must be one of its own
+// records.
+std::size_t IndexOf(const BoardCell& cell);
+
+// The board's places row by row, left to right: the index of a place in tables kept that way.
+constexpr std::size_t GridIndex(int row, int column)
+{
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
+}
+// The cell at a place, 0 <= row < kRows, 0 <= column < kColumns.
+const BoardCell& At(int row, int column);
+// Every cell row by row, left to right (the reading order), each at its GridIndex.
+std::span<const BoardCell* const, kCellCount> RowByRow();
 
 // The task of a pair: a right answer clears it. nullptr for a tag that no pair carries.
 const BoardCell* TaskFor(PairTag tag);

@@ -25,16 +25,32 @@ private:
 template <typename Fn>
 void ForEachInReadingOrder(CellRole role, Fn fn)
 {
-    for (int row = 0; row < CardSet::kRows; ++row)
-        for (int column = 0; column < CardSet::kColumns; ++column)
-            for (const BoardCell& cell : CardSet::Cells())
-                if (cell.role == role && cell.row == row && cell.column == column)
-                    fn(cell);
+    for (const BoardCell* cell : CardSet::RowByRow())
+        if (cell->role == role)
+            fn(*cell);
 }
 
 }  // namespace
 
-void MatchingGame::ResetState()
+MatchingGame::MatchingGame(BoardView& view) : view_(view)
+{
+    for (const BoardCell& cell : CardSet::Cells())
+        shown_[CardSet::IndexOf(cell)] = {cell.caption, cell.startColour};
+}
+
+void MatchingGame::SetCaption(const BoardCell& cell, std::string_view caption)
+{
+    shown_[CardSet::IndexOf(cell)].caption = caption;
+    view_.SetCellCaption(cell, caption);
+}
+
+void MatchingGame::SetColour(const BoardCell& cell, ColourRole colour)
+{
+    shown_[CardSet::IndexOf(cell)].colour = colour;
+    view_.SetCellColour(cell, colour);
+}
+
+void MatchingGame::Start()
 {
     selectedTag_ = 0;
     doneCount_ = 0;
@@ -42,8 +58,6 @@ void MatchingGame::ResetState()
     view_.SetDoneText("0");
     view_.SetErrorText("0");
 }
-
-void MatchingGame::Start() { ResetState(); }
 
 PressReport MatchingGame::Report(PressOutcome outcome, const BoardCell* cell) const
 {
@@ -63,16 +77,16 @@ PressReport MatchingGame::TryAnswer(const BoardCell& cell)
     if (cell.role != CellRole::Answer)
         return Report(PressOutcome::NoEffect, &cell);
     if (cell.tag == selectedTag_) {
-        const BoardCell* task = CardSet::TaskFor(cell.tag);
-        view_.SetCellCaption(*task, "");
-        view_.SetCellColour(*task, ColourRole::clInactiveCaption);
-        view_.SetCellCaption(cell, "");
-        view_.SetCellColour(cell, ColourRole::clBtnFace);
+        const BoardCell& task = *CardSet::TaskFor(cell.tag);
+        SetCaption(task, "");
+        SetColour(task, ColourRole::clInactiveCaption);
+        SetCaption(cell, "");
+        SetColour(cell, ColourRole::clBtnFace);
         ++doneCount_;
         view_.SetDoneText(DecimalText(doneCount_).View());
         return Report(PressOutcome::RightAnswer, &cell);
     }
-    view_.SetCellColour(cell, ColourRole::clRed);
+    SetColour(cell, ColourRole::clRed);
     ++errorCount_;
     view_.SetErrorText(DecimalText(errorCount_).View());
     return Report(PressOutcome::WrongAnswer, &cell);
@@ -80,14 +94,11 @@ PressReport MatchingGame::TryAnswer(const BoardCell& cell)
 
 PressReport MatchingGame::Restart()
 {
-    ResetState();
+    Start();
     for (CellRole role : {CellRole::Task, CellRole::Answer})
-        ForEachInReadingOrder(role, [&](const BoardCell& cell) {
-            view_.SetCellCaption(cell, cell.caption);
-        });
+        ForEachInReadingOrder(role, [&](const BoardCell& cell) { SetCaption(cell, cell.caption); });
     for (CellRole role : {CellRole::Task, CellRole::Answer})
-        ForEachInReadingOrder(role, [&](const BoardCell& cell) {
-            view_.SetCellColour(cell, cell.startColour);
-        });
+        ForEachInReadingOrder(role,
+                              [&](const BoardCell& cell) { SetColour(cell, cell.startColour); });
     return Report(PressOutcome::Restarted, nullptr);
 }

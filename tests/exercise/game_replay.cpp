@@ -81,6 +81,35 @@ std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoar
     return CompareValue("ErrorCount", errorCount, model.ErrorCount());
 }
 
+std::optional<std::string> CompareHeld(const RulesModel::Game& model, const MatchingGame& game)
+{
+    const RulesModel::Screen& expected = model.Seen();
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        const auto i = static_cast<std::size_t>(pair.tag - 1);
+        for (const auto& [name, look] : {std::pair{pair.taskName, expected.tasks[i]},
+                                         std::pair{pair.answerName, expected.answers[i]}}) {
+            const BoardCell* cell = CardLookup::FindByName(name);
+            if (cell == nullptr)
+                return std::string("the card set has no cell ") + name;
+            // Solved: the pair matched, which the rules show as the text gone; wrong: red.
+            const bool solved = look.caption.empty();
+            const bool wrong = look.colour == ColourRole::clRed;
+            if (game.Caption(*cell) != look.caption || game.Colour(*cell) != look.colour ||
+                game.IsSolved(*cell) != solved || game.IsWrong(*cell) != wrong) {
+                std::ostringstream what;
+                what << "the game holds " << name << " as \"" << game.Caption(*cell) << "\" in "
+                     << ColourName(game.Colour(*cell)) << (game.IsSolved(*cell) ? ", solved" : "")
+                     << (game.IsWrong(*cell) ? ", wrong" : "") << "; the rules say "
+                     << Show(look);
+                return what.str();
+            }
+        }
+    }
+    const BoardCell* chosen = game.ChosenTask();
+    const PairTag chosenTag = chosen != nullptr ? RulesModel::TaskTag(chosen->name) : 0;
+    return CompareValue("the chosen task's tag", chosenTag, expected.selectedTag);
+}
+
 void ApplyToModel(const ClickStep& step, RulesModel::Game& model)
 {
     switch (step.kind) {

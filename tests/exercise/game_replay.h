@@ -1,6 +1,7 @@
 #pragma once
 
 #include "click_steps.h"
+#include "exercise/matching_game.h"
 #include "fake_board_view.h"
 #include "rules_model.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 // The first point where a game and the rules model disagree.
 struct Mismatch {
@@ -25,6 +27,10 @@ FakeBoardView StartedAsTheRulesSay();
 std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
                                    PairTag selectedTag, std::int64_t doneCount,
                                    std::int64_t errorCount);
+
+// What the game itself holds of every task and answer cell (caption, colour, solved, wrong) and
+// its chosen task, next to the model's screen.
+std::optional<std::string> CompareHeld(const RulesModel::Game& model, const MatchingGame& game);
 
 // The model's half of one step: the cell's role and tag come from the model's own table.
 void ApplyToModel(const ClickStep& step, RulesModel::Game& model);
@@ -43,6 +49,10 @@ std::optional<Mismatch> Replay(const ClickSteps& steps)
         if (auto what = Compare(model, view, game.SelectedTag(), game.DoneCount(),
                                 game.ErrorCount()))
             return Mismatch{done, *what};
+        if constexpr (std::is_same_v<Game, MatchingGame>) {
+            if (auto what = CompareHeld(model, game))
+                return Mismatch{done, *what};
+        }
         return std::nullopt;
     };
     if (auto mismatch = compare(0))

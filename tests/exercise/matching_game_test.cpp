@@ -2,6 +2,7 @@
 #include "case_name.h"
 #include "exercise/matching_game.h"
 #include "fake_board_view.h"
+#include "rules_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,18 @@
 namespace {
 
 // A click sequence is written as words: "T3" clicks the task with tag 3, "A3" the answer with
-// tag 3, "R" presses Repeat.
+// tag 3, "B" a blank cell, "R" presses Repeat.
 void Play(MatchingGame& game, const std::vector<std::string>& clicks)
 {
     for (const std::string& click : clicks) {
         if (click == "R") {
             game.Restart();
+            continue;
+        }
+        if (click == "B") {  // a blank cell, sent both ways as the window does
+            const BoardCell& blank = CardSet::At(2, 2);
+            game.SelectTask(blank);
+            game.TryAnswer(blank);
             continue;
         }
         const PairTag tag = std::stoi(click.substr(1));
@@ -61,6 +68,50 @@ std::string Seen(const FakeBoardView& view, CellRole role)
     return seen;
 }
 
+// The same letters from what the game holds, its own queries: a cell's caption and colour, and
+// whether it is solved and wrong, as the letters above say.
+std::string Held(const MatchingGame& game, CellRole role)
+{
+    std::string held;
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        const BoardCell& cell =
+            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardLookup::AnswerFor(tag);
+        const std::string_view caption = game.Caption(cell);
+        const ColourRole colour = game.Colour(cell);
+        const bool solved = game.IsSolved(cell);
+        const bool wrong = game.IsWrong(cell);
+        const bool hasText = caption == cell.caption;
+        char letter = '?';
+        if (role == CellRole::Task) {
+            if (hasText && !solved && !wrong && colour == ColourRole::clBtnFace)
+                letter = 'S';
+            else if (caption.empty() && solved && !wrong &&
+                     colour == ColourRole::clInactiveCaption)
+                letter = 'M';
+        } else {
+            if (hasText && !solved && !wrong && colour == ColourRole::clInactiveCaption)
+                letter = 'S';
+            else if (caption.empty() && solved && !wrong && colour == ColourRole::clBtnFace)
+                letter = 'M';
+            else if (hasText && !solved && wrong && colour == ColourRole::clRed)
+                letter = 'R';
+            else if (caption.empty() && solved && wrong && colour == ColourRole::clRed)
+                letter = 'E';
+        }
+        held += letter;
+    }
+    return held;
+}
+
+// The chosen task's cell by its name in the rules' own table; "" while none is chosen.
+std::string ChosenName(PairTag selected)
+{
+    for (const RulesModel::Pair& pair : RulesModel::kPairs)
+        if (pair.tag == selected)
+            return pair.taskName;
+    return "";
+}
+
 struct Case {
     const char* name;
     std::vector<std::string> clicks;
@@ -101,6 +152,10 @@ const Case kCases[] = {
     {"done counter past 9",
      {"T2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2", "A2"}, "SMSSSS",
      "SMSSSS", "12", "0", 2},
+    {"a miss on a red answer leaves it red", {"T2", "A5", "A5"}, "SSSSSS", "SSSSRS", "0", "2", 2},
+    {"restart clears a matched-then-red answer", {"T3", "A3", "A3", "T1", "A3", "R"}, "SSSSSS",
+     "SSSSSS", "0", "0", 0},
+    {"a blank click keeps the choice", {"T5", "B", "A5"}, "SSSSMS", "SSSSMS", "1", "0", 5},
     {"error counter past 9",
      {"A1", "A2", "A3", "A4", "A5", "A6", "A1", "A2", "A3", "A4", "A5", "A6"}, "SSSSSS",
      "RRRRRR", "0", "12", 0},
@@ -126,11 +181,20 @@ TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
     EXPECT_EQ(std::to_string(game.DoneCount()), c.done);
     EXPECT_EQ(std::to_string(game.ErrorCount()), c.errors);
 
+    // What the game holds is what the pupil sees.
+    EXPECT_EQ(Held(game, CellRole::Task), c.tasks);
+    EXPECT_EQ(Held(game, CellRole::Answer), c.answers);
+    EXPECT_EQ(game.ChosenTask() ? std::string(game.ChosenTask()->name) : "", ChosenName(c.selected));
+
     // Blank cells never change.
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank) {
             EXPECT_EQ(view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::clWhite}))
                 << cell.name;
+            EXPECT_EQ(game.Caption(cell), "") << cell.name;
+            EXPECT_EQ(game.Colour(cell), ColourRole::clWhite) << cell.name;
+            EXPECT_FALSE(game.IsSolved(cell)) << cell.name;
+            EXPECT_FALSE(game.IsWrong(cell)) << cell.name;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/board_cell_widget.h"
 
 #include "controls/pixel_lines.h"
+#include "controls/press_keys.h"
 #include "controls/text_label.h"
 #include "controls/utf8.h"
 #include "desktop/appearance/colours.h"
@@ -82,19 +83,15 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
 
 void BoardCellWidget::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (IsPressKey(*event)) {
         // A held key repeats; the press acts once.
         if (!event->isAutoRepeat())
             press();
         event->accept();
         return;
-    default:
-        // Arrows and the rest go to the board.
-        QWidget::keyPressEvent(event);
     }
+    // Arrows and the rest go to the board.
+    QWidget::keyPressEvent(event);
 }
 
 void BoardCellWidget::focusInEvent(QFocusEvent* event)

@@ -5,15 +5,6 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-std::size_t GridIndex(int row, int column)
-{
-    return static_cast<std::size_t>(row) * CardSet::kColumns + static_cast<std::size_t>(column);
-}
-
-}  // namespace
-
 BoardFrame::BoardFrame(QWidget* parent)
     : FrameBox(QStringLiteral("GB3"), Layout::kBoardFrame, parent)
 {
@@ -22,7 +13,7 @@ BoardFrame::BoardFrame(QWidget* parent)
     const auto cells = CardSet::Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells_[i] = new BoardCellWidget(cells[i], this);
-        grid_[GridIndex(cells[i].row, cells[i].column)] = cells_[i];
+        grid_[CardSet::GridIndex(cells[i].row, cells[i].column)] = cells_[i];
         connect(cells_[i], &BoardCellWidget::clicked, this, &BoardFrame::cellClicked);
         connect(cells_[i], &BoardCellWidget::focusEntered, this, &BoardFrame::SetTabStop);
     }
@@ -31,13 +22,12 @@ BoardFrame::BoardFrame(QWidget* parent)
 
 BoardCellWidget& BoardFrame::widgetFor(const BoardCell& cell) const
 {
-    // Cells are the card set's own records, so their place in the table is their index.
-    return *cells_[static_cast<std::size_t>(&cell - CardSet::Cells().data())];
+    return *cells_[CardSet::IndexOf(cell)];
 }
 
 BoardCellWidget& BoardFrame::cellAt(int row, int column) const
 {
-    return *grid_[GridIndex(row, column)];
+    return *grid_[CardSet::GridIndex(row, column)];
 }
 
 void BoardFrame::setCellsTakeFocus(bool take)

@@ -30,15 +30,8 @@ struct ScanBoard {
     PairTag chosenTask = 0;
     bool helpShown = false;
 
-    Cell& at(int row, int column) { return cells[Index(row, column)]; }
-    const Cell& at(int row, int column) const { return cells[Index(row, column)]; }
-
-private:
-    static std::size_t Index(int row, int column)
-    {
-        return static_cast<std::size_t>(row) * CardSet::kColumns +
-               static_cast<std::size_t>(column);
-    }
+    Cell& at(int row, int column) { return cells[CardSet::GridIndex(row, column)]; }
+    const Cell& at(int row, int column) const { return cells[CardSet::GridIndex(row, column)]; }
 };
 
 // The order in which a switch's scan visits what can be pressed, laid out for the fewest
