@@ -8,10 +8,11 @@
 
 // A fresh drill window, opened as the program opens it (with the command line's options) and
 // shown, exposed and active, as a pupil finds it on start; nullptr if the platform never showed or
-// activated it.
-inline std::unique_ptr<MainWindow> ShownWindow(const StartOptions& options = {})
+// activated it. A scan (options.scan) runs on the time given, the program's own if none is.
+inline std::unique_ptr<MainWindow> ShownWindow(const StartOptions& options = {},
+                                               ScanTime time = {})
 {
-    auto window = OpenDrillWindow(options);
+    auto window = OpenDrillWindow(options, std::move(time));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

@@ -49,6 +49,14 @@ void BoardCellWidget::setColour(ColourRole colour)
     emit colourChanged(previous);
 }
 
+void BoardCellWidget::setChosenMark(bool shown)
+{
+    if (shown == chosenMark_)
+        return;
+    chosenMark_ = shown;
+    update();
+}
+
 void BoardCellWidget::press()
 {
     if (cell_.role != CellRole::Blank && !isCovered())
@@ -68,6 +76,13 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
     FillOutline(painter, rect(), FrameLineColour());
+    if (chosenMark_) {
+        // A solid triangle in the top-left corner, clear of the text, in the text's colour, which
+        // reads on every cell colour.
+        const QColor mark = ColourOf(ColourRole::clWindowText);
+        for (int row = 0; row < kChosenMarkSize; ++row)
+            FillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
+    }
     if (hasFocus()) {
         // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
         // cell colour, red included, and clear of the text.

@@ -5,6 +5,7 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "play/button_focus_ring.h"
 
@@ -13,6 +14,7 @@
 
 KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window),
+      window_(window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
       panel_(*window.helpPanel()),
@@ -22,6 +24,7 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
+    connect(&window, &MainWindow::pressed, this, &KeyboardPlay::UpdateChosenMark);
 }
 
 void KeyboardPlay::setOn(bool on)
@@ -45,9 +48,23 @@ void KeyboardPlay::Apply()
     board_.setCellsTakeFocus(on);
     buttonRing_->setShown(on);
     UpdatePanelStops();
+    UpdateChosenMark();
     if (on)
         OrderTabChain();
     RescueFocus();
+}
+
+void KeyboardPlay::UpdateChosenMark()
+{
+    const BoardCell* task = WaitingTask(window_.game());
+    BoardCellWidget* chosen = on_ && task != nullptr ? &board_.widgetFor(*task) : nullptr;
+    if (chosen == marked_)
+        return;
+    if (marked_ != nullptr)
+        marked_->setChosenMark(false);
+    marked_ = chosen;
+    if (marked_ != nullptr)
+        marked_->setChosenMark(true);
 }
 
 void KeyboardPlay::OrderTabChain()

@@ -4,7 +4,8 @@
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
-#include "controls/text_label.h"
+#include "controls/press_keys.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
 #include <QAccessible>
@@ -14,33 +15,36 @@
 #include <QPushButton>
 
 SwitchScanning::SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time)
-    : QObject(&window), window_(window), settings_(settings), time_(std::move(time))
+    : QObject(&window),
+      window_(window),
+      settings_(settings),
+      time_(std::move(time)),
+      assistiveTechnology_(QAccessible::isActive())
 {
+    QAccessible::installActivationObserver(this);
     // The switch's keys, wherever the focus is in the window; clicks; the window's activation.
     QCoreApplication::instance()->installEventFilter(this);
     if (window_.isActiveWindow())
         Begin();
 }
 
+SwitchScanning::~SwitchScanning() { QAccessible::removeActivationObserver(this); }
+
+void SwitchScanning::accessibilityActiveChanged(bool active) { assistiveTechnology_ = active; }
+
 ScanBoard SwitchScanning::Board() const
 {
     ScanBoard board;
-    const BoardFrame& frame = *window_.board();
-    for (int row = 0; row < CardSet::kRows; ++row) {
-        for (int column = 0; column < CardSet::kColumns; ++column) {
-            const BoardCellWidget& widget = frame.cellAt(row, column);
-            ScanBoard::Cell& cell = board.at(row, column);
-            cell.role = widget.cell().role;
-            cell.tag = widget.cell().tag;
-            cell.hasText = widget.label() != nullptr && !widget.label()->text().isEmpty();
-            cell.covered = CoveredInPart(widget);
-        }
+    const MatchingGame& game = window_.game();
+    for (const BoardCell* place : CardSet::RowByRow()) {
+        ScanBoard::Cell& cell = board.at(place->row, place->column);
+        cell.role = place->role;
+        cell.tag = place->tag;
+        cell.hasText = place->role != CellRole::Blank && !game.IsSolved(*place);
+        cell.covered = CoveredInPart(window_.board()->widgetFor(*place));
     }
-    if (const BoardCell* task = CardSet::TaskFor(window_.game().SelectedTag())) {
-        const TextLabel* label = frame.widgetFor(*task).label();
-        if (label != nullptr && !label->text().isEmpty())
-            board.chosenTask = task->tag;
-    }
+    if (const BoardCell* task = WaitingTask(game))
+        board.chosenTask = task->tag;
     board.helpShown = window_.helpPanel()->isShown();
     return board;
 }
@@ -143,7 +147,7 @@ void SwitchScanning::AfterPress()
         Pause();
         return;
     }
-    if (!QAccessible::isActive()) {
+    if (!assistiveTechnology_) {
         Begin();
         return;
     }
@@ -192,14 +196,10 @@ void SwitchScanning::Pause()
 
 std::optional<SwitchScanning::Role> SwitchScanning::RoleOf(const QKeyEvent& key) const
 {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!IsPlainPressKey(key))
         return std::nullopt;
-    switch (key.key()) {
-    case Qt::Key_Space: return Timed() ? Role::Press : Role::Move;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Role::Press;
-    default: return std::nullopt;
-    }
+    // With two switches, Space moves and the Enter keys press.
+    return Timed() || key.key() != Qt::Key_Space ? Role::Press : Role::Move;
 }
 
 bool SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)

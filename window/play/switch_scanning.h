@@ -4,6 +4,7 @@
 #include "play/scan_settings.h"
 #include "play/scan_time.h"
 
+#include <QAccessible>
 #include <QObject>
 
 #include <array>
@@ -35,10 +36,15 @@ class QWidget;
 //   - The scan pauses while the window is not active and begins again when it is.
 //
 // The board must take the keyboard focus (KeyboardPlay kept on).
-class SwitchScanning : public QObject {
+class SwitchScanning : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time);
+    ~SwitchScanning() override;
+    SwitchScanning(const SwitchScanning&) = delete;
+    SwitchScanning& operator=(const SwitchScanning&) = delete;
+
+    void accessibilityActiveChanged(bool active) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,4 +86,6 @@ private:
     bool firstPause_ = false;
     // Two switches, with an assistive technology: the next move begins the scan again.
     bool holding_ = false;
+    // An assistive technology is active (Qt says so as it comes and goes).
+    bool assistiveTechnology_ = false;
 };

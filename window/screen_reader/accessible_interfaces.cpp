@@ -7,6 +7,7 @@
 #include "controls/push_button.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/press_echo_guard.h"
 
@@ -103,6 +104,12 @@ public:
         QAccessible::State s = ProgramWidgetAccessible::state();
         if (cell()->isCovered())
             s.invisible = true;
+        // The chosen task, until its pair is matched: selected, as its mark shows it.
+        const auto* window = qobject_cast<const MainWindow*>(cell()->window());
+        if (window != nullptr && cell()->cell().role == CellRole::Task) {
+            s.selectable = true;
+            s.selected = WaitingTask(window->game()) == &cell()->cell();
+        }
         return s;
     }
 

@@ -5,6 +5,7 @@
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/accessible_interfaces.h"
 #include "screen_reader/accessible_notice.h"
@@ -108,12 +109,44 @@ private:
     QPointer<BoardCellWidget> held_;
 };
 
+// The chosen task is the selected cell: told as it becomes so and as it stops being so (matched,
+// another task chosen, the game started again).
+class ChosenTaskNotices : public QObject {
+public:
+    explicit ChosenTaskNotices(MainWindow& window) : QObject(&window), window_(window)
+    {
+        connect(&window_, &MainWindow::pressed, this, &ChosenTaskNotices::Pressed);
+    }
+
+private:
+    void Pressed()
+    {
+        const BoardCell* chosen = WaitingTask(window_.game());
+        if (chosen == told_)
+            return;
+        for (const BoardCell* cell : {told_, chosen}) {
+            if (cell == nullptr || !AccessibleNoticesListened())
+                continue;
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(&window_.board()->widgetFor(*cell), changed);
+            SendAccessibleNotice(event);
+        }
+        told_ = chosen;
+    }
+
+    MainWindow& window_;
+    const BoardCell* told_ = nullptr;
+};
+
 }  // namespace
 
 KeyboardPlay& AttachScreenReaderLayer(MainWindow& window)
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(&window);
+    // Before the spoken results: the choice is told as a state before the result is said.
+    new ChosenTaskNotices(window);
     auto* results = new SpokenResults(window);
     auto* names = new CellNameNotices(*results, &window);
     for (const BoardCell& cell : CardSet::Cells()) {
