@@ -30,11 +30,17 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(); }
 
+    // Where the screen-reader layer's notices go: to Qt, unless a test keeps them.
+    virtual std::shared_ptr<AccessibleNotices> Notices() const
+    {
+        return std::make_shared<QtAccessibleNotices>();
+    }
+
     // A fresh window in place of the one open.
     void OpenWindow(const StartOptions& options = {})
     {
         window.reset();
-        window = ShownWindow(options);
+        window = ShownWindow(options, Notices());
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
     }

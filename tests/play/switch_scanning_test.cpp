@@ -9,7 +9,6 @@
 #include "controls/score_column.h"
 #include "exercise/card_set.h"
 #include "main/main_window.h"
-#include "screen_reader/accessible_notice.h"
 #include "shown_window.h"
 #include "stepped_timer.h"
 
@@ -67,7 +66,7 @@ protected:
     {
         window.reset();
         SteppedTime time;
-        window = ShownWindow(options, time.Make());
+        window = ShownWindow(options, std::make_shared<QtAccessibleNotices>(), time.Make());
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
         timer = time.timer;

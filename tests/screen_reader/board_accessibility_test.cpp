@@ -5,7 +5,8 @@
 #include "controls/help_panel.h"
 #include "desktop/appearance/colours.h"
 #include "screen_reader/accessible_interfaces.h"
-#include "screen_reader/accessible_notice.h"
+#include "recorded_notices.h"
+#include "screen_reader/spoken_words.h"
 
 #include <set>
 #include <sstream>
@@ -13,8 +14,8 @@
 
 namespace {
 
-const std::string kSolved = AccessibleText::kSolved;
-const std::string kWrong = AccessibleText::kWrong;
+const std::string kSolved = SpokenWords::kSolved;
+const std::string kWrong = SpokenWords::kWrong;
 
 using BoardAccessibilityTest = WindowTest;
 
@@ -217,10 +218,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
     }
-    void TearDown() override { SetAccessibleNoticeHandler(previous_); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
+    {
+        return std::make_shared<RecordedNotices>(Record);
+    }
 
     static std::set<QObject*> Objects(QAccessible::Event type)
     {
@@ -240,8 +243,6 @@ protected:
         return names;
     }
 
-private:
-    AccessibleNoticeHandler previous_ = nullptr;
 };
 
 TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)

@@ -7,7 +7,8 @@
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
 #include "desktop/appearance/colours.h"
-#include "screen_reader/accessible_notice.h"
+#include "recorded_notices.h"
+#include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -73,14 +76,13 @@ class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        previous_ = SetAccessibleNoticeHandler(Record);
         notices.clear();
         WindowTest::SetUp();
     }
-    void TearDown() override
+    void TearDown() override { QAccessible::setActive(false); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
     {
-        QAccessible::setActive(false);
-        SetAccessibleNoticeHandler(previous_);
+        return std::make_shared<RecordedNotices>(Record);
     }
 
     // A screen reader starts (or stops) while the program runs.
@@ -109,8 +111,6 @@ protected:
         ASSERT_TRUE(window->helpPanel()->isShown());
     }
 
-private:
-    AccessibleNoticeHandler previous_ = nullptr;
 };
 
 // --- The focus chain ---------------------------------------------------------------------------
@@ -768,6 +768,47 @@ TEST_F(ScreenReaderTest, TheChosenTaskIsTheSelectedCell)
     EXPECT_FALSE(selected(Task(3))) << "«Повторить»";
     EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(3)});
 }
+
+// What the screen shows of the window now, as last painted: unlike grab(), which paints the window
+// afresh, a control that was not repainted shows as it was.
+QImage OnScreen(const MainWindow& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The focused button's ring shows on screen while a screen reader runs, and only then: repainted
+// when it comes, gone when it goes, without anything else repainting the button.
+TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnScreen)
+{
+    QPushButton* help = window->scoreColumn()->helpButton();
+    help->setFocus(Qt::TabFocusReason);
+    QTest::mouseMove(handle, Centre(window->board()));
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    ASSERT_TRUE(help->hasFocus());
+    // The middle of the button's left edge, where the ring runs two pixels wide.
+    const QPoint edge = help->mapTo(window.get(), QPoint(0, help->height() / 2));
+    const QRgb ring = ColourOf(ColourRole::clWindowText).rgb();
+    const auto seen = [&] {
+        const QImage screen = OnScreen(*window);
+        return std::pair{screen.pixel(edge), screen.pixel(edge + QPoint(1, 0))};
+    };
+    const auto plain = seen();
+    ASSERT_NE(plain, (std::pair{ring, ring})) << "the style's own edge is the ring's colour";
+
+    SetScreenReader(true);
+    settle();
+    EXPECT_EQ(seen(), (std::pair{ring, ring})) << "the ring did not come with the screen reader";
+
+    SetScreenReader(false);
+    settle();
+    EXPECT_EQ(seen(), plain) << "the ring stayed after the screen reader went";
+}
+
 
 TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
 {

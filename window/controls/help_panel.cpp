@@ -11,9 +11,9 @@
 HelpPanel::HelpPanel(QWidget* parent)
     : FrameBox(QStringLiteral("GroupBox29"), Layout::kHelpPanel, parent)
 {
-    auto* heading = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
+    heading_ = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
                                   FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
-    heading->setText(QString::fromUtf8(Layout::kHelpHeadingText));
+    heading_->setText(QString::fromUtf8(Layout::kHelpHeadingText));
     helpText_ = new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
                                 QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
                                 Layout::kHelpTextLinePitch, this);
@@ -21,6 +21,8 @@ HelpPanel::HelpPanel(QWidget* parent)
                               QString::fromUtf8(Layout::kCloseCaption), this);
     connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
 }
+
+std::array<QWidget*, 3> HelpPanel::parts() const { return {heading_, helpText_, closeButton_}; }
 
 void HelpPanel::setShown(bool shown)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "controls/frame_box.h"
+#include "controls/push_button.h"
 
-class QPushButton;
+#include <array>
+
+
+class TextLabel;
 class WrappedText;
 
 // The instructions, laid over the left of the board. Shown and hidden by its width alone: hidden,
@@ -14,8 +18,10 @@ public:
 
     void setShown(bool shown);
     bool isShown() const { return width() > 0; }
-    QPushButton* closeButton() const { return closeButton_; }
+    PushButton* closeButton() const { return closeButton_; }
     WrappedText* helpText() const { return helpText_; }
+    // Every control in the panel, in the order it lays them out: heading, text, "закрыть".
+    std::array<QWidget*, 3> parts() const;
 
 signals:
     // Whenever the panel goes from hidden to shown or back.
@@ -25,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPushButton* closeButton_ = nullptr;
+    TextLabel* heading_ = nullptr;
+    PushButton* closeButton_ = nullptr;
     WrappedText* helpText_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "controls/push_button.h"
 
 #include "controls/frame_box.h"
+#include "controls/pixel_lines.h"
 #include "desktop/appearance/colours.h"
 #include "desktop/appearance/fonts.h"
 #include "layout/layout_rect.h"
@@ -22,6 +23,15 @@ bool PushButton::event(QEvent* event)
     return handled;
 }
 
+void PushButton::setFocusRingShown(bool shown)
+{
+    if (shown == focusRingShown_)
+        return;
+    focusRingShown_ = shown;
+    if (hasFocus())
+        update();
+}
+
 void PushButton::paintEvent(QPaintEvent* event)
 {
     // Buttons stand on plain frames (nothing else lies under them), so the frame's fill is all
@@ -32,9 +42,15 @@ void PushButton::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::clWhite));
     }
     QPushButton::paintEvent(event);
+    if (!focusRingShown_ || !hasFocus())
+        return;
+    QPainter painter(this);
+    const QColor ring = ColourOf(ColourRole::clWindowText);
+    for (int inset = 0; inset < kFocusRingWidth; ++inset)
+        FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), ring);
 }
 
-QPushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
+PushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
                         const QString& caption, QWidget* parent)
 {
     auto* button = new PushButton(caption, parent);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/frame_box.h"
+#include "controls/push_button.h"
 
 class CounterPanel;
-class QPushButton;
 
 // The strip at the right: help box with the owl, the two counters, Repeat and Exit.
 class ScoreColumn : public FrameBox {
@@ -17,14 +17,14 @@ public:
     // The counters: Panel1 counts the solved pairs, Panel2 the wrong answers.
     CounterPanel* donePanel() const { return donePanel_; }
     CounterPanel* errorPanel() const { return errorPanel_; }
-    QPushButton* helpButton() const { return helpButton_; }
-    QPushButton* repeatButton() const { return repeatButton_; }
-    QPushButton* exitButton() const { return exitButton_; }
+    PushButton* helpButton() const { return helpButton_; }
+    PushButton* repeatButton() const { return repeatButton_; }
+    PushButton* exitButton() const { return exitButton_; }
 
 private:
     CounterPanel* donePanel_ = nullptr;
     CounterPanel* errorPanel_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* repeatButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
+    PushButton* helpButton_ = nullptr;
+    PushButton* repeatButton_ = nullptr;
+    PushButton* exitButton_ = nullptr;
 };

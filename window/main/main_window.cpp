@@ -9,6 +9,7 @@
 #include "desktop/window_keeping/fixed_window.h"
 #include "desktop/window_keeping/stays_above.h"
 #include "layout/window_layout.h"
+#include "main/event_watcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,12 +28,15 @@ MainWindow::MainWindow(QWidget* parent)
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowPalette();
+    // The window's one application-wide filter: it follows the palette and hands every event on
+    // to the watchers.
     QCoreApplication::instance()->installEventFilter(this);
 
-    // Created in this order so that the help panel lies above the board.
     scoreColumn_ = new ScoreColumn(this);
     board_ = new BoardFrame(this);
     helpPanel_ = new HelpPanel(this);
+    // Shown, the help panel lies over the board.
+    helpPanel_->raise();
 
     connect(board_, &BoardFrame::cellClicked, this, &MainWindow::CellClicked);
     connect(scoreColumn_->helpButton(), &QPushButton::clicked, this, &MainWindow::HelpClicked);
@@ -74,7 +78,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == QCoreApplication::instance() &&
         event->type() == QEvent::ApplicationPaletteChange)
         FollowPalette();
-    return QWidget::eventFilter(watched, event);
+    // Every watcher sees the event, also when one before it has taken it. A copy, as a watcher may
+    // add another.
+    bool taken = false;
+    const std::vector<QPointer<EventWatcher>> watchers = watchers_;
+    for (const QPointer<EventWatcher>& watcher : watchers) {
+        if (watcher)
+            taken = watcher->watchEvent(watched, event) || taken;
+    }
+    return taken || QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::watchEvents(EventWatcher& watcher)
+{
+    std::erase_if(watchers_, [](const QPointer<EventWatcher>& w) { return w.isNull(); });
+    watchers_.emplace_back(&watcher);
+}
+
+void MainWindow::routeCellActions(std::function<void(BoardCellWidget&)> route)
+{
+    cellActionRoute_ = std::move(route);
+}
+
+void MainWindow::pressByAction(BoardCellWidget& cell)
+{
+    if (cellActionRoute_)
+        cellActionRoute_(cell);
+    else
+        cell.press();
 }
 
 void MainWindow::CellClicked(const BoardCell& cell)

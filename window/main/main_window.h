@@ -4,9 +4,15 @@
 #include "exercise/matching_game.h"
 #include "exercise/press_report.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class BoardCellWidget;
 class BoardFrame;
+class EventWatcher;
 class HelpPanel;
 class ScoreColumn;
 
@@ -19,10 +25,20 @@ class MainWindow : public QWidget, public BoardView {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
+    // The game, which keeps the board: every reader of the board's state reads it here.
     const MatchingGame& game() const { return game_; }
     BoardFrame* board() const { return board_; }
     ScoreColumn* scoreColumn() const { return scoreColumn_; }
     HelpPanel* helpPanel() const { return helpPanel_; }
+
+    // The watcher hears every event of the application from now on, beside the other watchers
+    // and whatever order they came in (EventWatcher); it is the window's, and stops with it.
+    void watchEvents(EventWatcher& watcher);
+
+    // An assistive technology's press action on a cell: the cell's own press, unless the action is
+    // routed elsewhere (the screen-reader layer keeps a screen reader's click from counting twice).
+    void pressByAction(BoardCellWidget& cell);
+    void routeCellActions(std::function<void(BoardCellWidget&)> route);
 
     // BoardView
     void SetCellCaption(const BoardCell& cell, std::string_view text) override;
@@ -52,5 +68,7 @@ private:
     ScoreColumn* scoreColumn_ = nullptr;
     BoardFrame* board_ = nullptr;
     HelpPanel* helpPanel_ = nullptr;
+    std::vector<QPointer<EventWatcher>> watchers_;
+    std::function<void(BoardCellWidget&)> cellActionRoute_;
     MatchingGame game_{*this};
 };

@@ -6,8 +6,8 @@
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
 #include "exercise/waiting_task.h"
+#include "controls/push_button.h"
 #include "main/main_window.h"
-#include "play/button_focus_ring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,10 +17,7 @@ KeyboardPlay::KeyboardPlay(MainWindow& window)
       window_(window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
-      panel_(*window.helpPanel()),
-      buttonRing_(new ButtonFocusRing({column_.helpButton(), column_.repeatButton(),
-                                       column_.exitButton(), panel_.closeButton()},
-                                      this))
+      panel_(*window.helpPanel())
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
@@ -46,7 +43,9 @@ void KeyboardPlay::Apply()
         return;
     on_ = on;
     board_.setCellsTakeFocus(on);
-    buttonRing_->setShown(on);
+    for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
+                               panel_.closeButton()})
+        button->setFocusRingShown(on);
     UpdatePanelStops();
     UpdateChosenMark();
     if (on)

@@ -4,7 +4,6 @@
 
 class BoardCellWidget;
 class BoardFrame;
-class ButtonFocusRing;
 class HelpPanel;
 class MainWindow;
 class ScoreColumn;
@@ -17,7 +16,7 @@ class ScoreColumn;
 //   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
 //   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
 //     focus inside it goes back to "?", so the focus is never on something that cannot be seen;
-//   - the focused push button shows a ring as plain as the cells' (ButtonFocusRing);
+//   - the focused push button shows a ring as plain as the cells' (PushButton::setFocusRingShown);
 //   - the chosen task shows its mark until its pair is matched or the game starts again, so that
 //     the pupil need not remember it while the focus is on the answers.
 class KeyboardPlay : public QObject {
@@ -25,11 +24,10 @@ class KeyboardPlay : public QObject {
 public:
     explicit KeyboardPlay(MainWindow& window);
 
-    // The screen-reader mode's switch: on while an assistive technology is active.
+    // On while asked to: while an assistive technology is active.
     void setOn(bool on);
     // On for the whole run whatever setOn says (the program started for keyboard play).
     void keepOn();
-    bool isOn() const { return on_; }
 
 private:
     void Apply();
@@ -45,7 +43,6 @@ private:
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;
-    ButtonFocusRing* buttonRing_ = nullptr;
     BoardCellWidget* marked_ = nullptr;
     bool requested_ = false;
     bool kept_ = false;

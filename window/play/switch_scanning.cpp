@@ -8,29 +8,22 @@
 #include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
 SwitchScanning::SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time)
-    : QObject(&window),
+    : EventWatcher(&window),
       window_(window),
       settings_(settings),
-      time_(std::move(time)),
-      assistiveTechnology_(QAccessible::isActive())
+      time_(std::move(time))
 {
-    QAccessible::installActivationObserver(this);
     // The switch's keys, wherever the focus is in the window; clicks; the window's activation.
-    QCoreApplication::instance()->installEventFilter(this);
+    window_.watchEvents(*this);
     if (window_.isActiveWindow())
         Begin();
 }
-
-SwitchScanning::~SwitchScanning() { QAccessible::removeActivationObserver(this); }
-
-void SwitchScanning::accessibilityActiveChanged(bool active) { assistiveTechnology_ = active; }
 
 ScanBoard SwitchScanning::Board() const
 {
@@ -147,7 +140,7 @@ void SwitchScanning::AfterPress()
         Pause();
         return;
     }
-    if (!assistiveTechnology_) {
+    if (!resultsSpoken_) {
         Begin();
         return;
     }
@@ -231,7 +224,7 @@ bool SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)
     return true;
 }
 
-bool SwitchScanning::eventFilter(QObject* watched, QEvent* event)
+bool SwitchScanning::watchEvent(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -259,5 +252,5 @@ bool SwitchScanning::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "main/event_watcher.h"
 #include "play/scan_order.h"
 #include "play/scan_settings.h"
 #include "play/scan_time.h"
 
-#include <QAccessible>
-#include <QObject>
 
 #include <array>
 #include <chrono>
@@ -30,24 +29,21 @@ class QWidget;
 //   - A mouse click restarts the scan once the click has done what it does.
 //   - The press goes to what has the focus, wherever a helper may have moved it with Tab, the
 //     arrows or the mouse; "выход" is never pressed by a switch.
-//   - With an assistive technology active, the highlight stays on what was pressed for one pace
+//   - While a screen reader speaks the results, the highlight stays on what was pressed for one pace
 //     (with two switches, until the next move) so that the result is spoken before the next
 //     highlight.
 //   - The scan pauses while the window is not active and begins again when it is.
 //
 // The board must take the keyboard focus (KeyboardPlay kept on).
-class SwitchScanning : public QObject, public QAccessible::ActivationObserver {
+class SwitchScanning : public EventWatcher {
     Q_OBJECT
 public:
     SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time);
-    ~SwitchScanning() override;
-    SwitchScanning(const SwitchScanning&) = delete;
-    SwitchScanning& operator=(const SwitchScanning&) = delete;
 
-    void accessibilityActiveChanged(bool active) override;
+    // Whether each press's result is spoken (a screen reader runs): then the highlight waits.
+    void setResultsSpoken(bool spoken) { resultsSpoken_ = spoken; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool watchEvent(QObject* watched, QEvent* event) override;
 
 private:
     enum class Role { Move, Press };
@@ -86,6 +82,5 @@ private:
     bool firstPause_ = false;
     // Two switches, with an assistive technology: the next move begins the scan again.
     bool holding_ = false;
-    // An assistive technology is active (Qt says so as it comes and goes).
-    bool assistiveTechnology_ = false;
+    bool resultsSpoken_ = false;
 };

@@ -5,22 +5,21 @@
 #include "controls/frame_box.h"
 #include "controls/picture.h"
 #include "controls/push_button.h"
+#include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
 #include "exercise/waiting_task.h"
 #include "main/main_window.h"
-#include "screen_reader/press_echo_guard.h"
+#include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QStringList>
 
 namespace {
 
-// Where a cell's press action goes: the guard that keeps a screen reader's click from counting
-// twice, once the screen-reader layer has one.
-QPointer<PressEchoGuard> cellActionGuard;
+// The drill's window that a control belongs to; nullptr for a control outside one.
+MainWindow* WindowOf(const QWidget* widget) { return qobject_cast<MainWindow*>(widget->window()); }
 
 // True when nothing of the widget can be seen because it, or a frame it lies in, has no area
 // left: the help panel is hidden by setting its width to 0, which hides the texts in it too.
@@ -77,22 +76,14 @@ public:
     {
         switch (t) {
         case QAccessible::Name: {
-            if (!IsPlayable(*cell()))
-                return NameOr(QString::fromUtf8(AccessibleText::kBlank));
-            // A match empties the cell; its name still has to say something. A red cell says
-            // so in its name, which flat review reads as well as the focus and where-am-I.
-            const QString caption = cell()->label()->text();
-            if (caption.isEmpty())
-                return NameOr(QString::fromUtf8(AccessibleText::kSolved));
-            if (cell()->colour() == ColourRole::clRed)
-                return NameOr(caption + QString::fromUtf8(AccessibleText::kWrongSuffix));
-            return NameOr(caption);
+            // What the game holds of the cell, the one record of the board.
+            const MainWindow* window = WindowOf(cell());
+            return NameOr(window != nullptr ? CellName(window->game(), cell()->cell())
+                                            : QString());
         }
         case QAccessible::Description:
             // Where the cell is, for a pupil who moves about the board by keyboard.
-            return QString::fromUtf8(AccessibleText::kPlace)
-                .arg(cell()->cell().row + 1)
-                .arg(cell()->cell().column + 1);
+            return CellPlace(cell()->cell());
         default:
             return ProgramWidgetAccessible::text(t);
         }
@@ -127,9 +118,10 @@ public:
     {
         if (actionName != QAccessibleActionInterface::pressAction())
             return;
-        // A screen reader may press a cell that it has just clicked with the mouse.
-        if (cellActionGuard)
-            cellActionGuard->pressByAction(*cell());
+        // The window's route: a screen reader may press a cell that it has just clicked with the
+        // mouse.
+        if (MainWindow* window = WindowOf(cell()))
+            window->pressByAction(*cell());
         else
             cell()->press();
     }
@@ -143,7 +135,7 @@ private:
     BoardCellWidget* cell() const { return static_cast<BoardCellWidget*>(widget()); }
 };
 
-// A counter: named by the label that stands beside it in its box and by its count, as
+// A counter: named by the label that stands beside it in its box and by the game's count, as
 // "выполнено: 2", which is what every screen reader reads of a static text. It offers no value to
 // set or step: the game keeps the counts.
 class CounterAccessible : public ProgramWidgetAccessible {
@@ -156,7 +148,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return NameOr(BoxLabel() + QLatin1String(": ") + panel()->text());
+            return NameOr(Counted());
         return ProgramWidgetAccessible::text(t);
     }
 
@@ -170,13 +162,16 @@ public:
 private:
     CounterPanel* panel() const { return static_cast<CounterPanel*>(widget()); }
 
-    QString BoxLabel() const
+    QString Counted() const
     {
-        const QWidget* box = panel()->parentWidget();
-        if (!box)
+        const MainWindow* window = WindowOf(panel());
+        if (window == nullptr)
             return {};
-        const auto labels = box->findChildren<TextLabel*>(Qt::FindDirectChildrenOnly);
-        return labels.isEmpty() ? QString() : labels.first()->text();
+        if (panel() == window->scoreColumn()->donePanel())
+            return DoneCounted(window->game().DoneCount());
+        if (panel() == window->scoreColumn()->errorPanel())
+            return ErrorCounted(window->game().ErrorCount());
+        return {};
     }
 };
 
@@ -298,5 +293,3 @@ void InstallAccessibility()
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(MakeInterface);
 }
-
-void PressCellActionsThrough(PressEchoGuard& guard) { cellActionGuard = &guard; }

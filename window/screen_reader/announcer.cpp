@@ -1,6 +1,6 @@
 #include "screen_reader/announcer.h"
 
-#include "screen_reader/accessible_notice.h"
+#include "screen_reader/accessible_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -63,7 +63,8 @@ QAccessibleInterface* MakeNotificationInterface(const QString&, QObject* object)
 
 #endif
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+Announcer::Announcer(QWidget& window, std::shared_ptr<AccessibleNotices> notices)
+    : QObject(&window), window_(window), notices_(std::move(notices))
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(MakeNotificationInterface);
@@ -73,19 +74,19 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
 
 void Announcer::say(const QString& message)
 {
-    if (!AccessibleNoticesListened())
+    if (!notices_->listened())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window_, message);
     // The answer to the pupil's own press: said at once, over whatever was being said.
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    SendAccessibleNotice(event);
+    notices_->send(event);
 #else
     notification_->message = message;
     // The new name first, so that a screen reader that keeps names does not read the old one.
     QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
-    SendAccessibleNotice(renamed);
+    notices_->send(renamed);
     QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
-    SendAccessibleNotice(shown);
+    notices_->send(shown);
 #endif
 }

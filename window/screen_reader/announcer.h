@@ -4,6 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+class AccessibleNotices;
 class QWidget;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class SpokenNotification;
@@ -19,12 +22,13 @@ class SpokenNotification;
 class Announcer : public QObject {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget& window);
+    Announcer(QWidget& window, std::shared_ptr<AccessibleNotices> notices);
 
     void say(const QString& message);
 
 private:
     QWidget& window_;
+    std::shared_ptr<AccessibleNotices> notices_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     SpokenNotification* notification_ = nullptr;  // owned by the window
 #endif

@@ -1,16 +1,24 @@
 #include "screen_reader/press_echo_guard.h"
 
 #include "controls/board_cell_widget.h"
+#include "main/main_window.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStyleHints>
 
-PressEchoGuard::PressEchoGuard(QObject* parent) : QObject(parent)
+PressEchoGuard::PressEchoGuard(MainWindow& window) : EventWatcher(&window)
 {
-    // Every input event of the program passes here first, whichever widget it goes to.
-    QCoreApplication::instance()->installEventFilter(this);
+    // Every input event of the program passes here, whichever widget it goes to and whatever else
+    // takes it.
+    window.watchEvents(*this);
+    window.routeCellActions([guard = QPointer<PressEchoGuard>(this)](BoardCellWidget& cell) {
+        if (guard)
+            guard->pressByAction(cell);
+        else
+            cell.press();
+    });
 }
 
 BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
@@ -30,11 +38,11 @@ bool PressEchoGuard::Within(const QElapsedTimer& timer)
            timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
-bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
+bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
 {
     // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
     if (!watched->isWidgetType())
-        return QObject::eventFilter(watched, event);
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         BoardCellWidget* over = CellOf(watched);
@@ -68,7 +76,7 @@ bool PressEchoGuard::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 void PressEchoGuard::cellClicked(BoardCellWidget& cell)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "main/event_watcher.h"
+
 #include <QElapsedTimer>
-#include <QObject>
 
 class BoardCellWidget;
+class MainWindow;
 
 // Keeps one press of the pupil's from counting twice when a screen reader clicks a cell for the
 // pupil. Orca's "click" command clicks the mouse over the cell and, when it believes that the
@@ -19,18 +21,20 @@ class BoardCellWidget;
 // deliberate second press needs a new input: a key (Space, Enter; the screen reader's click key
 // makes a new click), a new mouse click, or a press once the time is up. So of such a pair only
 // the first acts, as only the first press of a double click does; any further press acts.
-class PressEchoGuard : public QObject {
+//
+// The guard is the window's: it watches the window's input (MainWindow::watchEvents) and takes the
+// window's cell actions (MainWindow::routeCellActions).
+class PressEchoGuard : public EventWatcher {
     Q_OBJECT
 public:
-    explicit PressEchoGuard(QObject* parent);
+    explicit PressEchoGuard(MainWindow& window);
 
     // A press through the cell's accessible action: acts unless it is the echo of a mouse click.
     void pressByAction(BoardCellWidget& cell);
     // The board reports every click, whatever made it.
     void cellClicked(BoardCellWidget& cell);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool watchEvent(QObject* watched, QEvent* event) override;
 
 private:
     // The cell (or its text) under a mouse event's receiver; nullptr if none.

@@ -7,35 +7,35 @@
 #include "controls/score_column.h"
 #include "exercise/waiting_task.h"
 #include "main/main_window.h"
-#include "screen_reader/accessible_interfaces.h"
-#include "screen_reader/accessible_notice.h"
-#include "play/keyboard_play.h"
 #include "screen_reader/press_echo_guard.h"
 #include "screen_reader/screen_reader_mode.h"
 #include "screen_reader/spoken_results.h"
+#include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 
+#include <array>
 #include <vector>
 
 namespace {
 
-void Notify(QObject* object, QAccessible::Event type)
+void Notify(AccessibleNotices& notices, QObject* object, QAccessible::Event type)
 {
-    if (!AccessibleNoticesListened())
+    if (!notices.listened())
         return;
     QAccessibleEvent event(object, type);
-    SendAccessibleNotice(event);
+    notices.send(event);
 }
 
 // The help panel and everything in it, then the cells it covers, reported shown or hidden with
 // the panel: a screen reader keeps what it has learnt of each object's state until told.
 class HelpPanelVisibility : public QObject {
 public:
-    HelpPanelVisibility(HelpPanel& panel, BoardFrame& board)
-        : QObject(&panel), panel_(panel), board_(board)
+    HelpPanelVisibility(HelpPanel& panel, BoardFrame& board,
+                        std::shared_ptr<AccessibleNotices> notices)
+        : QObject(&panel), panel_(panel), board_(board), notices_(std::move(notices))
     {
         connect(&panel_, &HelpPanel::shownChanged, this, &HelpPanelVisibility::ShownChanged);
     }
@@ -44,9 +44,9 @@ private:
     void ShownChanged(bool shown)
     {
         const QAccessible::Event panelEvent = shown ? QAccessible::ObjectShow : QAccessible::ObjectHide;
-        Notify(&panel_, panelEvent);
-        for (QWidget* child : panel_.findChildren<QWidget*>())
-            Notify(child, panelEvent);
+        Notify(*notices_, &panel_, panelEvent);
+        for (QWidget* part : panel_.parts())
+            Notify(*notices_, part, panelEvent);
 
         // Covered now that the panel shows; those covered until now once it hides.
         if (shown) {
@@ -57,55 +57,89 @@ private:
             }
         }
         for (BoardCellWidget* cell : covered_)
-            Notify(cell, shown ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            Notify(*notices_, cell, shown ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         if (!shown)
             covered_.clear();
     }
 
     HelpPanel& panel_;
     BoardFrame& board_;
+    std::shared_ptr<AccessibleNotices> notices_;
     std::vector<BoardCellWidget*> covered_;
 };
 
-// A cell's name changes with its text and when it turns red or back. While presses are answered
-// in speech, the change of the cell that has the focus (the one just pressed) is told once the
-// focus has moved on: a screen reader presents a change of the focused object by itself (Orca 48
-// does), and the spoken result has told it already. Every other change is told at once.
-class CellNameNotices : public QObject {
+// The names that change with a press: a cell's (its text gone, red or no longer red) and a
+// counter's (its count), read from the game once the window shows the press and compared with
+// what was told before. While presses are answered in speech, the change of the cell that has the
+// focus (the one just pressed) is told once the focus has moved on: a screen reader presents a
+// change of the focused object by itself (Orca 48 does), and the spoken result has told it
+// already. Every other change is told at once.
+class NameNotices : public QObject {
 public:
-    CellNameNotices(const SpokenResults& results, QObject* parent)
-        : QObject(parent), results_(results)
+    NameNotices(MainWindow& window, const SpokenResults& results,
+                std::shared_ptr<AccessibleNotices> notices)
+        : QObject(&window), window_(window), results_(results), notices_(std::move(notices))
     {
-        connect(qApp, &QApplication::focusChanged, this, &CellNameNotices::FocusChanged);
+        for (const BoardCell& cell : CardSet::Cells())
+            told_[CardSet::IndexOf(cell)] = CellName(window_.game(), cell);
+        toldDone_ = window_.game().DoneCount();
+        toldErrors_ = window_.game().ErrorCount();
+        connect(qApp, &QApplication::focusChanged, this, &NameNotices::FocusChanged);
     }
 
-    void changed(BoardCellWidget* cell)
+    void pressed()
+    {
+        const MatchingGame& game = window_.game();
+        for (const BoardCell& cell : CardSet::Cells()) {
+            QString name = CellName(game, cell);
+            QString& told = told_[CardSet::IndexOf(cell)];
+            if (name == told)
+                continue;
+            told = std::move(name);
+            Changed(&window_.board()->widgetFor(cell));
+        }
+        if (game.DoneCount() != toldDone_) {
+            toldDone_ = game.DoneCount();
+            Notify(*notices_, window_.scoreColumn()->donePanel(), QAccessible::NameChanged);
+        }
+        if (game.ErrorCount() != toldErrors_) {
+            toldErrors_ = game.ErrorCount();
+            Notify(*notices_, window_.scoreColumn()->errorPanel(), QAccessible::NameChanged);
+        }
+    }
+
+private:
+    void Changed(BoardCellWidget* cell)
     {
         if (results_.isOn() && cell->hasFocus()) {
             held_ = cell;
             return;
         }
-        Notify(cell, QAccessible::NameChanged);
+        Notify(*notices_, cell, QAccessible::NameChanged);
     }
 
-private:
     void FocusChanged(QWidget* old, QWidget*)
     {
         if (held_ == nullptr || old != held_)
             return;
-        // After the new focus has been told, so that the cell is no longer what the screen
-        // reader presents.
+        // After the new focus has been told (Qt tells it once this signal is done), so that the
+        // cell is no longer what the screen reader presents.
         QMetaObject::invokeMethod(
             this,
-            [cell = held_] {
+            [this, cell = held_] {
                 if (cell)
-                    Notify(cell, QAccessible::NameChanged);
+                    Notify(*notices_, cell, QAccessible::NameChanged);
             },
             Qt::QueuedConnection);
         held_ = nullptr;
     }
 
+    const MainWindow& window_;
     const SpokenResults& results_;
+    std::shared_ptr<AccessibleNotices> notices_;
+    std::array<QString, CardSet::kCellCount> told_;  // in card-set order
+    std::int32_t toldDone_ = 0;
+    std::int32_t toldErrors_ = 0;
     QPointer<BoardCellWidget> held_;
 };
 
@@ -113,7 +147,8 @@ private:
 // another task chosen, the game started again).
 class ChosenTaskNotices : public QObject {
 public:
-    explicit ChosenTaskNotices(MainWindow& window) : QObject(&window), window_(window)
+    ChosenTaskNotices(MainWindow& window, std::shared_ptr<AccessibleNotices> notices)
+        : QObject(&window), window_(window), notices_(std::move(notices))
     {
         connect(&window_, &MainWindow::pressed, this, &ChosenTaskNotices::Pressed);
     }
@@ -125,54 +160,43 @@ private:
         if (chosen == told_)
             return;
         for (const BoardCell* cell : {told_, chosen}) {
-            if (cell == nullptr || !AccessibleNoticesListened())
+            if (cell == nullptr || !notices_->listened())
                 continue;
             QAccessible::State changed;
             changed.selected = true;
             QAccessibleStateChangeEvent event(&window_.board()->widgetFor(*cell), changed);
-            SendAccessibleNotice(event);
+            notices_->send(event);
         }
         told_ = chosen;
     }
 
     MainWindow& window_;
+    std::shared_ptr<AccessibleNotices> notices_;
     const BoardCell* told_ = nullptr;
 };
 
 }  // namespace
 
-KeyboardPlay& AttachScreenReaderLayer(MainWindow& window)
+ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
+                                          std::shared_ptr<AccessibleNotices> notices)
 {
     // All owned by the window: they and their connections end with it.
-    auto* guard = new PressEchoGuard(&window);
+    auto* guard = new PressEchoGuard(window);
     // Before the spoken results: the choice is told as a state before the result is said.
-    new ChosenTaskNotices(window);
-    auto* results = new SpokenResults(window);
-    auto* names = new CellNameNotices(*results, &window);
+    new ChosenTaskNotices(window, notices);
+    auto* results = new SpokenResults(window, notices);
+    auto* names = new NameNotices(window, *results, notices);
     for (const BoardCell& cell : CardSet::Cells()) {
         BoardCellWidget* widget = &window.board()->widgetFor(cell);
-        QObject::connect(widget, &BoardCellWidget::captionChanged, names,
-                         [names, widget] { names->changed(widget); });
-        // Red is the one colour that a screen reader is told of (in the cell's name).
-        QObject::connect(widget, &BoardCellWidget::colourChanged, names,
-                         [names, widget](ColourRole previous) {
-                             if ((previous == ColourRole::clRed) !=
-                                 (widget->colour() == ColourRole::clRed))
-                                 names->changed(widget);
-                         });
         QObject::connect(widget, &BoardCellWidget::clicked, guard,
                          [guard, widget] { guard->cellClicked(*widget); });
     }
-    // A counter's name carries its count.
-    for (CounterPanel* panel :
-         {window.scoreColumn()->donePanel(), window.scoreColumn()->errorPanel()}) {
-        QObject::connect(panel, &CounterPanel::textChanged, guard,
-                         [panel] { Notify(panel, QAccessible::NameChanged); });
-    }
-    PressCellActionsThrough(*guard);
-    new HelpPanelVisibility(*window.helpPanel(), *window.board());
-
-    auto* keyboard = new KeyboardPlay(window);
-    new ScreenReaderMode(*keyboard, *results, &window);
-    return *keyboard;
+    // Once the window shows a press: first what changed, then what it did, in speech.
+    QObject::connect(&window, &MainWindow::pressed, results,
+                     [names, results](const PressReport& report) {
+                         names->pressed();
+                         results->answer(report);
+                     });
+    new HelpPanelVisibility(*window.helpPanel(), *window.board(), notices);
+    return *new ScreenReaderMode(*results, &window);
 }

@@ -1,20 +1,28 @@
 #pragma once
 
-class KeyboardPlay;
+#include "screen_reader/accessible_notices.h"
+
+#include <memory>
+
 class MainWindow;
+class ScreenReaderMode;
 
 // The screen-reader layer: attached to the window from outside, for as long as the window lives;
 // the controls and the window know nothing of it.
 //
-//   - tells an assistive technology that listens what changed where it cannot see: a cell's name
-//     (solved, red), a counter's count, the help panel and what it covers shown or hidden, so that
-//     a screen reader's picture of the window never goes stale; the focused cell's change once
-//     the focus has moved on, while presses are answered in speech (which tells it already);
-//   - keeps a screen reader's click on a cell from counting twice (PressEchoGuard);
-//   - has a cell's accessible press action go through that guard;
-//   - switches the screen-reader mode (KeyboardPlay, SpokenResults) on and off with the assistive
-//     technology (ScreenReaderMode).
+//   - tells an assistive technology what changed where it cannot see: a cell's name (solved, red)
+//     and a counter's count, read from the game after each press, and the help panel and what it
+//     covers shown or hidden, so that a screen reader's picture of the window never goes stale;
+//     the focused cell's change once the focus has moved on, while presses are answered in speech
+//     (which tells it already);
+//   - keeps a screen reader's click on a cell from counting twice (PressEchoGuard), the window's
+//     cell actions going through it;
+//   - answers presses in speech while an assistive technology is active (ScreenReaderMode,
+//     SpokenResults).
 //
-// Nothing is sent while none listens. Install the interfaces (InstallAccessibility) first.
-// Returns the layer's keyboard play, for the program to keep on when asked to (--keyboard).
-KeyboardPlay& AttachScreenReaderLayer(MainWindow& window);
+// Install the interfaces (InstallAccessibility) first. The notices go to Qt unless told otherwise.
+// Returns the layer's mode, which reports an assistive technology coming and going, for the
+// program to play by keyboard meanwhile.
+ScreenReaderMode& AttachScreenReaderLayer(
+    MainWindow& window,
+    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>());

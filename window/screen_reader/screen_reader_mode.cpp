@@ -1,11 +1,9 @@
 #include "screen_reader/screen_reader_mode.h"
 
-#include "play/keyboard_play.h"
 #include "screen_reader/spoken_results.h"
 
-ScreenReaderMode::ScreenReaderMode(KeyboardPlay& keyboard, SpokenResults& results,
-                                   QObject* parent)
-    : QObject(parent), keyboard_(keyboard), results_(results)
+ScreenReaderMode::ScreenReaderMode(SpokenResults& results, QObject* parent)
+    : QObject(parent), results_(results)
 {
     QAccessible::installActivationObserver(this);
     Apply(QAccessible::isActive());
@@ -17,6 +15,10 @@ void ScreenReaderMode::accessibilityActiveChanged(bool active) { Apply(active); 
 
 void ScreenReaderMode::Apply(bool active)
 {
-    keyboard_.setOn(active);
+    if (active == active_ && results_.isOn() == active)
+        return;
+    active_ = active;
+    // The keyboard play first, which moves the focus where it can be seen, then the speech.
+    emit activeChanged(active);
     results_.setOn(active);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screen_reader/accessible_notices.h"
+
+// Hands every notice that the screen-reader layer sends to a test's record function, as if an
+// assistive technology listened.
+class RecordedNotices : public AccessibleNotices {
+public:
+    using Record = void (*)(QAccessibleEvent* event);
+    explicit RecordedNotices(Record record) : record_(record) {}
+
+    bool listened() const override { return true; }
+    void send(QAccessibleEvent& event) override { record_(&event); }
+
+private:
+    Record record_;
+};
