@@ -254,6 +254,42 @@ TEST_P(FocusRingTest, PlainOnEveryButton)
     ExpectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
 }
 
+// WCAG 2.4.13 (focus appearance): the pixels the focus changes by 3 : 1 cover at least the area of
+// a line two pixels wide round the control (4 (w + h) - 16 pixels), on every cell colour and every
+// button.
+TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
+{
+    const auto expectArea = [&](QWidget& control, QWidget& elsewhere, const char* what) {
+        const QImage focused = Render(&control);
+        ASSERT_TRUE(control.hasFocus()) << what;
+        const QImage plain = Render(&elsewhere);
+        const QRect r(control.mapTo(window.get(), QPoint(0, 0)), control.size());
+        int changed = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (Contrast(focused.pixel(x, y), plain.pixel(x, y)) >= kRingContrast)
+                    ++changed;
+        const int perimeter = 4 * (r.width() + r.height()) - 16;
+        EXPECT_GE(changed, perimeter) << what << ": " << r.width() << "x" << r.height();
+    };
+    QWidget& help = *window->scoreColumn()->helpButton();
+    const BoardCell* blank =
+        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+    ASSERT_NE(blank, nullptr);
+    expectArea(Cell(*blank), help, "blank cell (white)");
+    expectArea(Cell(*CardSet::TaskFor(1)), help, "task (button face)");
+    expectArea(Cell(*CardLookup::AnswerFor(1)), help, "answer (inactive caption)");
+    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::AnswerFor(2)).press();
+    expectArea(Cell(*CardLookup::AnswerFor(2)), help, "wrong answer (red)");
+    const ScoreColumn& column = *window->scoreColumn();
+    expectArea(help, *column.repeatButton(), "«?»");
+    expectArea(*column.repeatButton(), help, "«Повторить»");
+    expectArea(*column.exitButton(), help, "«выход»");
+    column.helpButton()->click();
+    expectArea(*window->helpPanel()->closeButton(), *window->helpPanel()->helpText(), "«закрыть»");
+}
+
 // The chosen task's mark, drawn on a cell of each colour: a solid corner, unlike the ring, whose
 // every pixel stands out from the cell's colour by 3 : 1, in the corner clear of the text.
 TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)

@@ -84,15 +84,12 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
             FillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
     }
     if (hasFocus()) {
-        // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
-        // cell colour, red included, and clear of the text.
+        // A ring inside the outline, in the text's colour: plain to see on every cell colour, red
+        // included, and clear of the text. Three pixels wide, it covers more than a line two
+        // pixels wide round the whole cell would, as WCAG's focus appearance asks.
         const QColor mark = ColourOf(ColourRole::clWindowText);
-        FillOutline(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
-                    mark);
-        FillOutline(painter,
-                    rect().adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1,
-                                    -kFocusInset - 1),
-                    mark);
+        for (int inset = kFocusInset; inset < kFocusInset + kFocusRingWidth; ++inset)
+            FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), mark);
     }
 }
 

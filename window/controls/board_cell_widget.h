@@ -60,8 +60,9 @@ private:
     // A mouse event that reached the cell or its text; receiver: which of the two.
     void Track(QMouseEvent* event, const QWidget& receiver);
 
-    // How far the focus mark lies inside the cell's edge.
+    // How far the focus ring lies inside the cell's edge, and how wide it is.
     static constexpr int kFocusInset = 4;
+    static constexpr int kFocusRingWidth = 3;
 
     const BoardCell& cell_;
     ColourRole colour_;
