@@ -427,6 +427,16 @@ TEST_F(SwitchScanningTest, WithAScreenReaderTheResultComesBeforeTheNextHighlight
     timer->Advance(milliseconds(1));
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     EXPECT_EQ(timer->remaining(), 2 * kPace) << "then the first target's pause";
+    // A press while the result is told only brings the scan back: the solved answer, still lit,
+    // is not pressed again.
+    ASSERT_TRUE(StepTo("GroupBox76"));
+    Switch();
+    ASSERT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Highlighted(), "GroupBox76");
+    Later();
+    Switch();
+    EXPECT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Highlighted(), "GroupBox61");
     QAccessible::setActive(false);
 }
 

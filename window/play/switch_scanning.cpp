@@ -118,8 +118,9 @@ void SwitchScanning::Move()
 
 void SwitchScanning::Press()
 {
-    if (resting_) {
-        // Nobody was watching the scan: this press only brings it back.
+    if (resting_ || holding_) {
+        // Nobody was watching the scan, or the last press's result is still being told: this
+        // press only brings the scan back to its first target.
         Begin();
         return;
     }
@@ -147,11 +148,10 @@ void SwitchScanning::AfterPress()
     // The result is told as the press is played; a focus that moved on at once would be spoken
     // first. The highlight stays where it is for a while.
     resting_ = false;
+    holding_ = true;
     if (Timed()) {
         running_ = true;
         time_.timer->start(settings_.pace, [this] { Begin(); });
-    } else {
-        holding_ = true;
     }
 }
 

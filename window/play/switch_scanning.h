@@ -31,7 +31,7 @@ class QWidget;
 //     arrows or the mouse; "выход" is never pressed by a switch.
 //   - While a screen reader speaks the results, the highlight stays on what was pressed for one pace
 //     (with two switches, until the next move) so that the result is spoken before the next
-//     highlight.
+//     highlight; a press meanwhile only begins the scan again.
 //   - The scan pauses while the window is not active and begins again when it is.
 //
 // The board must take the keyboard focus (KeyboardPlay kept on).
@@ -80,7 +80,8 @@ private:
     bool running_ = false;
     bool resting_ = false;
     bool firstPause_ = false;
-    // Two switches, with an assistive technology: the next move begins the scan again.
+    // After a press whose result is spoken: the highlight stays on what was pressed until the
+    // pace has passed (one switch) or the next move (two); a press meanwhile presses nothing.
     bool holding_ = false;
     bool resultsSpoken_ = false;
 };
