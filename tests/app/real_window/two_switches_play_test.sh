@@ -3,8 +3,9 @@
 # and Enter to press, as a two-switch interface sends them, and no timer: the ring stands still
 # until Space. Each key goes once the screen shows where the last one put the ring; a switch is
 # pressed again 1.5 s after its last press at the earliest (a press within half a second of the
-# last one of the same switch counts as that one). The six pairs, then «Повторить», which the
-# scan offers first after the win; «выход» is never lit.
+# last one of the same switch counts as that one). The six pairs, one of them pressed with the
+# keypad's Enter, then «Повторить», which the scan offers first after the win; «выход» is never
+# lit.
 #
 #   3,2 : 0,4 (0,0)   0,084 : 0,04 (0,1)   2,4 : 0,12 (0,2)
 #   0,36 : 0,9 (1,0)  0,012 : 0,6 (1,1)    0,3248 : 0,016 (2,0)
@@ -27,13 +28,16 @@ fill_of() {  # shot row column
 rw_shot start
 task_colour=$(fill_of start 0 0)
 
-declare -A last_press=([space]=0 [Return]=0)
-# A switch pressed, 1.5 s after its last press at the earliest.
-switch() {  # space|Return
-    local wait_us=$((last_press[$1] + 1500000 - $(rw_now_us)))
+declare -A last_press=([move]=0 [press]=0)
+# A switch pressed, 1.5 s after its last press at the earliest: Space moves; Return and the
+# keypad's Enter press.
+switch() {  # space|Return|KP_Enter
+    local role=press
+    [[ "$1" == space ]] && role=move
+    local wait_us=$((last_press[$role] + 1500000 - $(rw_now_us)))
     ((wait_us > 0)) && sleep "$((wait_us / 1000000)).$(printf '%06d' $((wait_us % 1000000)))"
     rw_key "$1"
-    last_press[$1]=$(rw_now_us)
+    last_press[$role]=$(rw_now_us)
 }
 ringed=""
 ring_on() {  # row,column
@@ -77,7 +81,7 @@ switch Return
 play_pair 0,2 2,4 4,2
 switch Return
 play_pair 1,0 2,4
-switch Return
+switch KP_Enter
 play_pair 1,1 4,3 4,4
 switch Return
 play_pair 2,0 4,3
