@@ -5,33 +5,32 @@
 namespace {
 
 constexpr BoardCell Task(std::string_view name, int row, int column, PairTag tag,
-                         std::string_view label, std::string_view caption, int left, int width)
+                         std::string_view label, std::string_view caption, int left)
 {
-    return {name, row, column, CellRole::Task, tag, label, caption, left, width,
-            ColourRole::clBtnFace};
+    return {name, row, column, CellRole::Task, tag, label, caption, left, ColourRole::clBtnFace};
 }
 
 constexpr BoardCell Answer(std::string_view name, int row, int column, PairTag tag,
-                           std::string_view label, std::string_view caption, int left, int width)
+                           std::string_view label, std::string_view caption, int left)
 {
-    return {name, row, column, CellRole::Answer, tag, label, caption, left, width,
+    return {name, row, column, CellRole::Answer, tag, label, caption, left,
             ColourRole::clInactiveCaption};
 }
 
 constexpr BoardCell Blank(std::string_view name, int row, int column)
 {
-    return {name, row, column, CellRole::Blank, 0, {}, {}, 0, 0, ColourRole::clWhite};
+    return {name, row, column, CellRole::Blank, 0, {}, {}, 0, ColourRole::clWhite};
 }
 
 // Tasks in the staircase at the upper left, answers in the mirrored staircase at the lower right,
 // blanks between. The order is the creation order of the cells.
 constexpr std::array<BoardCell, CardSet::kCellCount> kCells{{
-    Task("GroupBox58", 0, 0, 1, "Label32", "3,2 : 0,4", 45, 69),
-    Task("GroupBox59", 1, 0, 4, "Label33", "0,36 : 0,9", 40, 80),
-    Task("GroupBox60", 2, 0, 6, "Label34", "0,3248 : 0,016", 17, 124),
-    Task("GroupBox61", 0, 1, 2, "Label35", "0,084 : 0,04", 25, 102),
-    Task("GroupBox62", 0, 2, 3, "Label36", "2,4 : 0,12", 40, 80),
-    Task("GroupBox63", 1, 1, 5, "Label37", "0,012 : 0,6", 34, 91),
+    Task("GroupBox58", 0, 0, 1, "Label32", "3,2 : 0,4", 45),
+    Task("GroupBox59", 1, 0, 4, "Label33", "0,36 : 0,9", 40),
+    Task("GroupBox60", 2, 0, 6, "Label34", "0,3248 : 0,016", 17),
+    Task("GroupBox61", 0, 1, 2, "Label35", "0,084 : 0,04", 25),
+    Task("GroupBox62", 0, 2, 3, "Label36", "2,4 : 0,12", 40),
+    Task("GroupBox63", 1, 1, 5, "Label37", "0,012 : 0,6", 34),
     Blank("GroupBox64", 0, 3),
     Blank("GroupBox65", 1, 2),
     Blank("GroupBox66", 2, 1),
@@ -43,12 +42,12 @@ constexpr std::array<BoardCell, CardSet::kCellCount> kCells{{
     Blank("GroupBox72", 3, 2),
     Blank("GroupBox73", 0, 4),
     Blank("GroupBox74", 4, 0),
-    Answer("GroupBox75", 3, 3, 2, "Label38", "2,1", 65, 27),
-    Answer("GroupBox76", 3, 4, 1, "Label39", "8", 75, 11),
-    Answer("GroupBox77", 2, 4, 4, "Label40", "0,4", 60, 27),
-    Answer("GroupBox78", 4, 3, 6, "Label41", "20,3", 60, 38),
-    Answer("GroupBox79", 4, 2, 3, "Label42", "20", 70, 22),
-    Answer("GroupBox80", 4, 4, 5, "Label43", "0,02", 60, 38),
+    Answer("GroupBox75", 3, 3, 2, "Label38", "2,1", 65),
+    Answer("GroupBox76", 3, 4, 1, "Label39", "8", 75),
+    Answer("GroupBox77", 2, 4, 4, "Label40", "0,4", 60),
+    Answer("GroupBox78", 4, 3, 6, "Label41", "20,3", 60),
+    Answer("GroupBox79", 4, 2, 3, "Label42", "20", 70),
+    Answer("GroupBox80", 4, 4, 5, "Label43", "0,02", 60),
     Blank("GroupBox81", 1, 4),
     Blank("GroupBox82", 4, 1),
 }};

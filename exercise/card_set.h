@@ -24,8 +24,7 @@ struct BoardCell {
     PairTag tag;                 // 1 to 6 for tasks and answers, 0 for blanks
     std::string_view labelName;  // the text control inside the cell, e.g. "Label32"
     std::string_view caption;    // the start text, UTF-8
-    int labelLeft;               // the text's left edge inside the cell
-    int labelWidth;              // the text's width in the original font
+    int labelLeft;               // the text's left edge inside the cell; it is as wide as it reads
     ColourRole startColour;
 };
 

@@ -393,7 +393,22 @@ TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
     };
     EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
 
-    Key(Qt::Key_Right);  // "8"
+    // Qt tells a screen reader of the new focus once the focus has moved, when the move is done:
+    // the red cell's new name must come after that, not while the focus is still moving (Orca 48
+    // would then speak the cell again, as the object it is leaving).
+    Key(Qt::Key_Right);  // "8", with the events that follow the key handled too
+    const int toldAfterKey = toldAbout(Answer(2));
+    EXPECT_GE(toldAfterKey, 0) << "never told";
+    // Moved directly, the focus moves at once and nothing else is handled meanwhile.
+    Click(window->scoreColumn()->repeatButton());
+    Task(1)->setFocus();
+    Key(Qt::Key_Space);
+    Answer(2)->setFocus();
+    notices.clear();
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    Answer(1)->setFocus();
+    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told before the move was done";
     QCoreApplication::processEvents();
     const int told = toldAbout(Answer(2));
     ASSERT_GE(told, 0) << "never told";
@@ -652,7 +667,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
 // --- One press, one count ------------------------------------------------------------------------
 
 struct EchoCase {
-    enum Step { Click, DoubleClick, Action, Wait, Key, ClickOtherCell };
+    // SlowClick, SlowAction: a press that the program takes longer than the double-click time to
+    // carry out (a busy accessibility bus, a loaded machine); the time between two presses is
+    // counted from the end of the one to the start of the next.
+    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, ClickOtherCell };
     const char* name;
     std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
     int errors;
@@ -663,6 +681,10 @@ const EchoCase kEchoes[] = {
      {EchoCase::Click, EchoCase::Action}, 1},
     {"an action press and then its echo as a click count once",
      {EchoCase::Action, EchoCase::Click}, 1},
+    {"an action press slow to carry out and then its echo as a click count once",
+     {EchoCase::SlowAction, EchoCase::Click}, 1},
+    {"a click slow to carry out and then its echo through the action count once",
+     {EchoCase::SlowClick, EchoCase::Action}, 1},
     {"a double click and its echo count once", {EchoCase::DoubleClick, EchoCase::Action}, 1},
     {"an action press after the double-click time counts",
      {EchoCase::Click, EchoCase::Wait, EchoCase::Action}, 2},
@@ -697,6 +719,12 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
         SetScreenReader(true);
         BoardCellWidget* answer = Answer(1);
         const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
+        bool slow = false;
+        QObject::connect(window.get(), &MainWindow::pressed, window.get(), [&slow, limit] {
+            if (slow)
+                QTest::qSleep(3 * limit / 2);
+            slow = false;
+        });
         QElapsedTimer sincePress;
         qint64 longestGap = 0;
         for (EchoCase::Step step : c.steps) {
@@ -707,17 +735,20 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
             }
             if (sincePress.isValid())
                 longestGap = std::max(longestGap, sincePress.elapsed());
-            sincePress.start();
+            slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
             switch (step) {
-            case EchoCase::Click: Click(answer); break;
+            case EchoCase::Click:
+            case EchoCase::SlowClick: Click(answer); break;
             case EchoCase::DoubleClick:
                 QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
                 break;
-            case EchoCase::Action: PressByAction(answer); break;
+            case EchoCase::Action:
+            case EchoCase::SlowAction: PressByAction(answer); break;
             case EchoCase::Key: Key(Qt::Key_Shift); break;
             case EchoCase::ClickOtherCell: Click(Answer(2)); break;
             case EchoCase::Wait: break;
             }
+            sincePress.start();
         }
         if (longestGap < limit / 3) {
             EXPECT_EQ(window->game().ErrorCount(), c.errors);

@@ -332,6 +332,22 @@ TEST_F(BoardTest, TypicalEventEndToEnd)
     EXPECT_EQ(ErrorText(), "1");
 }
 
+// Each text stands where the card set puts it, as wide as it reads, and ends inside its cell.
+TEST_F(BoardTest, EveryTextStandsAtItsPlaceInsideItsCell)
+{
+    for (const BoardCell& cell : CardSet::Cells()) {
+        if (cell.role == CellRole::Blank)
+            continue;
+        SCOPED_TRACE(std::string(cell.name));
+        const TextLabel* label = Cell(cell)->label();
+        const QRect where = label->geometry();
+        EXPECT_EQ(where.topLeft(), QPoint(cell.labelLeft, CardSet::kLabelTop));
+        EXPECT_EQ(where.width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GT(where.width(), 0);
+        EXPECT_LT(where.right(), Layout::kCellWidth);
+    }
+}
+
 TEST_F(BoardTest, MatchThroughTheTextOrTheEmptyPartIsTheSame)
 {
     Click(EmptyPart(Task(6)));

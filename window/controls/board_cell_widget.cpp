@@ -23,8 +23,8 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
         return;
 
     setCursor(Qt::PointingHandCursor);
-    const Layout::Rect labelRect{cell.labelLeft, CardSet::kLabelTop, cell.labelWidth,
-                                 CardSet::kLabelHeight};
+    // As wide as its text, which it takes next.
+    const Layout::Rect labelRect{cell.labelLeft, CardSet::kLabelTop, 0, CardSet::kLabelHeight};
     label_ = new TextLabel(
         FromUtf8(cell.labelName),
         labelRect, FontOf(Layout::kTextFont), ColourRole::clWindowText, this);

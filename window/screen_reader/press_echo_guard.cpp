@@ -81,6 +81,7 @@ bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
 
 void PressEchoGuard::cellClicked(BoardCellWidget& cell)
 {
+    // Heard after the window has played the click and shown it (the layer connects after it).
     if (releasedOver_ == &cell) {
         clicked_ = &cell;
         sinceRelease_.restart();
@@ -96,7 +97,11 @@ void PressEchoGuard::pressByAction(BoardCellWidget& cell)
     actionPressed_ = nullptr;
     if (echo)
         return;
+    cell.press();
+    // The echo is timed from the moment the press has been carried out, as a click is (the board
+    // reports it once the window shows it): however long the program took to answer the press
+    // (speech on a busy accessibility bus, a loaded machine), the screen reader's click has waited
+    // in the queue meanwhile and is no later for it.
     actionPressed_ = &cell;
     sinceAction_.restart();
-    cell.press();
 }
