@@ -197,6 +197,6 @@ ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
                          names->pressed();
                          results->answer(report);
                      });
-    new HelpPanelVisibility(*window.helpPanel(), *window.board(), notices);
+    new HelpPanelVisibility(*window.helpPanel(), *window.board(), std::move(notices));
     return *new ScreenReaderMode(*results, &window);
 }
