@@ -145,6 +145,22 @@ TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
     EXPECT_EQ(places.size(), 25U);
 }
 
+// By place: every place of the 5 x 5 board holds the cell whose row and column it is, and the
+// reading order visits each place once, row by row, left to right.
+TEST(CardSet, CellsByPlaceInReadingOrder)
+{
+    std::size_t index = 0;
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column, ++index) {
+            const BoardCell& cell = CardSet::At(row, column);
+            EXPECT_EQ(cell.row, row);
+            EXPECT_EQ(cell.column, column);
+            EXPECT_EQ(CardSet::RowByRow()[index], &cell);
+            EXPECT_EQ(&CardSet::Cells()[CardSet::IndexOf(cell)], &cell);
+        }
+    }
+}
+
 TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
 {
     std::string order;

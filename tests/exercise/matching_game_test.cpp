@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,16 @@ TEST(MatchingGame, StartShowsZeroCountersAndLeavesTheCellsAlone)
     EXPECT_EQ(view.calls, (std::vector<std::string>{"done 0", "errors 0"}));
 }
 
-TEST(MatchingGame, MatchFollowsTheStepsInOrder)
+// What the view is asked to show, each call once, in whatever order: within one click the order
+// does not show.
+std::multiset<std::string> Shown(const FakeBoardView& view)
+{
+    return {view.calls.begin(), view.calls.end()};
+}
+
+// The typical event: a match empties the pair's two texts, swaps their colours and shows the new
+// count, once each, and touches nothing else.
+TEST(MatchingGame, AMatchShowsItsPairAndTheCountOnly)
 {
     FakeBoardView view;
     MatchingGame game(view);
@@ -218,34 +228,36 @@ TEST(MatchingGame, MatchFollowsTheStepsInOrder)
     game.SelectTask(*CardLookup::FindByName("GroupBox59"));
     EXPECT_TRUE(view.calls.empty());
     game.TryAnswer(*CardLookup::FindByName("GroupBox77"));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{
-                              "caption GroupBox59 ''",
-                              "colour GroupBox59 clInactiveCaption",
-                              "caption GroupBox77 ''",
-                              "colour GroupBox77 clBtnFace",
-                              "done 1",
-                          }));
+    EXPECT_EQ(Shown(view), (std::multiset<std::string>{
+                               "caption GroupBox59 ''",
+                               "colour GroupBox59 clInactiveCaption",
+                               "caption GroupBox77 ''",
+                               "colour GroupBox77 clBtnFace",
+                               "done 1",
+                           }));
 }
 
-TEST(MatchingGame, RestartRestoresCaptionsThenColoursInReadingOrder)
+// Repeat puts back every task's and answer's text and colour, once each, shows both counters at 0
+// and leaves the blank cells alone.
+TEST(MatchingGame, RestartPutsBackEveryTextAndColourOnce)
 {
     FakeBoardView view;
     MatchingGame game(view);
     game.Start();
+    game.SelectTask(*CardSet::TaskFor(2));
+    game.TryAnswer(*CardLookup::AnswerFor(2));
+    game.TryAnswer(*CardLookup::AnswerFor(5));
     view.calls.clear();
     game.Restart();
-    // Tasks 1, 2, 3, 4, 5, 6, then answers 4, 2, 1, 3, 6, 5; captions first, then colours.
-    const std::vector<std::string> cells = {"58", "61", "62", "59", "63", "60",
-                                            "77", "75", "76", "79", "78", "80"};
-    std::vector<std::string> expected = {"done 0", "errors 0"};
-    for (const auto& n : cells) {
-        const BoardCell& cell = *CardLookup::FindByName("GroupBox" + n);
-        expected.push_back("caption GroupBox" + n + " '" + std::string(cell.caption) + "'");
+    std::multiset<std::string> expected = {"done 0", "errors 0"};
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        expected.insert("caption " + std::string(pair.taskName) + " '" + pair.taskCaption + "'");
+        expected.insert("colour " + std::string(pair.taskName) + " clBtnFace");
+        expected.insert("caption " + std::string(pair.answerName) + " '" + pair.answerCaption +
+                        "'");
+        expected.insert("colour " + std::string(pair.answerName) + " clInactiveCaption");
     }
-    for (const auto& n : cells)
-        expected.push_back("colour GroupBox" + n + " " +
-                           ColourName(CardLookup::FindByName("GroupBox" + n)->startColour));
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(Shown(view), expected);
 }
 
 TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card_lookup.h"
+#include "layout/window_layout.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/counter_panel.h"
@@ -88,8 +89,8 @@ protected:
         QTest::mouseRelease(handle, button, Qt::NoModifier, at);
     }
 
-    QString DoneText() const { return Find<CounterPanel>("Panel1")->text(); }
-    QString ErrorText() const { return Find<CounterPanel>("Panel2")->text(); }
+    QString DoneText() const { return Find<CounterPanel>(Layout::kDonePanel.name)->text(); }
+    QString ErrorText() const { return Find<CounterPanel>(Layout::kErrorPanel.name)->text(); }
     int HelpWidth() const { return window->helpPanel()->width(); }
 
     // The window as drawn, with the pointer parked over a blank cell so that no button shows

@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "layout/window_layout.h"
 #include "card_lookup.h"
 #include "case_name.h"
 #include "controls/counter_panel.h"
@@ -139,7 +140,7 @@ std::string Snapshot(const MainWindow& window)
     const MatchingGame& game = window.game();
     out << "selected " << game.SelectedTag() << ", done " << game.DoneCount() << ", errors "
         << game.ErrorCount() << "\n";
-    for (const char* panel : {"Panel1", "Panel2"})
+    for (const char* panel : {Layout::kDonePanel.name, Layout::kErrorPanel.name})
         out << panel << " "
             << window.findChild<CounterPanel*>(QLatin1String(panel))->text().toStdString()
             << "\n";
@@ -247,8 +248,8 @@ protected:
 
 TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)
 {
-    auto* done = Find<CounterPanel>("Panel1");
-    auto* errors = Find<CounterPanel>("Panel2");
+    auto* done = Find<CounterPanel>(Layout::kDonePanel.name);
+    auto* errors = Find<CounterPanel>(Layout::kErrorPanel.name);
 
     PressByAction(Task(1));
     PressByAction(Answer(1));

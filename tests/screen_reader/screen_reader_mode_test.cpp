@@ -3,6 +3,7 @@
 // platform's accessibility bridge does when a screen reader comes and goes; offscreen nothing
 // reaches a real one, so the notices are taken where they leave the program.
 #include "window_fixture.h"
+#include "layout/window_layout.h"
 #include "case_name.h"
 #include "controls/help_panel.h"
 #include "controls/wrapped_text.h"
@@ -128,29 +129,39 @@ struct ChainCase {
 // "cell" stands for the top-left cell, the board's one Tab stop at first.
 const ChainCase kChains[] = {
     {"off, panel hidden: the four buttons, the hidden close included",
-     false, false, "BitBtn1",
-     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
-     {"BitBtn2", "BitBtn6", "BitBtn5", "BitBtn1"}},
+     false, false, Layout::kHelpButton.name,
+     {Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kCloseButton.name,
+      Layout::kHelpButton.name},
+     {Layout::kCloseButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name,
+      Layout::kHelpButton.name}},
     {"off, panel shown: the same four",
-     false, true, "BitBtn1",
-     {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1"},
-     {"BitBtn2", "BitBtn6"}},
+     false, true, Layout::kHelpButton.name,
+     {Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kCloseButton.name,
+      Layout::kHelpButton.name},
+     {Layout::kCloseButton.name, Layout::kExitButton.name}},
     {"on, panel hidden: the board after the help button, no hidden close",
-     true, false, "BitBtn1",
-     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
-     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}},
+     true, false, Layout::kHelpButton.name,
+     {"cell", Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kHelpButton.name,
+      "cell"},
+     {Layout::kHelpButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name, "cell"}},
     {"on, panel shown: the help text has the focus, then close",
-     true, true, "Label15",
-     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
-     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}},
+     true, true, Layout::kHelpText.name,
+     {Layout::kCloseButton.name, Layout::kHelpButton.name, "cell", Layout::kRepeatButton.name,
+      Layout::kExitButton.name, Layout::kHelpText.name},
+     {Layout::kExitButton.name, Layout::kRepeatButton.name, "cell", Layout::kHelpButton.name,
+      Layout::kCloseButton.name, Layout::kHelpText.name}},
     {"kept on without a screen reader, panel hidden: as on",
-     false, false, "BitBtn1",
-     {"cell", "BitBtn5", "BitBtn6", "BitBtn1", "cell"},
-     {"BitBtn1", "BitBtn6", "BitBtn5", "cell"}, true},
+     false, false, Layout::kHelpButton.name,
+     {"cell", Layout::kRepeatButton.name, Layout::kExitButton.name, Layout::kHelpButton.name,
+      "cell"},
+     {Layout::kHelpButton.name, Layout::kExitButton.name, Layout::kRepeatButton.name, "cell"},
+         true},
     {"kept on without a screen reader, panel shown: as on",
-     false, true, "Label15",
-     {"BitBtn2", "BitBtn1", "cell", "BitBtn5", "BitBtn6", "Label15"},
-     {"BitBtn6", "BitBtn5", "cell", "BitBtn1", "BitBtn2", "Label15"}, true},
+     false, true, Layout::kHelpText.name,
+     {Layout::kCloseButton.name, Layout::kHelpButton.name, "cell", Layout::kRepeatButton.name,
+      Layout::kExitButton.name, Layout::kHelpText.name},
+     {Layout::kExitButton.name, Layout::kRepeatButton.name, "cell", Layout::kHelpButton.name,
+      Layout::kCloseButton.name, Layout::kHelpText.name}, true},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
@@ -193,7 +204,7 @@ TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
     // The focus stays on the cell, and the board plays by keys alone: a match and a miss.
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Task(2)->setFocus();
@@ -210,7 +221,7 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 {
     // Off: a click leaves the focus where it was.
     Click(At(0, 0));
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     for (int row = 0; row < CardSet::kRows; ++row)
         for (int column = 0; column < CardSet::kColumns; ++column)
             EXPECT_EQ(At(row, column)->focusPolicy(), Qt::NoFocus);
@@ -220,15 +231,16 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
     Click(At(3, 4));
     EXPECT_EQ(Focused(), NameAt(3, 4));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), "BitBtn5");
+    EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), NameAt(3, 4));
 
     // Off again while a cell has the focus: it goes back to "?", and all is as before.
     SetScreenReader(false);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     EXPECT_EQ(At(3, 4)->focusPolicy(), Qt::NoFocus);
-    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2"};
+    const char* order[] = {Layout::kRepeatButton.name, Layout::kExitButton.name,
+                           Layout::kCloseButton.name};
     for (const char* name : order) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(Focused(), name);
@@ -236,7 +248,7 @@ TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 
     // On while the focus is on the hidden "закрыть": it moves to "?", which can be seen.
     SetScreenReader(true);
-    EXPECT_EQ(Focused(), "BitBtn1");
+    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
 }
 
 // --- Arrow keys ---------------------------------------------------------------------------------
@@ -343,11 +355,11 @@ TEST_F(ScreenReaderTest, TheBoardsTabStopFromEveryCellKeepsTheChainsOrder)
                 Key(Qt::Key_Right);
             ASSERT_EQ(Focused(), NameAt(row, column));
             Key(Qt::Key_Tab);
-            EXPECT_EQ(Focused(), "BitBtn5");
+            EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
             Key(Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(Focused(), NameAt(row, column));
             Key(Qt::Key_Tab, Qt::ShiftModifier);
-            EXPECT_EQ(Focused(), "BitBtn1");
+            EXPECT_EQ(Focused(), Layout::kHelpButton.name);
             Key(Qt::Key_Tab);
             EXPECT_EQ(Focused(), NameAt(row, column));
         }
@@ -644,11 +656,11 @@ TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
     ExpectReported(true);
     // The help text is within reach at once: the focus is on it, and it reads as the panel shows.
     if (screenReader) {
-        EXPECT_EQ(Focused(), "Label15");
+        EXPECT_EQ(Focused(), Layout::kHelpText.name);
         EXPECT_EQ(Name(window->helpPanel()->helpText()).rfind("При выполнении работы", 0), 0U);
         EXPECT_TRUE(Iface(window->helpPanel()->closeButton())->state().focusable);
     } else {
-        EXPECT_EQ(Focused(), "BitBtn1");
+        EXPECT_EQ(Focused(), Layout::kHelpButton.name);
     }
 
     window->helpPanel()->closeButton()->setFocus();
@@ -658,7 +670,7 @@ TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
     ExpectShown(false);
     ExpectReported(false);
     // On, the focus goes back to a control that can be seen; off, it stays on the hidden button.
-    EXPECT_EQ(Focused(), screenReader ? "BitBtn1" : "BitBtn2");
+    EXPECT_EQ(Focused(), screenReader ? Layout::kHelpButton.name : Layout::kCloseButton.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
@@ -891,7 +903,8 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
             Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(
                 0, std::size(keys) - 1)(random)];
             // "выход" would end the window.
-            if (Focused() == "BitBtn6" && (key == Qt::Key_Space || key == Qt::Key_Return))
+            if (Focused() == Layout::kExitButton.name &&
+                (key == Qt::Key_Space || key == Qt::Key_Return))
                 key = Qt::Key_Tab;
             Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             did = "key " + QKeySequence(key).toString().toStdString();

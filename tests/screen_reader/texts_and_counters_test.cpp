@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "layout/window_layout.h"
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/text_label.h"
@@ -16,7 +17,8 @@ TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
         const char* panel;
         std::string name;
     };
-    const Counter counters[] = {{"Panel1", "выполнено: 0"}, {"Panel2", "ошибки: 0"}};
+    const Counter counters[] = {{Layout::kDonePanel.name, "выполнено: 0"},
+                                {Layout::kErrorPanel.name, "ошибки: 0"}};
     for (const Counter& counter : counters) {
         SCOPED_TRACE(counter.panel);
         QAccessibleInterface* iface = Iface(Find<CounterPanel>(counter.panel));
@@ -35,8 +37,8 @@ TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
     PressByAction(Answer(5));
     for (int i = 0; i < 11; ++i)
         PressByAction(Answer(1));
-    EXPECT_EQ(Name(Find<CounterPanel>("Panel1")), "выполнено: 1");
-    EXPECT_EQ(Name(Find<CounterPanel>("Panel2")), "ошибки: 11");
+    EXPECT_EQ(Name(Find<CounterPanel>(Layout::kDonePanel.name)), "выполнено: 1");
+    EXPECT_EQ(Name(Find<CounterPanel>(Layout::kErrorPanel.name)), "ошибки: 11");
 }
 
 TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
@@ -46,10 +48,10 @@ TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
         std::string name;
     };
     const Text texts[] = {
-        {"Label13", "справка"},
-        {"Label16", "выполнено"},
-        {"Label17", "ошибки"},
-        {"Label14", "справка"},  // the help panel's heading
+        {Layout::kHelpLabel.name, "справка"},
+        {Layout::kDoneLabel.name, "выполнено"},
+        {Layout::kErrorLabel.name, "ошибки"},
+        {Layout::kHelpHeading.name, "справка"},  // the help panel's heading
     };
     for (const Text& text : texts) {
         SCOPED_TRACE(text.label);
@@ -68,7 +70,7 @@ TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
     EXPECT_EQ(board->childCount(), CardSet::kCellCount);
 
     // The owl is decoration: a picture with nothing to read.
-    QAccessibleInterface* owl = Iface(Find("Image11"));
+    QAccessibleInterface* owl = Iface(Find(Layout::kOwl.name));
     EXPECT_EQ(owl->role(), QAccessible::Graphic);
     EXPECT_EQ(owl->text(QAccessible::Name).toStdString(), "");
 
@@ -81,8 +83,8 @@ TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
 TEST_F(TextsAndCountersTest, HelpTextReadsOnlyWhileThePanelShows)
 {
     QAccessibleInterface* panel = Iface(window->helpPanel());
-    QAccessibleInterface* heading = Iface(Find<TextLabel>("Label14"));
-    QAccessibleInterface* help = Iface(Find<WrappedText>("Label15"));
+    QAccessibleInterface* heading = Iface(Find<TextLabel>(Layout::kHelpHeading.name));
+    QAccessibleInterface* help = Iface(Find<WrappedText>(Layout::kHelpText.name));
     EXPECT_EQ(help->role(), QAccessible::StaticText);
     // Each paragraph once, without the indent that the window shows.
     EXPECT_EQ(help->text(QAccessible::Name).toStdString(),
@@ -104,7 +106,7 @@ TEST_F(TextsAndCountersTest, HelpTextReadsOnlyWhileThePanelShows)
     Click(window->helpPanel()->closeButton());
     EXPECT_TRUE(help->state().invisible);
     // Texts elsewhere in the window stay visible throughout.
-    EXPECT_FALSE(Iface(Find<TextLabel>("Label13"))->state().invisible);
+    EXPECT_FALSE(Iface(Find<TextLabel>(Layout::kHelpLabel.name))->state().invisible);
 }
 
 }  // namespace

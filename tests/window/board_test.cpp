@@ -19,7 +19,7 @@ using BoardTest = WindowTest;
 
 TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
 {
-    auto* frame = Find<FrameBox>("GB3");
+    auto* frame = Find<FrameBox>(Layout::kBoardFrame.name);
     EXPECT_EQ(frame->geometry(), QRect(8, 28, 832, 540));
     EXPECT_EQ(frame->caption(), QStringLiteral("Деление десятичной дроби на дробь"));
     // Times New Roman, or where it is not installed its metric twin, asked for by name.
@@ -163,7 +163,7 @@ TEST_F(BoardTest, CellTextsAreDrawnUpright)
 TEST_F(BoardTest, CaptionStandsInTheBreakOfTheFramesTopLine)
 {
     const QImage image = Render();
-    auto* frame = Find<FrameBox>("GB3");
+    auto* frame = Find<FrameBox>(Layout::kBoardFrame.name);
     const QPoint origin = frame->pos();
     const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
     const QColor white(Qt::white);
@@ -370,7 +370,7 @@ TEST_F(BoardTest, BlankCellsGapsAndTheFrameDoNothing)
     for (const BoardCell& cell : CardSet::Cells())
         if (cell.role == CellRole::Blank)
             Click(Centre(Cell(cell)));
-    const QPoint frame = Find("GB3")->pos();
+    const QPoint frame = Find(Layout::kBoardFrame.name)->pos();
     Click(frame + QPoint(170, 60));  // the gap between columns 0 and 1
     Click(frame + QPoint(60, 125));  // the gap between rows 0 and 1
     Click(frame + QPoint(4, 300));   // the frame's own margin
@@ -398,12 +398,12 @@ TEST_F(BoardTest, AllSixPairsSwapTheStaircasesAndRepeatBringsThemBack)
     EXPECT_EQ(Answer(1)->colour(), ColourRole::clRed);
     EXPECT_EQ(Answer(1)->label()->text(), QString());
 
-    Click(Find("BitBtn5"));
+    Click(Find(Layout::kRepeatButton.name));
     EXPECT_EQ(DoneText(), "0");
     EXPECT_EQ(ErrorText(), "0");
     EXPECT_EQ(window->game().SelectedTag(), 0);
     // The focus moved to "Повторить"; put it back where the fresh window had it.
-    Find("BitBtn1")->setFocus();
+    Find(Layout::kHelpButton.name)->setFocus();
     EXPECT_EQ(Render(), fresh);
 }
 

@@ -1,4 +1,5 @@
 #include "controls/text_label.h"
+#include "layout/window_layout.h"
 #include "controls/wrapped_text.h"
 #include "desktop/appearance/colours.h"
 #include "window_fixture.h"
@@ -13,27 +14,27 @@ TEST_F(HelpPanelTest, QuestionMarkShowsAndCloseHidesByWidthAlone)
 {
     auto* panel = window->helpPanel();
     EXPECT_EQ(panel->geometry(), QRect(16, 154, 0, 304));
-    Click(Find("BitBtn1"));
+    Click(Find(Layout::kHelpButton.name));
     EXPECT_EQ(panel->geometry(), QRect(16, 154, 516, 304));
-    Click(Find("BitBtn1"));  // neither button toggles
+    Click(Find(Layout::kHelpButton.name));  // neither button toggles
     EXPECT_EQ(HelpWidth(), 516);
-    Click(Find("BitBtn2"));
+    Click(Find(Layout::kCloseButton.name));
     EXPECT_EQ(panel->geometry(), QRect(16, 154, 0, 304));
-    Find("BitBtn2")->setFocus();
+    Find(Layout::kCloseButton.name)->setFocus();
     QTest::keyClick(handle, Qt::Key_Space);  // pressed while hidden: nothing changes
     EXPECT_EQ(HelpWidth(), 0);
 }
 
 TEST_F(HelpPanelTest, ContentsAreTheHeadingTheInstructionsAndTheCloseButton)
 {
-    Click(Find("BitBtn1"));
-    auto* heading = Find<TextLabel>("Label14");
+    Click(Find(Layout::kHelpButton.name));
+    auto* heading = Find<TextLabel>(Layout::kHelpHeading.name);
     EXPECT_EQ(heading->text(), QStringLiteral("справка"));
     EXPECT_EQ(heading->pos(), QPoint(8, 8));
     EXPECT_TRUE(heading->font().italic());
     EXPECT_EQ(heading->font().pixelSize(), 19);
 
-    auto* text = Find<WrappedText>("Label15");
+    auto* text = Find<WrappedText>(Layout::kHelpText.name);
     EXPECT_EQ(text->text(),
               QStringLiteral("     При выполнении работы следует нажать на фигуру с выражением "
                              "задания и затем на фигуру с ответом. \r\n     При верном решении "
@@ -41,7 +42,7 @@ TEST_F(HelpPanelTest, ContentsAreTheHeadingTheInstructionsAndTheCloseButton)
     // Wrapped between words at 468 pixels: five lines of 22.
     EXPECT_EQ(text->geometry(), QRect(16, 56, 468, 110));
 
-    auto* close = Find<QPushButton>("BitBtn2");
+    auto* close = Find<QPushButton>(Layout::kCloseButton.name);
     EXPECT_EQ(close->geometry(), QRect(368, 248, 102, 30));
     EXPECT_EQ(close->text(), QStringLiteral("закрыть"));
 
@@ -68,7 +69,7 @@ TEST_F(HelpPanelTest, ContentsAreTheHeadingTheInstructionsAndTheCloseButton)
 TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
 {
     Click(TextOf(Task(2)));
-    Click(Find("BitBtn1"));
+    Click(Find(Layout::kHelpButton.name));
     const QImage image = Render();
     // Task 4 lies entirely under the panel: white there, not the button face.
     EXPECT_EQ(image.pixelColor(Centre(Task(4))), QColor(Qt::white));
@@ -83,8 +84,8 @@ TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
     // Clicks on the heading, the text and the background don't reach the board.
     const QImage before = Render();
     Click(Centre(Task(4)));
-    Click(Centre(Find("Label15")));
-    Click(Centre(Find("Label14")));
+    Click(Centre(Find(Layout::kHelpText.name)));
+    Click(Centre(Find(Layout::kHelpHeading.name)));
     Click(Centre(Task(6)));
     EXPECT_EQ(window->game().SelectedTag(), 2);
     // The part of answer 2 under the panel is the panel's; the rest is the answer's.
@@ -102,8 +103,8 @@ TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
 TEST_F(HelpPanelTest, OpeningAndClosingLeavesTheGameAlone)
 {
     Click(TextOf(Task(5)));
-    Click(Find("BitBtn1"));
-    Click(Find("BitBtn2"));
+    Click(Find(Layout::kHelpButton.name));
+    Click(Find(Layout::kCloseButton.name));
     EXPECT_EQ(window->game().SelectedTag(), 5);
     Click(TextOf(Answer(5)));
     EXPECT_EQ(DoneText(), "1");
@@ -116,47 +117,50 @@ TEST_F(HelpPanelTest, FocusChainRunsThroughTheButtonsIncludingTheHiddenClose)
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName() : QStringLiteral("(none)");
     };
-    EXPECT_EQ(focused(), "BitBtn1");
-    const char* order[] = {"BitBtn5", "BitBtn6", "BitBtn2", "BitBtn1", "BitBtn5"};
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
+    const char* order[] = {Layout::kRepeatButton.name, Layout::kExitButton.name,
+                           Layout::kCloseButton.name, Layout::kHelpButton.name,
+                               Layout::kRepeatButton.name};
     for (const char* name : order) {
         QTest::keyClick(handle, Qt::Key_Tab);
         EXPECT_EQ(focused(), name);
     }
-    const char* reverse[] = {"BitBtn1", "BitBtn2", "BitBtn6"};
+    const char* reverse[] = {Layout::kHelpButton.name, Layout::kCloseButton.name,
+                             Layout::kExitButton.name};
     for (const char* name : reverse) {
         QTest::keyClick(handle, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(focused(), name);
     }
     // On to the hidden "закрыть": Space there shows nothing and changes nothing.
     QTest::keyClick(handle, Qt::Key_Tab);
-    ASSERT_EQ(focused(), "BitBtn2");
+    ASSERT_EQ(focused(), Layout::kCloseButton.name);
     const QImage before = Render();
     QTest::keyClick(handle, Qt::Key_Space);
     EXPECT_EQ(HelpWidth(), 0);
     EXPECT_EQ(Render(), before);
     QTest::keyClick(handle, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "BitBtn1");
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
 
     // Clicking the cells never takes the focus.
     Click(TextOf(Task(1)));
     Click(EmptyPart(Answer(1)));
-    EXPECT_EQ(focused(), "BitBtn1");
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
 }
 
 TEST_F(HelpPanelTest, SpaceAndEnterPressTheFocusedButton)
 {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        Find("BitBtn1")->setFocus();
+        Find(Layout::kHelpButton.name)->setFocus();
         QTest::keyClick(handle, key);
         EXPECT_EQ(HelpWidth(), 516);
-        Find("BitBtn2")->setFocus();
+        Find(Layout::kCloseButton.name)->setFocus();
         QTest::keyClick(handle, key);
         EXPECT_EQ(HelpWidth(), 0);
     }
     Click(EmptyPart(Answer(1)));
     ASSERT_EQ(ErrorText(), "1");
-    Find("BitBtn5")->setFocus();
+    Find(Layout::kRepeatButton.name)->setFocus();
     QTest::keyClick(handle, Qt::Key_Return);
     EXPECT_EQ(ErrorText(), "0");
 }
@@ -166,8 +170,8 @@ TEST_F(HelpPanelTest, SpaceAndEnterPressTheFocusedButton)
 // the same pixels three lines, 66 pixels, further down.
 TEST_F(HelpPanelTest, InstructionLinesStandTwentyTwoPixelsApart)
 {
-    Click(Find("BitBtn1"));
-    auto* text = Find<WrappedText>("Label15");
+    Click(Find(Layout::kHelpButton.name));
+    auto* text = Find<WrappedText>(Layout::kHelpText.name);
     const QImage image = Render();
     const QPoint origin = At(text, QPoint(0, 0));
     const int stretch = text->fontMetrics().horizontalAdvance(QStringLiteral("     При"));

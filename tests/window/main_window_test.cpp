@@ -1,4 +1,5 @@
 #include "desktop/appearance/colours.h"
+#include "layout/window_layout.h"
 #include "guarded_event_loop.h"
 #include "window_fixture.h"
 
@@ -14,7 +15,7 @@ using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
 {
-    EXPECT_EQ(window->objectName(), "Form1");
+    EXPECT_EQ(window->objectName(), Layout::kWindowName);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("КВАДРЕЛИ (Деление десятичных дробей)"));
     EXPECT_EQ(window->size(), QSize(1037, 573));
     EXPECT_EQ(window->minimumSize(), QSize(1037, 573));
@@ -100,17 +101,26 @@ TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
         EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
 }
 
-TEST_F(MainWindowTest, RegionsAreCreatedSideColumnBoardThenHelpPanel)
+// The shown help panel lies over the board: what a pupil sees and clicks where they overlap is the
+// panel, whatever order the window made its regions in.
+TEST_F(MainWindowTest, TheShownHelpPanelLiesOverTheBoard)
 {
-    // A later sibling lies above an earlier one: the help panel above the board.
-    const QObjectList& children = window->children();
-    const auto indexOf = [&](const char* name) {
-        return children.indexOf(Find(name));
-    };
-    EXPECT_LT(indexOf("GroupBox27"), indexOf("GB3"));
-    EXPECT_LT(indexOf("GB3"), indexOf("GroupBox29"));
-    EXPECT_EQ(Find("GroupBox27")->geometry(), QRect(846, 38, 185, 530));
-    EXPECT_EQ(Find("GroupBox29")->parentWidget(), window.get());
+    EXPECT_EQ(Find(Layout::kScoreColumn.name)->geometry(), QRect(846, 38, 185, 530));
+    EXPECT_EQ(Find(Layout::kHelpPanel.name)->parentWidget(), window.get());
+    window->helpPanel()->setShown(true);
+    const QRect panel = window->helpPanel()->geometry();
+    int overlapping = 0;
+    for (const BoardCell& cell : CardSet::Cells()) {
+        const QPoint middle = Centre(Cell(cell));
+        if (!panel.contains(middle))
+            continue;
+        ++overlapping;
+        const QWidget* top = window->childAt(middle);
+        ASSERT_NE(top, nullptr) << cell.name;
+        EXPECT_TRUE(top == window->helpPanel() || window->helpPanel()->isAncestorOf(top))
+            << cell.name << " shows through the panel";
+    }
+    EXPECT_GT(overlapping, 0);
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)

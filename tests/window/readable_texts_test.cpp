@@ -2,6 +2,7 @@
 // measured on the rendered window, the ink of each text against the pixels around it, as WCAG
 // measures the contrast of text (at least 4.5 : 1).
 #include "card_lookup.h"
+#include "layout/window_layout.h"
 #include "case_name.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
@@ -157,9 +158,10 @@ protected:
         for (const BoardCell& cell : CardSet::Cells())
             if (const TextLabel* label = Cell(&cell).label(); label && !label->text().isEmpty())
                 texts.push_back({std::string(cell.name) + " text", InWindow(label)});
-        for (const char* name : {"Label13", "Label16", "Label17"})
+        for (const char* name : {Layout::kHelpLabel.name, Layout::kDoneLabel.name,
+                                 Layout::kErrorLabel.name})
             texts.push_back({name, InWindow(Find(name))});
-        for (const char* name : {"Panel1", "Panel2"}) {
+        for (const char* name : {Layout::kDonePanel.name, Layout::kErrorPanel.name}) {
             const QWidget* panel = Find(name);
             texts.push_back({std::string(name) + " digits", InWindow(panel, panel->rect().adjusted(1, 1, -1, -1))});
         }
@@ -169,16 +171,17 @@ protected:
         texts.push_back({"board caption",
                          InWindow(board, QRect(10, 0, metrics.horizontalAdvance(board->caption()),
                                                metrics.height()))});
-        for (const char* name : {"BitBtn1", "BitBtn5", "BitBtn6"})
+        for (const char* name : {Layout::kHelpButton.name, Layout::kRepeatButton.name,
+                                 Layout::kExitButton.name})
             texts.push_back({std::string(name) + " caption", ButtonFace(Find(name))});
         return texts;
     }
 
     std::vector<Text> HelpTexts() const
     {
-        return {{"Label14 (heading)", InWindow(Find("Label14"))},
-                {"Label15 (help text)", InWindow(Find("Label15"))},
-                {"BitBtn2 caption", ButtonFace(Find("BitBtn2"))}};
+        return {{"Label14 (heading)", InWindow(Find(Layout::kHelpHeading.name))},
+                {"Label15 (help text)", InWindow(Find(Layout::kHelpText.name))},
+                {"BitBtn2 caption", ButtonFace(Find(Layout::kCloseButton.name))}};
     }
 
     // A button less its outline and bevel: its face and caption.
@@ -197,7 +200,7 @@ protected:
     // The counters' one-pixel borders against the white inside and around them.
     void ExpectCounterBordersVisible(const QImage& image) const
     {
-        for (const char* name : {"Panel1", "Panel2"}) {
+        for (const char* name : {Layout::kDonePanel.name, Layout::kErrorPanel.name}) {
             const QRect panel = InWindow(Find(name));
             const QRgb inside = Background(image, panel.adjusted(2, 2, -2, -2));
             for (const QPoint p : {panel.topLeft(), panel.bottomRight(),
@@ -224,7 +227,8 @@ protected:
             << "a task cell's fill";
         EXPECT_EQ(Ink(image, InWindow(task.label())), text) << "a task's text";
         // The style shades the buttons' faces; their captions are in the text colour.
-        for (const char* name : {"BitBtn1", "BitBtn5", "BitBtn6"})
+        for (const char* name : {Layout::kHelpButton.name, Layout::kRepeatButton.name,
+                                 Layout::kExitButton.name})
             EXPECT_EQ(Ink(image, ButtonFace(Find(name))), text) << name << "'s caption";
     }
 

@@ -1,4 +1,5 @@
 #include "controls/counter_panel.h"
+#include "layout/window_layout.h"
 #include "controls/picture.h"
 #include "controls/text_label.h"
 #include "desktop/appearance/colours.h"
@@ -31,15 +32,15 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         QRect rect;
     };
     const Place places[] = {
-        {"GroupBox28", "GroupBox27", {8, 14, 169, 100}},
-        {"GroupBox30", "GroupBox27", {8, 116, 169, 100}},
-        {"GroupBox31", "GroupBox27", {8, 218, 169, 100}},
-        {"BitBtn5", "GroupBox27", {8, 384, 169, 30}},
-        {"BitBtn6", "GroupBox27", {8, 488, 169, 30}},
-        {"BitBtn1", "GroupBox28", {8, 32, 30, 30}},
-        {"Image11", "GroupBox28", {94, 14, 67, 78}},
-        {"Panel1", "GroupBox30", {55, 40, 60, 41}},
-        {"Panel2", "GroupBox31", {55, 40, 60, 41}},
+        {Layout::kHelpBox.name, Layout::kScoreColumn.name, {8, 14, 169, 100}},
+        {Layout::kDoneBox.name, Layout::kScoreColumn.name, {8, 116, 169, 100}},
+        {Layout::kErrorBox.name, Layout::kScoreColumn.name, {8, 218, 169, 100}},
+        {Layout::kRepeatButton.name, Layout::kScoreColumn.name, {8, 384, 169, 30}},
+        {Layout::kExitButton.name, Layout::kScoreColumn.name, {8, 488, 169, 30}},
+        {Layout::kHelpButton.name, Layout::kHelpBox.name, {8, 32, 30, 30}},
+        {Layout::kOwl.name, Layout::kHelpBox.name, {94, 14, 67, 78}},
+        {Layout::kDonePanel.name, Layout::kDoneBox.name, {55, 40, 60, 41}},
+        {Layout::kErrorPanel.name, Layout::kErrorBox.name, {55, 40, 60, 41}},
     };
     for (const Place& p : places) {
         QWidget* w = Find(p.name);
@@ -54,9 +55,9 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         int width;
     };
     const Text texts[] = {
-        {"Label13", "GroupBox28", "справка", 68},
-        {"Label16", "GroupBox30", "выполнено", 96},
-        {"Label17", "GroupBox31", "ошибки", 64},
+        {Layout::kHelpLabel.name, Layout::kHelpBox.name, "справка", 68},
+        {Layout::kDoneLabel.name, Layout::kDoneBox.name, "выполнено", 96},
+        {Layout::kErrorLabel.name, Layout::kErrorBox.name, "ошибки", 64},
     };
     for (const Text& t : texts) {
         auto* label = Find<TextLabel>(t.name);
@@ -69,7 +70,8 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_NEAR(label->width(), t.width, 5) << t.name;
     }
     const char* buttons[][2] = {
-        {"BitBtn1", "?"}, {"BitBtn5", "Повторить"}, {"BitBtn6", "выход"}};
+        {Layout::kHelpButton.name, "?"}, {Layout::kRepeatButton.name, "Повторить"},
+            {Layout::kExitButton.name, "выход"}};
     for (const auto& b : buttons) {
         auto* button = Find<QPushButton>(b[0]);
         EXPECT_EQ(button->text(), QString::fromUtf8(b[1]));
@@ -93,7 +95,7 @@ TEST_F(ScoreColumnTest, CountersFollowMatchesAndMisses)
 
 TEST_F(ScoreColumnTest, CountersStayCentredWithOneOrMoreDigits)
 {
-    auto* panel = Find<CounterPanel>("Panel2");
+    auto* panel = Find<CounterPanel>(Layout::kErrorPanel.name);
     for (int misses : {1, 12}) {
         while (window->game().ErrorCount() < misses)
             Click(EmptyPart(Answer(4)));
@@ -115,8 +117,11 @@ TEST_F(ScoreColumnTest, ClicksOnTheColumnsTextsCountersPictureAndFramesDoNothing
 {
     Click(TextOf(Task(1)));
     const QImage before = Render();
-    for (const char* name : {"Label13", "Label16", "Label17", "Panel1", "Panel2", "Image11",
-                             "GroupBox27", "GroupBox28", "GroupBox30", "GroupBox31"}) {
+    for (const char* name : {Layout::kHelpLabel.name, Layout::kDoneLabel.name,
+                             Layout::kErrorLabel.name, Layout::kDonePanel.name,
+                                 Layout::kErrorPanel.name, Layout::kOwl.name,
+                             Layout::kScoreColumn.name, Layout::kHelpBox.name,
+                                 Layout::kDoneBox.name, Layout::kErrorBox.name}) {
         QWidget* w = Find(name);
         Click(At(w, QPoint(2, 2)));
         QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(w));
@@ -131,9 +136,9 @@ TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
     Click(TextOf(Task(1)));
     Click(TextOf(Answer(1)));
     Click(TextOf(Answer(2)));
-    Click(Find("BitBtn1"));
+    Click(Find(Layout::kHelpButton.name));
     ASSERT_EQ(HelpWidth(), 516);
-    Click(Find("BitBtn5"));
+    Click(Find(Layout::kRepeatButton.name));
     EXPECT_EQ(HelpWidth(), 516);
     EXPECT_EQ(DoneText(), "0");
     EXPECT_EQ(ErrorText(), "0");
@@ -146,7 +151,7 @@ TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
 
 TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
 {
-    auto* repeat = Find<QPushButton>("BitBtn5");
+    auto* repeat = Find<QPushButton>(Layout::kRepeatButton.name);
     QSignalSpy clicks(repeat, &QPushButton::clicked);
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(repeat));
     EXPECT_EQ(clicks.count(), 2);
@@ -157,7 +162,7 @@ TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
 
 TEST_F(ScoreColumnTest, ExitClosesTheWindowAndEndsTheEventLoop)
 {
-    QTimer::singleShot(0, window.get(), [this] { Click(Find("BitBtn6")); });
+    QTimer::singleShot(0, window.get(), [this] { Click(Find(Layout::kExitButton.name)); });
     const EventLoopRun run = RunEventLoop();
     EXPECT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
     EXPECT_EQ(run.status, 0);
@@ -172,7 +177,7 @@ TEST_F(ScoreColumnTest, ExitFromTheKeyboardToo)
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         }
-        Find("BitBtn6")->setFocus();
+        Find(Layout::kExitButton.name)->setFocus();
         QTimer::singleShot(0, window.get(), [this, key] { QTest::keyClick(handle, key); });
         const EventLoopRun run = RunEventLoop();
         ASSERT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
@@ -198,8 +203,8 @@ TEST_F(ScoreColumnTest, TheOwlComesFromTheResourcesWithATransparentSurround)
         EXPECT_EQ(owl.pixelColor(corner).alpha(), 0);
 
     // Drawn in its box, the surround is the box's white, not black.
-    auto* picture = Find<Picture>("Image11");
-    const QImage shown = Find("GroupBox28")->grab(picture->geometry()).toImage();
+    auto* picture = Find<Picture>(Layout::kOwl.name);
+    const QImage shown = Find(Layout::kHelpBox.name)->grab(picture->geometry()).toImage();
     for (QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 77), QPoint(66, 77)})
         EXPECT_EQ(shown.pixelColor(corner), QColor(Qt::white));
     // And the owl itself is there: its brown body in the middle.

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 BoardFrame::BoardFrame(QWidget* parent)
-    : FrameBox(QStringLiteral("GB3"), Layout::kBoardFrame, parent)
+    : FrameBox(Layout::kBoardFrame, parent)
 {
     setCaption(QString::fromUtf8(Layout::kBoardCaption), FontOf(Layout::kBoardCaptionFont),
                Layout::kBoardCaptionIndent);

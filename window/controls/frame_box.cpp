@@ -6,12 +6,11 @@
 
 #include <QPainter>
 
-FrameBox::FrameBox(const QString& objectName, const Layout::Rect& rect, QWidget* parent,
-                   ColourRole fill)
+FrameBox::FrameBox(const Layout::Control& control, QWidget* parent, ColourRole fill)
     : QWidget(parent), fill_(fill)
 {
-    setObjectName(objectName);
-    setGeometry(ToQRect(rect));
+    setObjectName(QString::fromLatin1(control.name));
+    setGeometry(ToQRect(control.rect));
     // The frame paints every pixel itself; nothing behind it needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -9,16 +9,16 @@
 #include <QPushButton>
 
 HelpPanel::HelpPanel(QWidget* parent)
-    : FrameBox(QStringLiteral("GroupBox29"), Layout::kHelpPanel, parent)
+    : FrameBox(Layout::kHelpPanel, parent)
 {
-    heading_ = new TextLabel(QStringLiteral("Label14"), Layout::kHelpHeading,
-                                  FontOf(Layout::kHeadingFont), ColourRole::clMaroon, this);
+    heading_ = new TextLabel(QString::fromLatin1(Layout::kHelpHeading.name),
+                             Layout::kHelpHeading.rect, FontOf(Layout::kHeadingFont),
+                             ColourRole::clMaroon, this);
     heading_->setText(QString::fromUtf8(Layout::kHelpHeadingText));
-    helpText_ = new WrappedText(QStringLiteral("Label15"), Layout::kHelpText,
+    helpText_ = new WrappedText(QString::fromLatin1(Layout::kHelpText.name), Layout::kHelpText.rect,
                                 QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
                                 Layout::kHelpTextLinePitch, this);
-    closeButton_ = MakeButton(QStringLiteral("BitBtn2"), Layout::kCloseButton,
-                              QString::fromUtf8(Layout::kCloseCaption), this);
+    closeButton_ = MakeButton(Layout::kCloseButton, QString::fromUtf8(Layout::kCloseCaption), this);
     connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
 }
 

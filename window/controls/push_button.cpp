@@ -50,13 +50,12 @@ void PushButton::paintEvent(QPaintEvent* event)
         FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), ring);
 }
 
-PushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
-                        const QString& caption, QWidget* parent)
+PushButton* MakeButton(const Layout::Control& control, const QString& caption, QWidget* parent)
 {
     auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
+    button->setObjectName(QString::fromLatin1(control.name));
     button->setFont(FontOf(Layout::kTextFont));
-    button->setGeometry(ToQRect(rect));
+    button->setGeometry(ToQRect(control.rect));
     button->setAutoDefault(true);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;

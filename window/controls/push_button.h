@@ -32,5 +32,4 @@ private:
 };
 
 // A text-only push button at a fixed place. Enter presses it as Space does, also outside a dialog.
-PushButton* MakeButton(const QString& objectName, const Layout::Rect& rect,
-                        const QString& caption, QWidget* parent);
+PushButton* MakeButton(const Layout::Control& control, const QString& caption, QWidget* parent);

@@ -1,7 +1,9 @@
 #pragma once
 
-// The window's fixed layout: every position, size, font and text of the window outside the board's
-// cells (those come from the card set). Pixels at 96 dpi, left/top relative to the parent.
+// The window's fixed layout: every control's object name, position, size, font and text outside the
+// board's cells (those come from the card set). The object names are the form's own (Form1, GB3,
+// BitBtn5, ...); code and tests name a control by its role here (kRepeatButton.name), never by the
+// string. Pixels at 96 dpi, left/top relative to the parent.
 
 namespace Layout {
 
@@ -10,6 +12,12 @@ struct Rect {
     int top;
     int width;
     int height;
+};
+
+// One control: its object name and where it stands.
+struct Control {
+    const char* name;
+    Rect rect;
 };
 
 struct FontSpec {
@@ -22,15 +30,16 @@ inline constexpr FontSpec kTextFont{"Arial", 19, false};          // texts, coun
 inline constexpr FontSpec kHeadingFont{"Arial", 19, true};        // the help panel's heading
 inline constexpr FontSpec kBoardCaptionFont{"Times New Roman", 19, true};
 
-// Main window (Form1).
+// Main window.
+inline constexpr const char* kWindowName = "Form1";
 inline constexpr const char* kTitle = "КВАДРЕЛИ (Деление десятичных дробей)";
 inline constexpr int kClientWidth = 1037;
 inline constexpr int kClientHeight = 573;
 inline constexpr int kScreenLeft = 130;  // where the window opens, frame included
 inline constexpr int kScreenTop = 60;
 
-// Board frame GB3 and its cells.
-inline constexpr Rect kBoardFrame{8, 28, 832, 540};
+// The board frame and its cells.
+inline constexpr Control kBoardFrame{"GB3", {8, 28, 832, 540}};
 inline constexpr const char* kBoardCaption = "Деление десятичной дроби на дробь";
 inline constexpr int kBoardCaptionIndent = 8;
 inline constexpr int kCellWidth = 160;
@@ -46,42 +55,42 @@ constexpr Rect CellRect(int row, int column)
             kCellHeight};
 }
 
-// Score column GroupBox27.
-inline constexpr Rect kScoreColumn{846, 38, 185, 530};
-inline constexpr Rect kHelpBox{8, 14, 169, 100};    // GroupBox28
-inline constexpr Rect kDoneBox{8, 116, 169, 100};   // GroupBox30
-inline constexpr Rect kErrorBox{8, 218, 169, 100};  // GroupBox31
-inline constexpr Rect kRepeatButton{8, 384, 169, 30};  // BitBtn5
-inline constexpr Rect kExitButton{8, 488, 169, 30};    // BitBtn6
+// The score column.
+inline constexpr Control kScoreColumn{"GroupBox27", {846, 38, 185, 530}};
+inline constexpr Control kHelpBox{"GroupBox28", {8, 14, 169, 100}};
+inline constexpr Control kDoneBox{"GroupBox30", {8, 116, 169, 100}};
+inline constexpr Control kErrorBox{"GroupBox31", {8, 218, 169, 100}};
+inline constexpr Control kRepeatButton{"BitBtn5", {8, 384, 169, 30}};
+inline constexpr Control kExitButton{"BitBtn6", {8, 488, 169, 30}};
 inline constexpr const char* kRepeatCaption = "Повторить";
 inline constexpr const char* kExitCaption = "выход";
 
-inline constexpr Rect kHelpLabel{8, 8, 68, 22};     // Label13, in GroupBox28
+inline constexpr Control kHelpLabel{"Label13", {8, 8, 68, 22}};  // in the help box
 inline constexpr const char* kHelpLabelText = "справка";
-inline constexpr Rect kHelpButton{8, 32, 30, 30};   // BitBtn1
+inline constexpr Control kHelpButton{"BitBtn1", {8, 32, 30, 30}};
 inline constexpr const char* kHelpButtonCaption = "?";
-inline constexpr Rect kOwl{94, 14, 67, 78};         // Image11
+inline constexpr Control kOwl{"Image11", {94, 14, 67, 78}};
 
-inline constexpr Rect kDoneLabel{8, 8, 96, 22};     // Label16, in GroupBox30
+inline constexpr Control kDoneLabel{"Label16", {8, 8, 96, 22}};  // in the done box
 inline constexpr const char* kDoneLabelText = "выполнено";
-inline constexpr Rect kDonePanel{55, 40, 60, 41};   // Panel1
+inline constexpr Control kDonePanel{"Panel1", {55, 40, 60, 41}};
 
-inline constexpr Rect kErrorLabel{8, 8, 64, 22};    // Label17, in GroupBox31
+inline constexpr Control kErrorLabel{"Label17", {8, 8, 64, 22}};  // in the error box
 inline constexpr const char* kErrorLabelText = "ошибки";
-inline constexpr Rect kErrorPanel{55, 40, 60, 41};  // Panel2
+inline constexpr Control kErrorPanel{"Panel2", {55, 40, 60, 41}};
 
-// Help panel GroupBox29: shown and hidden by its width alone.
-inline constexpr Rect kHelpPanel{16, 154, 0, 304};
+// The help panel: shown and hidden by its width alone.
+inline constexpr Control kHelpPanel{"GroupBox29", {16, 154, 0, 304}};
 inline constexpr int kHelpPanelShownWidth = 516;
-inline constexpr Rect kHelpHeading{8, 8, 72, 23};   // Label14
+inline constexpr Control kHelpHeading{"Label14", {8, 8, 72, 23}};
 inline constexpr const char* kHelpHeadingText = "справка";
-inline constexpr Rect kHelpText{16, 56, 468, 110};  // Label15, wrapped at its width
+inline constexpr Control kHelpText{"Label15", {16, 56, 468, 110}};  // wrapped at its width
 inline constexpr int kHelpTextLinePitch = 22;       // five lines of 22
 inline constexpr const char* kHelpTextBody =
     "     При выполнении работы следует нажать на фигуру с выражением задания и затем на фигуру с "
     "ответом. \r\n"
     "     При верном решении прямоугольники поменяются местами. ";
-inline constexpr Rect kCloseButton{368, 248, 102, 30};  // BitBtn2
+inline constexpr Control kCloseButton{"BitBtn2", {368, 248, 102, 30}};
 inline constexpr const char* kCloseCaption = "закрыть";
 
 }  // namespace Layout

@@ -23,7 +23,7 @@ MainWindow::MainWindow(QWidget* parent)
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(Layout::kWindowName));
     setWindowTitle(QString::fromUtf8(Layout::kTitle));
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);

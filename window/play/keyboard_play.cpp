@@ -3,10 +3,10 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
+#include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
 #include "exercise/waiting_task.h"
-#include "controls/push_button.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -79,12 +79,10 @@ void KeyboardPlay::OrderTabChain()
     panel_.helpText()->setFocusPolicy(Qt::StrongFocus);
     panel_.closeButton()->setFocusPolicy(Qt::StrongFocus);
     QWidget* previous = column_.helpButton();
-    for (int row = 0; row < CardSet::kRows; ++row) {
-        for (int column = 0; column < CardSet::kColumns; ++column) {
-            QWidget* cell = &board_.cellAt(row, column);
-            QWidget::setTabOrder(previous, cell);
-            previous = cell;
-        }
+    for (const BoardCell* cell : CardSet::RowByRow()) {
+        QWidget* widget = &board_.widgetFor(*cell);
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
     QWidget::setTabOrder(previous, column_.repeatButton());
     QWidget::setTabOrder(column_.exitButton(), panel_.helpText());

@@ -1,4 +1,5 @@
 #include "controls/text_label.h"
+#include "layout/window_layout.h"
 #include "desktop/appearance/colours.h"
 #include "image_compare.h"
 #include "scaled_window.h"
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(SharpDrawing, OwlIsTheGifAt96DpiAndItsSourceAtTheScreensResolution)
 {
-    const QRect owl = Device(InWindow(Find("Image11")));
+    const QRect owl = Device(InWindow(Find(Layout::kOwl.name)));
     const QImage image = Grab();
     if (ratio == 1) {
         EXPECT_EQ(image.copy(owl), OwlGif());
@@ -74,7 +75,7 @@ TEST_F(SharpDrawing, OwlFollowsTheRatioItIsPaintedAt)
     QImage threefold(window->size() * 3, QImage::Format_RGB32);
     threefold.setDevicePixelRatio(3);
     window->render(&threefold);
-    const QRect logical = InWindow(Find("Image11"));
+    const QRect logical = InWindow(Find(Layout::kOwl.name));
     const QRect atThree(logical.topLeft() * 3, logical.size() * 3);
     EXPECT_LT(MeanDifference(threefold.copy(atThree), OwlSourceAt(atThree.size())), 1.0);
 
@@ -89,7 +90,7 @@ TEST_F(SharpDrawing, OwlFollowsTheRatioItIsPaintedAt)
 // drawing blown up.
 TEST_F(SharpDrawing, TextsAreDrawnAtTheScreensResolution)
 {
-    auto* label = Find<TextLabel>("Label16");  // "выполнено"
+    auto* label = Find<TextLabel>(Layout::kDoneLabel.name);  // "выполнено"
     const QRect logical = InWindow(label);
 
     // The same words drawn straight at the device's resolution, where the window draws them.

@@ -1,6 +1,7 @@
 // A click repaints only what it changed: the cells whose colour or text changed, the counter that
 // changed, and the button that was pressed. Counted in paint events per widget.
 #include "card_lookup.h"
+#include "layout/window_layout.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/score_column.h"
@@ -75,8 +76,9 @@ struct RepaintCase {
 // Pressing "Повторить" with the mouse gives it the focus and presses it down and up: the button
 // paints twice (down, then up and focused). The first time, the focus comes from "?", which
 // paints once to drop its focus frame.
-const Counts kRepeatPressedFirstTime{{"BitBtn1", 1}, {"BitBtn5", 2}};
-const Counts kRepeatPressedAgain{{"BitBtn5", 2}};
+const Counts kRepeatPressedFirstTime{{Layout::kHelpButton.name, 1}, {Layout::kRepeatButton.name,
+    2}};
+const Counts kRepeatPressedAgain{{Layout::kRepeatButton.name, 2}};
 
 Counts With(Counts counts, const Counts& more)
 {
@@ -91,22 +93,24 @@ Counts With(Counts counts, const Counts& more)
 const std::vector<RepaintCase> kCases{
     {"ChoosingATaskShowsNothing", [](Board&) {}, [](Board& b) { b.Task(1); }, {}},
     {"MatchRepaintsBothCellsAndDoneCounter", [](Board& b) { b.Task(1); },
-     [](Board& b) { b.Answer(1); }, {{"GroupBox58", 1}, {"GroupBox76", 1}, {"Panel1", 1}}},
+     [](Board& b) { b.Answer(1); }, {{"GroupBox58", 1}, {"GroupBox76", 1},
+                                     {Layout::kDonePanel.name, 1}}},
     {"MatchOfADonePairRepaintsOnlyTheCounter",
      [](Board& b) {
          b.Task(1);
          b.Answer(1);
          b.Task(1);
      },
-     [](Board& b) { b.Answer(1); }, {{"Panel1", 1}}},
+     [](Board& b) { b.Answer(1); }, {{Layout::kDonePanel.name, 1}}},
     {"MissRepaintsTheRedCellItsTextAndErrorCounter", [](Board& b) { b.Task(1); },
-     [](Board& b) { b.Answer(2); }, {{"GroupBox75", 1}, {"Label38", 1}, {"Panel2", 1}}},
+     [](Board& b) { b.Answer(2); }, {{"GroupBox75", 1}, {"Label38", 1}, {Layout::kErrorPanel.name,
+         1}}},
     {"MissOnARedCellRepaintsOnlyTheCounter",
      [](Board& b) {
          b.Task(1);
          b.Answer(2);
      },
-     [](Board& b) { b.Answer(2); }, {{"Panel2", 1}}},
+     [](Board& b) { b.Answer(2); }, {{Layout::kErrorPanel.name, 1}}},
     {"RestartAtStartRepaintsOnlyTheButtons", [](Board&) {}, [](Board& b) { b.Repeat(); },
      kRepeatPressedFirstTime},
     {"RestartRepaintsChangedCellsAndCounters",
@@ -123,8 +127,8 @@ const std::vector<RepaintCase> kCases{
                                     {"Label39", 1},
                                     {"GroupBox79", 1},
                                     {"Label42", 1},
-                                    {"Panel1", 1},
-                                    {"Panel2", 1}})},
+                                    {Layout::kDonePanel.name, 1},
+                                    {Layout::kErrorPanel.name, 1}})},
     {"SecondRestartRepaintsOnlyWhatChangedSinceTheFirst",
      [](Board& b) {
          b.Repeat();
@@ -132,7 +136,7 @@ const std::vector<RepaintCase> kCases{
          b.Answer(1);
      },
      [](Board& b) { b.Repeat(); },
-     With(kRepeatPressedAgain, {{"GroupBox76", 1}, {"Label39", 1}, {"Panel2", 1}})},
+     With(kRepeatPressedAgain, {{"GroupBox76", 1}, {"Label39", 1}, {Layout::kErrorPanel.name, 1}})},
 };
 
 void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }

@@ -1,4 +1,5 @@
 #include "random_pupil.h"
+#include "layout/window_layout.h"
 
 #include <QTest>
 #include <QWindow>
@@ -162,7 +163,7 @@ std::string RandomPupil::Describe(const char* what, Qt::MouseButton button, QPoi
 {
     const QWidget* under = probe_.window->childAt(at);
     const std::string name =
-        under != nullptr ? under->objectName().toStdString() : std::string("Form1");
+        under != nullptr ? under->objectName().toStdString() : std::string(Layout::kWindowName);
     return std::string(what) + " " + ModifierNames(modifiers) + ButtonNames(button) + " at " +
            PointText(at) + " over " + (name.empty() ? "(unnamed)" : name) + ", held " +
            ButtonNames(held_);

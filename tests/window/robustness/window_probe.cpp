@@ -1,4 +1,5 @@
 #include "window_probe.h"
+#include "layout/window_layout.h"
 
 #include "controls/utf8.h"
 
@@ -14,13 +15,13 @@ W* Named(MainWindow& window, std::string_view name)
 
 WindowProbe::WindowProbe(MainWindow& w)
     : window(&w),
-      donePanel(Named<CounterPanel>(w, "Panel1")),
-      errorPanel(Named<CounterPanel>(w, "Panel2")),
-      helpPanel(Named<HelpPanel>(w, "GroupBox29")),
-      helpButton(Named<QPushButton>(w, "BitBtn1")),
-      repeatButton(Named<QPushButton>(w, "BitBtn5")),
-      exitButton(Named<QPushButton>(w, "BitBtn6")),
-      closeButton(Named<QPushButton>(w, "BitBtn2"))
+      donePanel(Named<CounterPanel>(w, Layout::kDonePanel.name)),
+      errorPanel(Named<CounterPanel>(w, Layout::kErrorPanel.name)),
+      helpPanel(Named<HelpPanel>(w, Layout::kHelpPanel.name)),
+      helpButton(Named<QPushButton>(w, Layout::kHelpButton.name)),
+      repeatButton(Named<QPushButton>(w, Layout::kRepeatButton.name)),
+      exitButton(Named<QPushButton>(w, Layout::kExitButton.name)),
+      closeButton(Named<QPushButton>(w, Layout::kCloseButton.name))
 {
     const auto all = CardSet::Cells();
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -34,20 +35,20 @@ std::string WindowProbe::Missing() const
         if (!found)
             missing += std::string(missing.empty() ? "" : ", ") + std::string(name);
     };
-    note(!window.isNull(), "Form1");
+    note(!window.isNull(), Layout::kWindowName);
     const auto all = CardSet::Cells();
     for (std::size_t i = 0; i < all.size(); ++i) {
         note(!cells[i].isNull(), all[i].name);
         if (!cells[i].isNull() && all[i].role != CellRole::Blank)
             note(cells[i]->label() != nullptr, all[i].labelName);
     }
-    note(!donePanel.isNull(), "Panel1");
-    note(!errorPanel.isNull(), "Panel2");
-    note(!helpPanel.isNull(), "GroupBox29");
-    note(!helpButton.isNull(), "BitBtn1");
-    note(!repeatButton.isNull(), "BitBtn5");
-    note(!exitButton.isNull(), "BitBtn6");
-    note(!closeButton.isNull(), "BitBtn2");
+    note(!donePanel.isNull(), Layout::kDonePanel.name);
+    note(!errorPanel.isNull(), Layout::kErrorPanel.name);
+    note(!helpPanel.isNull(), Layout::kHelpPanel.name);
+    note(!helpButton.isNull(), Layout::kHelpButton.name);
+    note(!repeatButton.isNull(), Layout::kRepeatButton.name);
+    note(!exitButton.isNull(), Layout::kExitButton.name);
+    note(!closeButton.isNull(), Layout::kCloseButton.name);
     return missing;
 }
 

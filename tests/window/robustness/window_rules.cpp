@@ -42,8 +42,8 @@ std::optional<std::string> WindowRules::Check(bool restarted)
     if (width != 0 && width != Layout::kHelpPanelShownWidth)
         return "the help panel is " + std::to_string(width) + " wide";
     const QRect panel = probe_.helpPanel->geometry();
-    if (panel.topLeft() != QPoint(Layout::kHelpPanel.left, Layout::kHelpPanel.top) ||
-        panel.height() != Layout::kHelpPanel.height)
+    if (panel.topLeft() != QPoint(Layout::kHelpPanel.rect.left, Layout::kHelpPanel.rect.top) ||
+        panel.height() != Layout::kHelpPanel.rect.height)
         return "the help panel moved or changed its height";
     const QWidget* focus = probe_.window->focusWidget();
     if (focus != probe_.helpButton && focus != probe_.repeatButton &&
