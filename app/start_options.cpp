@@ -60,8 +60,12 @@ QStringList WithoutQtOptions(const QStringList& arguments)
         if (equals != std::string_view::npos &&
             std::ranges::find(kQtEqualsOptions, word.substr(0, equals)) != kQtEqualsOptions.end())
             continue;
-        const auto qt = std::ranges::find(kQtOptions, word, &QtOption::name);
-        if (qt == kQtOptions.end()) {
+        const QtOption* qt = nullptr;
+        for (const QtOption& option : kQtOptions) {
+            if (option.name == word)
+                qt = &option;
+        }
+        if (qt == nullptr) {
             own << argument;
             continue;
         }

@@ -5,7 +5,6 @@
 #include "play/scan_settings.h"
 #include "play/scan_time.h"
 
-
 #include <array>
 #include <chrono>
 #include <optional>

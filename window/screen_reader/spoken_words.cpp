@@ -23,7 +23,7 @@ QString CellName(const MatchingGame& game, const BoardCell& cell)
     // name, which flat review reads as well as the focus and where-am-I.
     if (game.IsSolved(cell))
         return Words(SpokenWords::kSolved);
-    const QString caption = FromUtf8(game.Caption(cell));
+    QString caption = FromUtf8(game.Caption(cell));
     if (game.IsWrong(cell))
         return caption + QStringLiteral(" — ") + Words(SpokenWords::kWrong);
     return caption;
