@@ -51,7 +51,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 void NameEntryOnX11(QWidget& window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    // The offscreen platform offers the interface without a connection.
+    if (x11 == nullptr || x11->connection() == nullptr)
         return;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
