@@ -7,12 +7,12 @@
 #include "screen_reader/screen_reader_mode.h"
 
 std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
-                                            std::shared_ptr<AccessibleNotices> notices,
+                                            const std::shared_ptr<AccessibleNotices>& notices,
                                             ScanTime time)
 {
     InstallAccessibility();
     auto window = std::make_unique<MainWindow>();
-    ScreenReaderMode& screenReader = AttachScreenReaderLayer(*window, std::move(notices));
+    ScreenReaderMode& screenReader = AttachScreenReaderLayer(*window, notices);
     // While an assistive technology is active, the whole drill is played by keyboard.
     auto* keyboard = new KeyboardPlay(*window);
     QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,

@@ -16,5 +16,5 @@
 // the program's time (RealScanTime) unless given one that a test steps by hand.
 std::unique_ptr<MainWindow> OpenDrillWindow(
     const StartOptions& options = {},
-    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>(),
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>(),
     ScanTime time = {});

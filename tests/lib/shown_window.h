@@ -11,10 +11,10 @@
 // activated it. A scan (options.scan) runs on the time given, the program's own if none is.
 inline std::unique_ptr<MainWindow> ShownWindow(
     const StartOptions& options = {},
-    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>(),
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>(),
     ScanTime time = {})
 {
-    auto window = OpenDrillWindow(options, std::move(notices), std::move(time));
+    auto window = OpenDrillWindow(options, notices, std::move(time));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

@@ -682,7 +682,10 @@ struct EchoCase {
     // SlowClick, SlowAction: a press that the program takes longer than the double-click time to
     // carry out (a busy accessibility bus, a loaded machine); the time between two presses is
     // counted from the end of the one to the start of the next.
-    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, ClickOtherCell };
+    // TakenKey: a key that the screen reader takes for itself (its click key): the program sees
+    // its shortcut check, never its press.
+    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, TakenKey,
+                ClickOtherCell };
     const char* name;
     std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
     int errors;
@@ -712,6 +715,20 @@ const EchoCase kEchoes[] = {
     {"only one echo is dropped", {EchoCase::Click, EchoCase::Action, EchoCase::Action}, 2},
     {"only one echo is dropped, the other way",
      {EchoCase::Action, EchoCase::Click, EchoCase::Click}, 2},
+    // Orca's click key when the accessibility bus is slow: its click and its click again, each
+    // handed on as a separate click, maybe its action as well.
+    {"the screen reader's click key and its two clicks count once",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Click}, 1},
+    {"the screen reader's click key, its click, action and click count once",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Action, EchoCase::Click}, 1},
+    {"the screen reader's click key, its action and two clicks count once",
+     {EchoCase::TakenKey, EchoCase::Action, EchoCase::Click, EchoCase::Click}, 1},
+    {"the screen reader's click key pressed again counts again",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::TakenKey, EchoCase::Click}, 2},
+    {"after the screen reader's key, a key of the pupil's makes the next click count",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::Key, EchoCase::Click}, 2},
+    {"after the screen reader's key, a click elsewhere ends its command",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::ClickOtherCell, EchoCase::Click}, 3},
 };
 
 void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
@@ -757,6 +774,12 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
             case EchoCase::Action:
             case EchoCase::SlowAction: PressByAction(answer); break;
             case EchoCase::Key: Key(Qt::Key_Shift); break;
+            case EchoCase::TakenKey: {
+                QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Slash, Qt::KeypadModifier,
+                                QStringLiteral("/"));
+                QCoreApplication::sendEvent(window.get(), &check);
+                break;
+            }
             case EchoCase::ClickOtherCell: Click(Answer(2)); break;
             case EchoCase::Wait: break;
             }

@@ -38,6 +38,20 @@ bool PressEchoGuard::Within(const QElapsedTimer& timer)
            timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
+bool PressEchoGuard::RepeatsCommand(const BoardCellWidget* cell) const
+{
+    return keyTaken_ && cell != nullptr && cell == commandPressed_ &&
+           sinceCommand_.elapsed() <= kCommandTimeMs;
+}
+
+void PressEchoGuard::Acted(BoardCellWidget& cell)
+{
+    if (keyTaken_ && commandPressed_ == nullptr) {
+        commandPressed_ = &cell;
+        sinceCommand_.restart();
+    }
+}
+
 bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
 {
     // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
@@ -46,6 +60,11 @@ bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         BoardCellWidget* over = CellOf(watched);
+        if (RepeatsCommand(over)) {
+            // The screen reader's command clicking once more: the cell does not see it.
+            releasedOver_ = nullptr;
+            return true;
+        }
         if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
             // The click that the action press has already made: the cell does not see it.
             actionPressed_ = nullptr;
@@ -65,6 +84,11 @@ bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
             clicked_ = nullptr;
         if (over != actionPressed_)
             actionPressed_ = nullptr;
+        if (over != commandPressed_ && commandPressed_ != nullptr) {
+            // Pressed elsewhere: the screen reader's command is over.
+            keyTaken_ = false;
+            commandPressed_ = nullptr;
+        }
         break;
     }
     case QEvent::KeyPress:
@@ -72,6 +96,10 @@ bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
         releasedOver_ = nullptr;
         clicked_ = nullptr;
         actionPressed_ = nullptr;
+        // Every key comes first to the shortcut check; the press reaches the program only if the
+        // screen reader (if one runs) lets the key through.
+        keyTaken_ = event->type() == QEvent::ShortcutOverride;
+        commandPressed_ = nullptr;
         break;
     default:
         break;
@@ -85,6 +113,7 @@ void PressEchoGuard::cellClicked(BoardCellWidget& cell)
     if (releasedOver_ == &cell) {
         clicked_ = &cell;
         sinceRelease_.restart();
+        Acted(cell);
     }
     releasedOver_ = nullptr;
 }
@@ -92,7 +121,7 @@ void PressEchoGuard::cellClicked(BoardCellWidget& cell)
 void PressEchoGuard::pressByAction(BoardCellWidget& cell)
 {
     releasedOver_ = nullptr;
-    const bool echo = clicked_ == &cell && Within(sinceRelease_);
+    const bool echo = RepeatsCommand(&cell) || (clicked_ == &cell && Within(sinceRelease_));
     clicked_ = nullptr;
     actionPressed_ = nullptr;
     if (echo)
@@ -104,4 +133,5 @@ void PressEchoGuard::pressByAction(BoardCellWidget& cell)
     // in the queue meanwhile and is no later for it.
     actionPressed_ = &cell;
     sinceAction_.restart();
+    Acted(cell);
 }

@@ -22,6 +22,14 @@ class MainWindow;
 // makes a new click), a new mouse click, or a press once the time is up. So of such a pair only
 // the first acts, as only the first press of a double click does; any further press acts.
 //
+// A screen reader takes its own keys for itself: the program sees such a key's shortcut check and
+// never its press. What follows on one cell until the next input (a key, a mouse press elsewhere)
+// is the screen reader carrying out that one command, however it goes about it: when the
+// accessibility bus is slow to answer, Orca waits 0.8 s for each way it tries (a click, a click
+// again, the action), and the display server may then hand on both clicks, each counted as a
+// separate click. So after such a key only the first press on the cell acts, for as long as the
+// screen reader may take over its command (kCommandTime).
+//
 // The guard is the window's: it watches the window's input (MainWindow::watchEvents) and takes the
 // window's cell actions (MainWindow::routeCellActions).
 class PressEchoGuard : public EventWatcher {
@@ -40,10 +48,20 @@ private:
     // The cell (or its text) under a mouse event's receiver; nullptr if none.
     static BoardCellWidget* CellOf(QObject* receiver);
     static bool Within(const QElapsedTimer& timer);
+    // Whether a press on the cell repeats the screen reader's command that pressed it first.
+    bool RepeatsCommand(const BoardCellWidget* cell) const;
+    // A press that acted: the first of the screen reader's command, if one is under way.
+    void Acted(BoardCellWidget& cell);
+
+    // Orca tries three ways, 0.8 s each, and the display server may hand on the clicks later.
+    static constexpr int kCommandTimeMs = 3000;
 
     BoardCellWidget* releasedOver_ = nullptr;   // the mouse release being handled, if over a cell
     BoardCellWidget* clicked_ = nullptr;        // clicked by the mouse: an action may echo it
     QElapsedTimer sinceRelease_;
     BoardCellWidget* actionPressed_ = nullptr;  // pressed through the action: a click may echo it
     QElapsedTimer sinceAction_;
+    bool keyTaken_ = false;  // a key's shortcut check came, its press did not (yet)
+    BoardCellWidget* commandPressed_ = nullptr;  // what the screen reader's command pressed first
+    QElapsedTimer sinceCommand_;
 };

@@ -89,6 +89,10 @@ public:
 
     void pressed()
     {
+        // Nothing is told while no one listens; the names told stay as they were, so that the
+        // first press heard tells every change since.
+        if (!notices_->listened())
+            return;
         const MatchingGame& game = window_.game();
         for (const BoardCell& cell : CardSet::Cells()) {
             QString name = CellName(game, cell);
@@ -178,7 +182,7 @@ private:
 }  // namespace
 
 ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
-                                          std::shared_ptr<AccessibleNotices> notices)
+                                          const std::shared_ptr<AccessibleNotices>& notices)
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(window);
@@ -197,6 +201,6 @@ ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
                          names->pressed();
                          results->answer(report);
                      });
-    new HelpPanelVisibility(*window.helpPanel(), *window.board(), std::move(notices));
+    new HelpPanelVisibility(*window.helpPanel(), *window.board(), notices);
     return *new ScreenReaderMode(*results, &window);
 }

@@ -25,4 +25,4 @@ class ScreenReaderMode;
 // program to play by keyboard meanwhile.
 ScreenReaderMode& AttachScreenReaderLayer(
     MainWindow& window,
-    std::shared_ptr<AccessibleNotices> notices = std::make_shared<QtAccessibleNotices>());
+    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>());
