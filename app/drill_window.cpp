@@ -1,14 +1,14 @@
 #include "app/drill_window.h"
 
 #include "play/keyboard_play.h"
-#include "play/qt_step_timer.h"
 #include "play/switch_scanning.h"
 #include "screen_reader/accessible_interfaces.h"
 #include "screen_reader/screen_reader_layer.h"
 #include "screen_reader/screen_reader_mode.h"
 
 std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
-                                            const std::shared_ptr<AccessibleNotices>& notices)
+                                            const std::shared_ptr<AccessibleNotices>& notices,
+                                            ScanTime time)
 {
     InstallAccessibility();
     auto window = std::make_unique<MainWindow>();
@@ -18,9 +18,18 @@ std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
     QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,
                      &KeyboardPlay::setOn);
     keyboard->setOn(screenReader.isActive());
-    if (options.keyboard || options.scanning)
+    // Switch users' helpers move the ring by keyboard too, and the scan needs the cells to take
+    // the focus.
+    if (options.keyboard || options.scan)
         keyboard->keepOn();
-    if (options.scanning)
-        new SwitchScanning(*window, std::make_unique<QtStepTimer>(), options.scanStep);
+    if (options.scan) {
+        if (!time.timer || !time.clock)
+            time = RealScanTime();
+        auto* scanning = new SwitchScanning(*window, *options.scan, std::move(time));
+        // With a screen reader, each press's result is spoken before the next highlight.
+        QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, scanning,
+                         &SwitchScanning::setResultsSpoken);
+        scanning->setResultsSpoken(screenReader.isActive());
+    }
     return window;
 }

@@ -27,8 +27,11 @@ QStringList Arguments(int argc, const char* const argv[])
 
 int main(int argc, char* argv[])
 {
-    // Before the application object, so that --help and a mistyped option need no display.
-    const StartChoice choice = ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION));
+    // Before the application object, so that --help and a mistyped option need no display. Qt's
+    // own options stay in argv for QApplication to take.
+    const StartChoice choice =
+        ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION),
+                    HelpLanguageOf([](const char* name) { return qEnvironmentVariable(name); }));
     switch (choice.action) {
     case StartChoice::Action::ShowHelp:
     case StartChoice::Action::ShowVersion:

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "play/scan_pace.h"
+#include "play/scan_settings.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
+#include <optional>
 
 // How the program was asked to start, from its command line.
 struct StartOptions {
     // The board by keyboard for the whole run, whether or not an assistive technology is active.
     bool keyboard = false;
-    // Scanning for one switch: the highlight moves by itself, Space or Enter presses it.
-    bool scanning = false;
-    std::chrono::milliseconds scanStep = ScanPace::kDefault;
+    // Play with switches (--switch, --two-switches): how the scan goes. Keyboard play is on with
+    // it. None for every other start.
+    std::optional<ScanSettings> scan = std::nullopt;
 };
 
 // What the command line asks for: a window with these options, or only some text and an exit.
@@ -25,6 +25,16 @@ struct StartChoice {
     QString text;
 };
 
+// The language of the help: Russian where the user's locale is, English otherwise.
+enum class HelpLanguage { English, Russian };
+
+// As gettext chooses: the locale of messages (LC_ALL, else LC_MESSAGES, else LANG), and where
+// that is set and not C or POSIX, the first language LANGUAGE names before it. variable(name)
+// gives the environment's value, empty when unset.
+HelpLanguage HelpLanguageOf(QString (*variable)(const char* name));
+
 // arguments: the whole command line, the program's name first. Works before any application
-// object exists, so that --help and a wrong option need no display.
-StartChoice ChooseStart(const QStringList& arguments, const QString& version);
+// object exists, so that --help and a wrong option need no display. Qt's own options (-style,
+// -platform, ...) are passed over here and left to Qt.
+StartChoice ChooseStart(const QStringList& arguments, const QString& version,
+                        HelpLanguage language = HelpLanguage::English);

@@ -16,6 +16,13 @@ their six quotients; the pupil clicks a task and then its answer. A right
 pair loses its texts and its cells swap colours, a wrong answer turns red,
 and two counters show the pairs done and the mistakes made.
 
+Pupils who cannot use a mouse play by keyboard (--keyboard) or with
+switches: with one switch (--switch) the highlight moves by itself and
+the switch presses what it is on; with two (--two-switches) one switch
+moves the highlight and the other presses. A switch interface must send
+Space or Enter (one switch), or Space to move and Enter to press (two
+switches). The menu entry starts each mode.
+
 The program's texts are in Russian. It reads and writes no files and
 needs no network.]=])
 

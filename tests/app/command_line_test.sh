@@ -40,7 +40,9 @@ refused --switch=0.1
 refused --switch=21
 refused --switch=fast
 refused --switch=1 --switch=2
-refused -platform offscreen
+refused --switch --two-switches
+refused --two-switches --switch-ignore=5.5
+refused -styles
 refused --help --bogus
 refused --version stray
 

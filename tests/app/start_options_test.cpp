@@ -13,23 +13,31 @@ namespace {
 using Action = StartChoice::Action;
 using std::chrono::milliseconds;
 
+enum class Scan { None, One, Two };
+
 struct Case {
     std::string name;
     std::vector<std::string> arguments;  // after the program's name
     Action action;
     bool keyboard = false;
-    bool scanning = false;
+    Scan scan = Scan::None;
     milliseconds step{1500};
     std::string mentions = {};  // what the refusal names
+    milliseconds ignore{500};
 };
 
-StartChoice Choose(const std::vector<std::string>& arguments)
+StartChoice Choose(const std::vector<std::string>& arguments,
+                   HelpLanguage language = HelpLanguage::English)
 {
     QStringList list{QStringLiteral("/usr/bin/kvadreli")};
     for (const std::string& argument : arguments)
         list << QString::fromStdString(argument);
-    return ChooseStart(list, QStringLiteral("9.8.7"));
+    return ChooseStart(list, QStringLiteral("9.8.7"), language);
 }
+
+constexpr Scan kOne = Scan::One;
+constexpr Scan kTwo = Scan::Two;
+constexpr Scan kNone = Scan::None;
 
 class StartOptionsTest : public ::testing::TestWithParam<Case> {};
 
@@ -40,9 +48,15 @@ TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
     ASSERT_EQ(choice.action, c.action) << choice.text.toStdString();
     if (c.action == Action::Run) {
         EXPECT_EQ(choice.options.keyboard, c.keyboard);
-        EXPECT_EQ(choice.options.scanning, c.scanning);
-        if (c.scanning) {
-            EXPECT_EQ(choice.options.scanStep, c.step);
+        ASSERT_EQ(choice.options.scan.has_value(), c.scan != Scan::None);
+        if (c.scan != Scan::None) {
+            const ScanSettings& scan = *choice.options.scan;
+            EXPECT_EQ(scan.switches, c.scan == Scan::One ? ScanSettings::Switches::One
+                                                          : ScanSettings::Switches::Two);
+            if (c.scan == Scan::One) {
+                EXPECT_EQ(scan.pace, c.step);
+            }
+            EXPECT_EQ(scan.ignoreRepeat, c.ignore);
         }
     }
     if (c.action == Action::Refuse) {
@@ -61,51 +75,129 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nothing", {}, Action::Run},
         Case{"keyboard", {"--keyboard"}, Action::Run, true},
         Case{"keyboard with a single dash", {"-keyboard"}, Action::Run, true},
-        Case{"switch alone takes the default pace", {"--switch"}, Action::Run, false, true,
+        Case{"switch alone takes the default pace", {"--switch"}, Action::Run, false, kOne,
              milliseconds(1500)},
-        Case{"switch with seconds", {"--switch=2"}, Action::Run, false, true, milliseconds(2000)},
-        Case{"switch with a decimal point", {"--switch=0.75"}, Action::Run, false, true,
+        Case{"switch with seconds", {"--switch=2"}, Action::Run, false, kOne, milliseconds(2000)},
+        Case{"switch with a decimal point", {"--switch=0.75"}, Action::Run, false, kOne,
              milliseconds(750)},
-        Case{"switch with a decimal comma", {"--switch=2,5"}, Action::Run, false, true,
+        Case{"switch with a decimal comma", {"--switch=2,5"}, Action::Run, false, kOne,
              milliseconds(2500)},
-        Case{"slowest pace", {"--switch=20"}, Action::Run, false, true, milliseconds(20000)},
-        Case{"quickest pace", {"--switch=0.5"}, Action::Run, false, true, milliseconds(500)},
-        Case{"both modes", {"--keyboard", "--switch=3"}, Action::Run, true, true,
+        Case{"slowest pace", {"--switch=20"}, Action::Run, false, kOne, milliseconds(20000)},
+        Case{"quickest pace", {"--switch=0.5"}, Action::Run, false, kOne, milliseconds(500)},
+        Case{"both modes", {"--keyboard", "--switch=3"}, Action::Run, true, kOne,
              milliseconds(3000)},
+        Case{"two switches", {"--two-switches"}, Action::Run, false, kTwo},
+        Case{"two switches with keyboard play", {"--keyboard", "--two-switches"}, Action::Run,
+             true, kTwo},
+        Case{"switch ignoring repeats for longer", {"--switch", "--switch-ignore=1,5"},
+             Action::Run, false, kOne, milliseconds(1500), {}, milliseconds(1500)},
+        Case{"two switches ignoring no repeat", {"--two-switches", "--switch-ignore=0"},
+             Action::Run, false, kTwo, milliseconds(1500), {}, milliseconds(0)},
+        // Qt's own options go to Qt, with one dash or two, their values with them.
+        Case{"Qt's style", {"-style", "fusion", "--switch"}, Action::Run, false, kOne},
+        Case{"Qt's style with an equals sign", {"-style=fusion", "--keyboard"}, Action::Run,
+             true},
+        Case{"Qt's platform with two dashes", {"--platform", "xcb"}, Action::Run},
+        Case{"Qt's reverse and display", {"-reverse", "-display", ":3", "-keyboard"},
+             Action::Run, true},
         Case{"help", {"--help"}, Action::ShowHelp},
         Case{"short help", {"-h"}, Action::ShowHelp},
         Case{"version", {"--version"}, Action::ShowVersion},
         Case{"short version", {"-v"}, Action::ShowVersion},
         // Refused, naming what was wrong.
-        Case{"unknown option", {"--fullscreen"}, Action::Refuse, false, false, {}, "fullscreen"},
-        Case{"unknown short option", {"-x"}, Action::Refuse, false, false, {}, "'x'"},
+        Case{"unknown option", {"--fullscreen"}, Action::Refuse, false, kNone, {}, "fullscreen"},
+        Case{"unknown short option", {"-x"}, Action::Refuse, false, kNone, {}, "'x'"},
         Case{"unknown beside a good one", {"--keyboard", "--colour"}, Action::Refuse, false,
-             false, {}, "colour"},
-        Case{"stray argument", {"board.txt"}, Action::Refuse, false, false, {}, "board.txt"},
-        Case{"pace after a space", {"--switch", "2"}, Action::Refuse, false, false, {},
+             kNone, {}, "colour"},
+        Case{"stray argument", {"board.txt"}, Action::Refuse, false, kNone, {}, "board.txt"},
+        Case{"pace after a space", {"--switch", "2"}, Action::Refuse, false, kNone, {},
              "--switch=2"},
-        Case{"pace not a number", {"--switch=fast"}, Action::Refuse, false, false, {}, "fast"},
-        Case{"pace empty", {"--switch="}, Action::Refuse, false, false, {}, "--switch="},
-        Case{"pace negative", {"--switch=-1"}, Action::Refuse, false, false, {}, "-1"},
-        Case{"pace with an exponent", {"--switch=1e1"}, Action::Refuse, false, false, {}, "1e1"},
-        Case{"pace with a unit", {"--switch=2s"}, Action::Refuse, false, false, {}, "2s"},
-        Case{"pace not a finite number", {"--switch=inf"}, Action::Refuse, false, false, {},
+        Case{"pace not a number", {"--switch=fast"}, Action::Refuse, false, kNone, {}, "fast"},
+        Case{"pace empty", {"--switch="}, Action::Refuse, false, kNone, {}, "--switch="},
+        Case{"pace negative", {"--switch=-1"}, Action::Refuse, false, kNone, {}, "-1"},
+        Case{"pace with an exponent", {"--switch=1e1"}, Action::Refuse, false, kNone, {}, "1e1"},
+        Case{"pace with a unit", {"--switch=2s"}, Action::Refuse, false, kNone, {}, "2s"},
+        Case{"pace not a finite number", {"--switch=inf"}, Action::Refuse, false, kNone, {},
              "inf"},
-        Case{"pace too quick", {"--switch=0.4"}, Action::Refuse, false, false, {}, "0.4"},
-        Case{"pace zero", {"--switch=0"}, Action::Refuse, false, false, {}, "=0"},
-        Case{"pace too slow", {"--switch=20.5"}, Action::Refuse, false, false, {}, "20.5"},
-        Case{"pace given twice", {"--switch=1", "--switch=2"}, Action::Refuse, false, false, {},
+        Case{"pace too quick", {"--switch=0.4"}, Action::Refuse, false, kNone, {}, "0.4"},
+        Case{"pace zero", {"--switch=0"}, Action::Refuse, false, kNone, {}, "=0"},
+        Case{"pace too slow", {"--switch=20.5"}, Action::Refuse, false, kNone, {}, "20.5"},
+        Case{"pace given twice", {"--switch=1", "--switch=2"}, Action::Refuse, false, kNone, {},
              "--switch"},
-        Case{"value to a plain option", {"--keyboard=1"}, Action::Refuse, false, false, {},
-             "keyboard"}),
+        Case{"value to a plain option", {"--keyboard=1"}, Action::Refuse, false, kNone, {},
+             "keyboard"},
+        Case{"one switch and two", {"--switch", "--two-switches"}, Action::Refuse, false, kNone,
+             {}, "choose one"},
+        Case{"ignore without a switch mode", {"--switch-ignore=1"}, Action::Refuse, false,
+             kNone, {}, "--switch-ignore"},
+        Case{"ignore too long", {"--two-switches", "--switch-ignore=5.5"}, Action::Refuse,
+             false, kNone, {}, "5.5"},
+        Case{"ignore not a number", {"--switch", "--switch-ignore=long"}, Action::Refuse, false,
+             kNone, {}, "long"},
+        Case{"a Qt option's value is not taken as an option", {"-style", "--keyboard"},
+             Action::Run},
+        Case{"an option only like Qt's", {"-styles"}, Action::Refuse, false, kNone, {},
+             "styles"}),
     CaseName());
 
-TEST(StartOptionsText, HelpNamesTheProgramAndEveryOption)
+TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
 {
-    const std::string help = Choose({"--help"}).text.toStdString();
-    EXPECT_EQ(help.rfind("Usage: kvadreli", 0), 0U) << help;
-    for (const char* option : {"--help", "--version", "--keyboard", "--switch[=SECONDS]"})
-        EXPECT_NE(help.find(option), std::string::npos) << option << " missing from:\n" << help;
+    const std::string english = Choose({"--help"}).text.toStdString();
+    const std::string russian = Choose({"--help"}, HelpLanguage::Russian).text.toStdString();
+    EXPECT_EQ(english.rfind("Usage: kvadreli", 0), 0U) << english;
+    EXPECT_EQ(russian.rfind("Использование: kvadreli", 0), 0U) << russian;
+    for (const std::string& help : {english, russian}) {
+        for (const char* option : {"--help", "--version", "--keyboard", "--switch[=",
+                                   "--two-switches", "--switch-ignore="})
+            EXPECT_NE(help.find(option), std::string::npos) << option << " missing from:\n"
+                                                            << help;
+        // What a switch interface must send.
+        EXPECT_NE(help.find("Enter"), std::string::npos) << help;
+        EXPECT_NE(help.find("-style"), std::string::npos) << help;
+        // Qt's parser's own English words are nowhere.
+        EXPECT_EQ(help.find("<executable_name>"), std::string::npos) << help;
+    }
+    EXPECT_NE(english.find("Space"), std::string::npos);
+    EXPECT_NE(russian.find("пробел"), std::string::npos);
+    EXPECT_NE(russian.find("от 0,5 до 20"), std::string::npos) << "a decimal comma in Russian";
+    EXPECT_EQ(russian.find("Play"), std::string::npos) << russian;
+}
+
+struct LocaleCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> environment;
+    HelpLanguage language;
+};
+
+std::vector<std::pair<const char*, const char*>> environment;
+QString Variable(const char* name)
+{
+    for (const auto& [key, value] : environment)
+        if (std::string_view(key) == name)
+            return QString::fromUtf8(value);
+    return {};
+}
+
+TEST(StartOptionsText, HelpLanguageFollowsTheLocaleOfMessages)
+{
+    using enum HelpLanguage;
+    const LocaleCase cases[] = {
+        {"nothing set", {}, English},
+        {"Russian LANG", {{"LANG", "ru_RU.UTF-8"}}, Russian},
+        {"Russian LC_MESSAGES over English LANG",
+         {{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, Russian},
+        {"English LC_ALL over Russian LANG", {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C.UTF-8"}},
+         English},
+        {"LANGUAGE first in the list", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ru:en"}},
+         Russian},
+        {"LANGUAGE ignored under the C locale", {{"LANG", "C"}, {"LANGUAGE", "ru"}}, English},
+        {"Ukrainian", {{"LANG", "uk_UA.UTF-8"}}, English},
+    };
+    for (const LocaleCase& c : cases) {
+        environment = c.environment;
+        EXPECT_EQ(HelpLanguageOf(Variable), c.language) << c.name;
+    }
+    environment.clear();
 }
 
 TEST(StartOptionsText, VersionIsTheProgramsNameAndVersion)

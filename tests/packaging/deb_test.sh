@@ -77,6 +77,7 @@ has_file "the executable" '-rwxr-xr-x' usr/bin/kvadreli
 has_file "the desktop entry" '-rw-r--r--' "usr/share/applications/$app_id.desktop"
 has_file "the metainfo" '-rw-r--r--' "usr/share/metainfo/$app_id.metainfo.xml"
 has_file "the manual page" '-rw-r--r--' usr/share/man/man1/kvadreli.1.gz
+has_file "the Russian manual page" '-rw-r--r--' usr/share/man/ru/man1/kvadreli.1.gz
 has_file "the copyright" '-rw-r--r--' usr/share/doc/kvadreli/copyright
 has_file "the changelog" '-rw-r--r--' usr/share/doc/kvadreli/changelog.gz
 for size in "${icon_sizes[@]}"; do

@@ -47,13 +47,16 @@ comment_ru=$(desktop_key "$entry" 'Comment\[ru\]')
     check_ok "entry's Russian comment tells what the drill is about" ||
     check_fail "entry's Russian comment is '$comment_ru'"
 
-# The two ways to play without a mouse, offered as the entry's actions: each one's Russian name,
-# and a command line that the installed program accepts (it prints its version rather than
-# refusing an option).
-check_eq "entry's actions" "$(desktop_key "$entry" Actions)" "keyboard;switch;"
-declare -A action_names=([keyboard]="Играть с клавиатуры" [switch]="Играть одной кнопкой")
-declare -A action_options=([keyboard]="--keyboard" [switch]="--switch")
-for action in keyboard switch; do
+# The ways to play without a mouse, offered as the entry's actions: each one's Russian name, and a
+# command line that the installed program accepts (it prints its version rather than refusing an
+# option). A Windows build makes its Start-menu shortcuts from these groups too.
+check_eq "entry's actions" "$(desktop_key "$entry" Actions)" \
+    "keyboard;switch;switch-slow;two-switches;"
+declare -A action_names=([keyboard]="Играть с клавиатуры" [switch]="Играть одной кнопкой"
+    [switch-slow]="Играть одной кнопкой (медленно)" [two-switches]="Играть двумя кнопками")
+declare -A action_options=([keyboard]="--keyboard" [switch]="--switch"
+    [switch-slow]="--switch=3" [two-switches]="--two-switches")
+for action in keyboard switch switch-slow two-switches; do
     group="Desktop Action $action"
     check_eq "action $action: name in Russian" \
         "$(desktop_group_key "$entry" "$group" 'Name[ru]')" "${action_names[$action]}"
@@ -65,20 +68,33 @@ for action in keyboard switch; do
     check_eq "action $action: the program accepts its options" "$?: $out" "0: kvadreli $version"
 done
 
-# The manual page: documents every option that the program's help lists, and groff finds nothing
-# wrong with it.
-manual=$share/man/man1/kvadreli.1.gz
-[[ -f "$manual" ]] || checks_abort "no $manual"
-page=$(gzip -dc "$manual")
-options=$("$root/usr/bin/kvadreli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
-[[ -n "$options" ]] || check_fail "the program's --help lists no options"
-for option in $options; do
-    # groff writes the page's dashes as \-.
-    grep -qF -- "${option//-/\\-}" <<<"$page" &&
-        check_ok "manual page documents $option" || check_fail "manual page lacks $option"
+# The manual pages, in English and in Russian (man shows the second under a Russian locale): each
+# documents every option that the program's help lists, in the language the help takes under that
+# locale, and groff finds nothing wrong with either.
+for lang in en ru; do
+    if [[ $lang == en ]]; then
+        manual=$share/man/man1/kvadreli.1.gz locale=C.UTF-8 word="Usage"
+    else
+        manual=$share/man/ru/man1/kvadreli.1.gz locale=ru_RU.UTF-8 word="Использование"
+    fi
+    [[ -f "$manual" ]] || checks_abort "no $manual"
+    page=$(gzip -dc "$manual")
+    help=$(env -u LANGUAGE -u LC_MESSAGES LC_ALL="$locale" "$root/usr/bin/kvadreli" --help)
+    [[ "$help" == "$word"* ]] && check_ok "$lang: --help in its language" ||
+        check_fail "$lang: --help begins '$(head -n 1 <<<"$help")'"
+    options=$(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+    [[ -n "$options" ]] || check_fail "$lang: the program's --help lists no options"
+    for option in $options; do
+        # groff writes the page's dashes as \-.
+        grep -qF -- "${option//-/\\-}" <<<"$page" &&
+            check_ok "$lang manual page documents $option" ||
+            check_fail "$lang manual page lacks $option"
+    done
+    warnings=$(gzip -dc "$manual" | groff -man -ww -z -K utf8 -T utf8 2>&1)
+    check_eq "groff: no warnings on the $lang manual page" "$warnings" ""
 done
-warnings=$(gzip -dc "$manual" | groff -man -ww -z -K utf8 -T utf8 2>&1)
-check_eq "groff: no warnings on the manual page" "$warnings" ""
+grep -q 'СИНТАКСИС' <(gzip -dc "$share/man/ru/man1/kvadreli.1.gz") &&
+    check_ok "the Russian page is in Russian" || check_fail "the Russian page is not in Russian"
 
 # The software-centre description.
 metainfo=$share/metainfo/$app_id.metainfo.xml

@@ -3,8 +3,8 @@
 //   .    blank          T2 / A2   task / answer of pair 2, still holding its text
 //   t2 / a2   the same, solved (no text)     a trailing # : covered by the shown help panel
 //
-// and the targets named as their cells are, R "Повторить", ? "?", X "выход",
-// C "закрыть".
+// and the targets named as their cells are, R "Повторить", ? "?", C "закрыть". "выход" is never
+// one: a single press must not end the lesson.
 #include "case_name.h"
 #include "play/scan_order.h"
 
@@ -56,7 +56,6 @@ std::string NameOf(const Board& board, const ScanTarget& target)
                            [static_cast<std::size_t>(target.column)];
     case ScanTarget::Kind::Repeat: return "R";
     case ScanTarget::Kind::Help: return "?";
-    case ScanTarget::Kind::Exit: return "X";
     case ScanTarget::Kind::Close: return "C";
     }
     return "";
@@ -102,37 +101,37 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, ScanOrderTest,
     ::testing::Values(
         OrderCase{"start: the tasks, then the answers, row by row, then the buttons", kStart, 0,
-                  false, "T1 T2 T3 T4 T5 T6 A4 A2 A1 A3 A6 A5 R ? X"},
+                  false, "T1 T2 T3 T4 T5 T6 A4 A2 A1 A3 A6 A5 R ?"},
         OrderCase{"a task chosen: its candidate answers first, then the other tasks", kStart, 5,
-                  false, "A4 A2 A1 A3 A6 A5 T1 T2 T3 T4 T6 R ? X"},
+                  false, "A4 A2 A1 A3 A6 A5 T1 T2 T3 T4 T6 R ?"},
         OrderCase{"solved pairs and wrong answers: only cells with a text",
                   {"t1 T2 T3 .  . ",
                    "T4 t5 .  .  . ",
                    "T6 .  .  .  A4",
                    ".  .  .  A2 a1",
                    ".  .  A3 A6 a5"},
-                  2, false, "A4 A2 A3 A6 T3 T4 T6 R ? X"},
+                  2, false, "A4 A2 A3 A6 T3 T4 T6 R ?"},
         OrderCase{"help shown: close first, nothing covered, no help button",
                   {"T1  T2  T3  .   . ",
                    "T4# T5# .#  .#  . ",
                    "T6# .#  .#  .#  A4",
                    ".#  .#  .#  A2  A1",
                    ".   .   A3  A6  A5"},
-                  0, true, "C T1 T2 T3 A4 A2 A1 A3 A6 A5 R X"},
+                  0, true, "C T1 T2 T3 A4 A2 A1 A3 A6 A5 R"},
         OrderCase{"help shown over the chosen task: close, then its candidates",
                   {"T1  T2  T3  .   . ",
                    "T4# T5# .#  .#  . ",
                    "T6# .#  .#  .#  A4",
                    ".#  .#  .#  A2# A1",
                    ".   .   A3  A6  A5"},
-                  4, true, "C A4 A1 A3 A6 A5 T1 T2 T3 R X"},
-        OrderCase{"all solved: the buttons alone",
+                  4, true, "C A4 A1 A3 A6 A5 T1 T2 T3 R"},
+        OrderCase{"all solved: Repeat first, then help",
                   {"t1 t2 t3 .  . ",
                    "t4 t5 .  .  . ",
                    "t6 .  .  .  a4",
                    ".  .  .  a2 a1",
                    ".  .  a3 a6 a5"},
-                  0, false, "R ? X"}),
+                  0, false, "R ?"}),
     CaseName());
 
 struct AfterCase {
@@ -149,6 +148,9 @@ TEST_P(ScanAfterTest, GoesOnFromTheCurrentTarget)
     const ScanOrder order(board.scan);
     EXPECT_EQ(NameOf(board, order.first()), "T1");
     EXPECT_EQ(NameOf(board, order.after(GetParam().current)), GetParam().next);
+    // A round ends on "?", the last target.
+    EXPECT_EQ(order.isLast(GetParam().current),
+              GetParam().current == ScanTarget::Button(ScanTarget::Kind::Help));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         AfterCase{"from the last task to the first answer", ScanTarget::CellAt(2, 0), "A4"},
         AfterCase{"from the last answer to Repeat", ScanTarget::CellAt(4, 4), "R"},
         AfterCase{"from Repeat to help", ScanTarget::Button(ScanTarget::Kind::Repeat), "?"},
-        AfterCase{"from Exit round to the first task",
-                  ScanTarget::Button(ScanTarget::Kind::Exit), "T1"},
+        AfterCase{"from help, the last, round to the first task",
+                  ScanTarget::Button(ScanTarget::Kind::Help), "T1"},
         AfterCase{"from a blank cell (not in the order) to the first",
                   ScanTarget::CellAt(0, 4), "T1"},
         AfterCase{"from close, gone with the help, to the first",

@@ -27,15 +27,19 @@
 
 namespace {
 
-// The errors counted after a click on an answer (no task chosen: a miss), the switch's press on
-// it, and an action press on it; nothing if the machine stalled for a third of the time within
-// which the guard pairs a click with its echo.
+// The pairs done after a click on the first pair's answer (no task chosen: a miss), the switch's
+// press (the click has begun the scan again: on the first task, which it chooses), and an action
+// press on the answer (a match, unless taken for the click's echo); nothing if the machine
+// stalled for a third of the time within which the guard pairs a click with its echo.
 std::optional<int> ClickSwitchAction(bool scanFirst)
 {
     MainWindow window;
     (new KeyboardPlay(window))->keepOn();
     const auto addScan = [&] {
-        new SwitchScanning(window, std::make_unique<SteppedTimer>(), std::chrono::seconds(1));
+        ScanSettings settings;
+        settings.pace = std::chrono::seconds(1);
+        SteppedTime time;
+        new SwitchScanning(window, settings, time.Make());
     };
     if (scanFirst)
         addScan();
@@ -53,14 +57,17 @@ std::optional<int> ClickSwitchAction(bool scanFirst)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       answer.mapTo(&window, answer.rect().center()));
     EXPECT_EQ(window.game().ErrorCount(), 1);
-    EXPECT_TRUE(answer.hasFocus());  // the click took the focus, and so the highlight
+    // The click begins the scan again, on the first task.
+    QCoreApplication::processEvents();
+    BoardCellWidget& task = window.board()->widgetFor(*CardSet::TaskFor(1));
+    EXPECT_TRUE(task.hasFocus());
     // The switch presses it. Under a screen reader the key comes as Qt's accessibility bridge hands
     // on a key the screen reader let through: the key press alone, after the shortcut check.
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QCoreApplication::sendEvent(&answer, &key);
+        QCoreApplication::sendEvent(&task, &key);
     }
-    EXPECT_EQ(window.game().ErrorCount(), 2);
+    EXPECT_EQ(window.game().SelectedTag(), 1);
     // An action press now is no echo of the click: a press came in between.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&answer);
     EXPECT_NE(iface, nullptr);
@@ -68,7 +75,7 @@ std::optional<int> ClickSwitchAction(bool scanFirst)
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     if (took.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval() / 3)
         return std::nullopt;
-    return window.game().ErrorCount();
+    return window.game().DoneCount();
 }
 
 class WatcherOrderTest : public ::testing::TestWithParam<bool> {};
@@ -77,8 +84,8 @@ TEST_P(WatcherOrderTest, TheSwitchsPressIsANewInputToTheGuardInEitherOrder)
 {
     InstallAccessibility();
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (const std::optional<int> errors = ClickSwitchAction(GetParam())) {
-            EXPECT_EQ(*errors, 3);
+        if (const std::optional<int> done = ClickSwitchAction(GetParam())) {
+            EXPECT_EQ(*done, 1);
             return;
         }
     }

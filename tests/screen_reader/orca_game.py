@@ -11,6 +11,8 @@ presented. A slow program or a loaded machine makes the game slower, never out o
 
     orca_game.py --log ORCA-LOG --pid PROGRAM-PID            # plays GAME
     orca_game.py --log ORCA-LOG --pid PROGRAM-PID --keys K.. # presses keys, prints the speech
+    orca_game.py --log ORCA-LOG --pid PROGRAM-PID --game switch
+        # plays SWITCH_GAME against the program started with --switch=5
 """
 
 import argparse
@@ -133,6 +135,29 @@ GAME = [
     step("Left", ["20"], "left to another answer"),
     step("Return", ["неверно", "ошибки: 2"], "after the match, another answer: a miss",
          never=["верно. выполнено", "выполнено: 2", "ошибки: 3"]),
+]
+
+
+@dataclass
+class SwitchStep:
+    on: str        # the highlight to press Return on, as Orca presents it (the utterance's start)
+    result: list   # fragments of the press's result: each said once, before the next highlight
+    then: str      # the next highlight, presented once
+    note: str
+
+
+# The game with one switch (--switch=5), Return as the switch: the scan brings the highlight to
+# each target by itself, and Orca presents each as the focus. The press goes once Orca has said
+# the highlight; its result must be said before the highlight that follows.
+SWITCH_GAME = [
+    SwitchStep("3,2 : 0,4 button", ["выбрано: 3,2 : 0,4"], "0,4 button",
+               "the first task: chosen, then its first candidate"),
+    SwitchStep("8 button", ["верно", "выполнено: 1"], "0,084 : 0,04 button",
+               "its answer: a match, then the next task"),
+    SwitchStep("0,084 : 0,04 button", ["выбрано: 0,084 : 0,04"], "0,4 button",
+               "the next task chosen, then its first candidate"),
+    SwitchStep("20 button", ["неверно", "ошибки: 1"], "0,4 button",
+               "a wrong answer: a miss, then the first candidate again"),
 ]
 
 
@@ -401,6 +426,67 @@ def play(log, program_pid, game, timeout):
     return 1 if failures else 0
 
 
+# What the switch sends.
+SWITCH_KEY = "Return"
+
+
+def highlights(heard, start, name):
+    """The indices of the utterances from start on that present the highlight `name`."""
+    return [i for i in range(start, len(heard))
+            if heard[i].replace("push button", "button").startswith(name)]
+
+
+def play_switch(log, program_pid, game, timeout):
+    """Each step waits for its highlight to be presented, presses Return, and checks that the
+    result is said once, and before the next highlight, which is presented once."""
+    log.settle(0)
+    failures = []
+    begun = time.monotonic()
+    cursor = 0
+    for number, s in enumerate(game, 1):
+        # A highlight comes within a few of the scan's steps: twice the pace at the first target,
+        # one pace at each after it.
+        log._until(lambda: highlights(log.read(), cursor, s.on), max(timeout, 30))
+        problems = []
+        if not highlights(log.read(), cursor, s.on):
+            problems.append("the highlight %r never came" % s.on)
+        mark = log.mark()
+        if not problems:
+            try:
+                press([SWITCH_KEY], program_pid, log, timeout)
+            except OutOfStep as fault:
+                problems.append(str(fault))
+        missing = log.wait(mark, s.result, max(timeout, 30))
+        log._until(lambda: highlights(log.read(), mark, s.then), max(timeout, 30))
+        log.settle(mark, quiet=1.0, seconds=timeout)
+        heard = log.read()
+        after = heard[mark:]
+        nexts = highlights(heard, mark, s.then)
+        if missing:
+            problems.append("not heard: %r" % missing)
+        if not nexts:
+            problems.append("the next highlight %r never came" % s.then)
+        for fragment in s.result:
+            said = [i for i in range(mark, len(heard)) if spoken(fragment, [heard[i]])]
+            if len(said) > 1:
+                problems.append("%r said %d times" % (fragment, len(said)))
+            if said and nexts and said[0] > nexts[0]:
+                problems.append("%r said after the next highlight" % fragment)
+        # Once: the next highlight up to the step after it (the scan moves on a pace later).
+        if len(nexts) > 1 and not (s.then == s.on):
+            problems.append("the next highlight %r presented %d times" % (s.then, len(nexts)))
+        print("%s %2d %-26s %s: %r" % ("ok  " if not problems else "FAIL", number,
+                                        SWITCH_KEY + " on " + s.on, s.note, after))
+        for problem in problems:
+            print("          " + problem)
+        if problems:
+            failures.append(number)
+        cursor = nexts[0] if nexts else len(heard)
+    print("%d of %d steps passed in %.1f s" % (len(game) - len(failures), len(game),
+                                               time.monotonic() - begun))
+    return 1 if failures else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--log", required=True)
@@ -409,6 +495,7 @@ def main():
                         help="seconds of silence from Orca after which an answer that has not "
                              "come is missing")
     parser.add_argument("--keys", nargs="+")
+    parser.add_argument("--game", choices=["keyboard", "switch"], default="keyboard")
     parser.add_argument("--title", default=TITLE, help="the window title Orca announces first")
     parser.add_argument("--deadline", type=float, default=150.0,
                         help="seconds for the whole game, so that the caller can still clean up")
@@ -418,6 +505,8 @@ def main():
     wait_for_window(log, args.pid, args.title)
     if args.keys:
         return explore(log, args.pid, args.keys, args.timeout)
+    if args.game == "switch":
+        return play_switch(log, args.pid, SWITCH_GAME, args.timeout)
     return play(log, args.pid, GAME, args.timeout)
 
 

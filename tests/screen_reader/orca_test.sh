@@ -6,6 +6,10 @@
 #
 #   orca_test.sh PATH-TO-KVADRELI                 # plays the game table of orca_game.py
 #   orca_test.sh PATH-TO-KVADRELI --keys K1 K2..  # presses the keys, prints what Orca says
+#   orca_test.sh PATH-TO-KVADRELI --program-arg --switch=5 --game switch
+#                                                 # the program started with its options given
+#                                                 # (each after --program-arg), and the game for
+#                                                 # one switch
 #   KVADRELI_ORCA_KEEP=DIR orca_test.sh ...       # keeps the logs in DIR (Orca's, the program's)
 #
 # Everything it starts, it stops by PID, including what the buses start on demand (the AT-SPI
@@ -20,6 +24,11 @@ fi
 
 program=$(realpath "$1")
 shift
+program_args=()
+while [[ "${1:-}" == --program-arg ]]; do
+    program_args+=("$2")
+    shift 2
+done
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../lib/xsession.sh
 source "$here/../lib/xsession.sh"
@@ -156,7 +165,7 @@ wait_for "speech-dispatcher" 10 test -S "$work/run/speechd.sock"
 orca_pid=$!
 wait_for "Orca to start speaking" 20 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log"
 
-"$program" >"$logs/program.log" 2>&1 &
+"$program" "${program_args[@]}" >"$logs/program.log" 2>&1 &
 program_pid=$!
 
 status=0

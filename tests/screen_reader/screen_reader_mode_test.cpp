@@ -797,6 +797,44 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), C
 
 // --- The focus mark ------------------------------------------------------------------------------
 
+// The chosen task is the selected cell, as its mark shows: told as a change of the selected state
+// to the cell that becomes chosen and to the one that stops being so.
+TEST_F(ScreenReaderTest, TheChosenTaskIsTheSelectedCell)
+{
+    SetScreenReader(true);
+    const auto selected = [&](QWidget* cell) { return bool(Iface(cell)->state().selected); };
+    const auto toldSelected = [&] {
+        std::vector<QObject*> told;
+        for (const Notice& notice : notices)
+            if (notice.type == QAccessible::StateChanged)
+                told.push_back(notice.object);
+        notices.clear();
+        return told;
+    };
+    EXPECT_TRUE(Iface(Task(1))->state().selectable);
+    EXPECT_FALSE(Iface(Answer(1))->state().selectable);
+    EXPECT_FALSE(selected(Task(1)));
+
+    PressByAction(Task(1));
+    EXPECT_TRUE(selected(Task(1)));
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(1)});
+    PressByAction(Answer(2));
+    EXPECT_TRUE(selected(Task(1))) << "a miss keeps the choice";
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{});
+    PressByAction(Task(2));
+    EXPECT_FALSE(selected(Task(1)));
+    EXPECT_TRUE(selected(Task(2)));
+    EXPECT_EQ(toldSelected(), (std::vector<QObject*>{Task(1), Task(2)}));
+    PressByAction(Answer(2));
+    EXPECT_FALSE(selected(Task(2))) << "matched";
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(2)});
+    PressByAction(Task(3));
+    toldSelected();
+    window->scoreColumn()->repeatButton()->click();
+    EXPECT_FALSE(selected(Task(3))) << "«Повторить»";
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(3)});
+}
+
 // What the screen shows of the window now, as last painted: unlike grab(), which paints the window
 // afresh, a control that was not repainted shows as it was.
 QImage OnScreen(const MainWindow& window)

@@ -13,6 +13,7 @@
 #include "main/main_window.h"
 #include "controls/wrapped_text.h"
 #include "measured_contrast.h"
+#include "play/switch_scanning.h"
 #include "shown_window.h"
 
 #include <QApplication>
@@ -253,6 +254,89 @@ TEST_P(FocusRingTest, PlainOnEveryButton)
     ExpectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
 }
 
+// WCAG 2.4.13 (focus appearance): the pixels the focus changes by 3 : 1 cover at least the area of
+// a line two pixels wide round the control (4 (w + h) - 16 pixels), on every cell colour and every
+// button.
+TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
+{
+    const auto expectArea = [&](QWidget& control, QWidget& elsewhere, const char* what) {
+        const QImage focused = Render(&control);
+        ASSERT_TRUE(control.hasFocus()) << what;
+        const QImage plain = Render(&elsewhere);
+        const QRect r(control.mapTo(window.get(), QPoint(0, 0)), control.size());
+        int changed = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (Contrast(focused.pixel(x, y), plain.pixel(x, y)) >= kRingContrast)
+                    ++changed;
+        const int perimeter = 4 * (r.width() + r.height()) - 16;
+        EXPECT_GE(changed, perimeter) << what << ": " << r.width() << "x" << r.height();
+    };
+    QWidget& help = *window->scoreColumn()->helpButton();
+    const BoardCell* blank =
+        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+    ASSERT_NE(blank, nullptr);
+    expectArea(Cell(*blank), help, "blank cell (white)");
+    expectArea(Cell(*CardSet::TaskFor(1)), help, "task (button face)");
+    expectArea(Cell(*CardLookup::AnswerFor(1)), help, "answer (inactive caption)");
+    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::AnswerFor(2)).press();
+    expectArea(Cell(*CardLookup::AnswerFor(2)), help, "wrong answer (red)");
+    const ScoreColumn& column = *window->scoreColumn();
+    expectArea(help, *column.repeatButton(), "«?»");
+    expectArea(*column.repeatButton(), help, "«Повторить»");
+    expectArea(*column.exitButton(), help, "«выход»");
+    column.helpButton()->click();
+    expectArea(*window->helpPanel()->closeButton(), *window->helpPanel()->helpText(), "«закрыть»");
+}
+
+// The chosen task's mark, drawn on a cell of each colour: a solid corner, unlike the ring, whose
+// every pixel stands out from the cell's colour by 3 : 1, in the corner clear of the text.
+TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
+{
+    const auto expectMark = [&](BoardCellWidget& cell, const char* what) {
+        const QImage plain = Render(window->scoreColumn()->helpButton());
+        cell.setChosenMark(true);
+        const QImage marked = Render(window->scoreColumn()->helpButton());
+        cell.setChosenMark(false);
+        const QRect r(cell.mapTo(window.get(), QPoint(0, 0)), cell.size());
+        int changed = 0;
+        int faint = 0;
+        QRect bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                ++changed;
+                bounds |= QRect(x, y, 1, 1);
+                if (Contrast(marked.pixel(x, y), plain.pixel(x, y)) < kRingContrast)
+                    ++faint;
+            }
+        }
+        EXPECT_EQ(faint, 0) << what << ": mark pixels under 3 : 1 against the cell";
+        // At least a corner of 20 by 20 pixels' half, filled: plain to see from across the room.
+        EXPECT_GE(changed, 200) << what;
+        // In the top-left quarter, away from the text in the middle and unlike a ring round the
+        // whole cell.
+        EXPECT_TRUE(QRect(r.topLeft(), r.size() / 2).contains(bounds))
+            << what << ": the mark spreads over " << bounds.x() - r.x() << "," << bounds.y() - r.y()
+            << " " << bounds.width() << "x" << bounds.height();
+    };
+    const BoardCell* blank =
+        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+    ASSERT_NE(blank, nullptr);
+    expectMark(Cell(*blank), "blank cell (white)");
+    expectMark(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
+    expectMark(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
+    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::AnswerFor(2)).press();
+    ASSERT_EQ(Cell(*CardLookup::AnswerFor(2)).colour(), ColourRole::clRed);
+    expectMark(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
+    Cell(*CardLookup::AnswerFor(1)).press();
+    expectMark(Cell(*CardSet::TaskFor(1)), "solved task (inactive caption)");
+    expectMark(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes),
                          [](const auto& info) {
                              std::string name = info.param.name;
@@ -289,6 +373,71 @@ TEST(PlainStartFocusTest, FocusedHelpButtonIsTheStylesAlone)
                   plain->scoreColumn()->helpButton()->size());
     EXPECT_TRUE(drill.copy(r.adjusted(-3, -3, 3, 3)) == bare.copy(r.adjusted(-3, -3, 3, 3)));
     EXPECT_TRUE(drill == bare);
+}
+
+}  // namespace
+
+namespace {
+
+// Which cells show the chosen task's mark.
+std::vector<std::string> Marked(const MainWindow& window)
+{
+    std::vector<std::string> marked;
+    for (const BoardCell& cell : CardSet::Cells())
+        if (window.board()->widgetFor(cell).showsChosenMark())
+            marked.emplace_back(cell.name);
+    return marked;
+}
+
+QImage Picture(MainWindow& window)
+{
+    QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void ClickCell(MainWindow& window, const BoardCell& cell)
+{
+    const BoardCellWidget& w = window.board()->widgetFor(cell);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w.mapTo(&window, QPoint(20, 80)));
+}
+
+// The mark follows the choice in keyboard play: shown on the task chosen, kept through a miss,
+// moved to another task chosen, gone with the match and with «Повторить».
+TEST(ChosenMarkTest, ShowsTheChosenTaskUntilItIsMatchedOrTheGameStartsAgain)
+{
+    const auto window = ShownWindow(StartOptions{.keyboard = true});
+    ASSERT_NE(window, nullptr);
+    const auto name = [](const BoardCell* cell) { return std::string(cell->name); };
+    EXPECT_EQ(Marked(*window), std::vector<std::string>{});
+    ClickCell(*window, *CardSet::TaskFor(1));
+    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(1))});
+    ClickCell(*window, *CardLookup::AnswerFor(2));
+    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(1))}) << "a miss keeps it";
+    ClickCell(*window, *CardSet::TaskFor(3));
+    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(3))});
+    ClickCell(*window, *CardLookup::AnswerFor(3));
+    EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "matched";
+    ClickCell(*window, *CardSet::TaskFor(2));
+    ASSERT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(2))});
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      window->scoreColumn()->repeatButton()->mapTo(
+                          window.get(), window->scoreColumn()->repeatButton()->rect().center()));
+    EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "«Повторить»";
+}
+
+// Started plainly, choosing a task changes no pixel and no cell takes the focus.
+TEST(ChosenMarkTest, ThePlainStartShowsNoMark)
+{
+    const auto window = ShownWindow();
+    ASSERT_NE(window, nullptr);
+    const QImage before = Picture(*window);
+    ClickCell(*window, *CardSet::TaskFor(1));
+    ASSERT_EQ(window->game().SelectedTag(), 1);
+    EXPECT_EQ(Marked(*window), std::vector<std::string>{});
+    EXPECT_TRUE(Picture(*window) == before);
+    EXPECT_EQ(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(window->findChild<SwitchScanning*>(), nullptr) << "no scan, no timer";
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ void BoardCellWidget::setColour(ColourRole colour)
     emit colourChanged(previous);
 }
 
+void BoardCellWidget::setChosenMark(bool shown)
+{
+    if (shown == chosenMark_)
+        return;
+    chosenMark_ = shown;
+    update();
+}
+
 void BoardCellWidget::press()
 {
     if (cell_.role != CellRole::Blank && !isCovered())
@@ -68,16 +76,20 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ColourOf(colour_));
     FillOutline(painter, rect(), FrameLineColour());
-    if (hasFocus()) {
-        // A ring two pixels wide, inside the outline, in the text's colour: plain to see on every
-        // cell colour, red included, and clear of the text.
+    if (chosenMark_) {
+        // A solid triangle in the top-left corner, clear of the text, in the text's colour, which
+        // reads on every cell colour.
         const QColor mark = ColourOf(ColourRole::clWindowText);
-        FillOutline(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
-                    mark);
-        FillOutline(painter,
-                    rect().adjusted(kFocusInset + 1, kFocusInset + 1, -kFocusInset - 1,
-                                    -kFocusInset - 1),
-                    mark);
+        for (int row = 0; row < kChosenMarkSize; ++row)
+            FillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
+    }
+    if (hasFocus()) {
+        // A ring inside the outline, in the text's colour: plain to see on every cell colour, red
+        // included, and clear of the text. Three pixels wide, it covers more than a line two
+        // pixels wide round the whole cell would, as WCAG's focus appearance asks.
+        const QColor mark = ColourOf(ColourRole::clWindowText);
+        for (int inset = kFocusInset; inset < kFocusInset + kFocusRingWidth; ++inset)
+            FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), mark);
     }
 }
 

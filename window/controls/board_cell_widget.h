@@ -26,6 +26,12 @@ public:
 
     void setCaption(const QString& text);
     void setColour(ColourRole colour);
+    // The mark of the chosen task: a corner in the text's colour, plain to see while the focus
+    // ring is elsewhere and unlike it. No cell shows it unless told to.
+    void setChosenMark(bool shown);
+    bool showsChosenMark() const { return chosenMark_; }
+    // The mark's legs along the top and left edges, inside the outline.
+    static constexpr int kChosenMarkSize = 28;
 
     // Does what a click on a task or answer cell does; nothing on a blank cell, nor on a cell
     // that the shown help panel covers, which a click could not reach either. Assistive
@@ -54,12 +60,14 @@ private:
     // A mouse event that reached the cell or its text; receiver: which of the two.
     void Track(QMouseEvent* event, const QWidget& receiver);
 
-    // How far the focus mark lies inside the cell's edge.
+    // How far the focus ring lies inside the cell's edge, and how wide it is.
     static constexpr int kFocusInset = 4;
+    static constexpr int kFocusRingWidth = 3;
 
     const BoardCell& cell_;
     ColourRole colour_;
     TextLabel* label_ = nullptr;
+    bool chosenMark_ = false;
     ClickTracker cellClicks_;
     ClickTracker labelClicks_;
 };

@@ -9,8 +9,9 @@
 // released, hovered, focused) repaints alone, not the frame behind it as well.
 //
 // While focus rings show (setFocusRingShown, in keyboard play), the focused button draws a ring
-// two pixels wide along its edge over what the style paints, in the window text's colour: as plain
-// to see as the cells' ring, where the style's own focus frame is one faint pixel. The window text
+// three pixels wide along its edge over what the style paints, in the window text's colour: as
+// plain to see as the cells' ring, where the style's own focus frame is one faint pixel, and more
+// than the two-pixel line round the button that WCAG's focus appearance asks for. The window text
 // reads on the white frames the buttons stand on and on the button face (the readable colours see
 // to both), so the ring stands out on both of its sides. Otherwise every pixel is the style's.
 class PushButton : public QPushButton {
@@ -20,7 +21,7 @@ public:
 
     void setFocusRingShown(bool shown);
 
-    static constexpr int kFocusRingWidth = 2;
+    static constexpr int kFocusRingWidth = 3;
 
 protected:
     bool event(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -13,12 +14,14 @@
 
 KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window),
+      window_(window),
       board_(*window.board()),
       column_(*window.scoreColumn()),
       panel_(*window.helpPanel())
 {
     connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
+    connect(&window, &MainWindow::pressed, this, &KeyboardPlay::UpdateChosenMark);
 }
 
 void KeyboardPlay::setOn(bool on)
@@ -44,9 +47,23 @@ void KeyboardPlay::Apply()
                                panel_.closeButton()})
         button->setFocusRingShown(on);
     UpdatePanelStops();
+    UpdateChosenMark();
     if (on)
         OrderTabChain();
     RescueFocus();
+}
+
+void KeyboardPlay::UpdateChosenMark()
+{
+    const BoardCell* task = WaitingTask(window_.game());
+    BoardCellWidget* chosen = on_ && task != nullptr ? &board_.widgetFor(*task) : nullptr;
+    if (chosen == marked_)
+        return;
+    if (marked_ != nullptr)
+        marked_->setChosenMark(false);
+    marked_ = chosen;
+    if (marked_ != nullptr)
+        marked_->setChosenMark(true);
 }
 
 void KeyboardPlay::OrderTabChain()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class BoardCellWidget;
 class BoardFrame;
 class HelpPanel;
 class MainWindow;
@@ -15,7 +16,9 @@ class ScoreColumn;
 //   - "?" moves the focus onto the help text, which is then a Tab stop before "закрыть";
 //   - the help text and "закрыть" are Tab stops only while the panel is shown; when it hides, a
 //     focus inside it goes back to "?", so the focus is never on something that cannot be seen;
-//   - the focused push button shows a ring as plain as the cells' (PushButton::setFocusRingShown).
+//   - the focused push button shows a ring as plain as the cells' (PushButton::setFocusRingShown);
+//   - the chosen task shows its mark until its pair is matched or the game starts again, so that
+//     the pupil need not remember it while the focus is on the answers.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
@@ -32,12 +35,15 @@ private:
     void HelpOpened();
     void HelpShownChanged(bool shown);
     void UpdatePanelStops();
+    void UpdateChosenMark();
     // Moves a focus that lies on something that no longer takes it to "?".
     void RescueFocus();
 
+    const MainWindow& window_;
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;
+    BoardCellWidget* marked_ = nullptr;
     bool requested_ = false;
     bool kept_ = false;
     bool on_ = false;

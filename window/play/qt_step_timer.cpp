@@ -1,10 +1,14 @@
 #include "play/qt_step_timer.h"
 
+#include "play/scan_time.h"
+
 QtStepTimer::QtStepTimer()
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-        if (onStep_)
-            onStep_();
+        // A copy: the step may start the timer again with a new step.
+        const std::function<void()> step = onStep_;
+        if (step)
+            step();
     });
 }
 
@@ -15,3 +19,8 @@ void QtStepTimer::start(std::chrono::milliseconds interval, std::function<void()
 }
 
 void QtStepTimer::stop() { timer_.stop(); }
+
+ScanTime RealScanTime()
+{
+    return {std::make_unique<QtStepTimer>(), std::make_unique<SteadyScanClock>()};
+}

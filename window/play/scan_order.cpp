@@ -17,7 +17,6 @@ ScanOrder::ScanOrder(const ScanBoard& board)
     targets_.push_back(ScanTarget::Button(Kind::Repeat));
     if (!board.helpShown)
         targets_.push_back(ScanTarget::Button(Kind::Help));
-    targets_.push_back(ScanTarget::Button(Kind::Exit));
 }
 
 void ScanOrder::AddCells(const ScanBoard& board, CellRole role, PairTag except)

@@ -7,7 +7,7 @@
 
 // One thing the scan can highlight: a cell of the board (by its place) or one of the buttons.
 struct ScanTarget {
-    enum class Kind { Cell, Repeat, Help, Exit, Close };
+    enum class Kind { Cell, Repeat, Help, Close };
     Kind kind = Kind::Cell;
     int row = 0;  // for a cell
     int column = 0;
@@ -22,7 +22,7 @@ struct ScanBoard {
     struct Cell {
         CellRole role = CellRole::Blank;
         bool hasText = false;
-        bool covered = false;  // something (the shown help panel) lies over it
+        bool covered = false;  // something (the shown help panel) lies over some of it
         PairTag tag = 0;
     };
     std::array<Cell, CardSet::kCellCount> cells{};  // row by row
@@ -34,25 +34,29 @@ struct ScanBoard {
     const Cell& at(int row, int column) const { return cells[CardSet::GridIndex(row, column)]; }
 };
 
-// The order in which one switch's scan visits what can be pressed, laid out for the fewest
+// The order in which a switch's scan visits what can be pressed, laid out for the fewest
 // waits:
 //
 //   no task chosen   the tasks that still hold a text, then the answers that do (row by row);
 //   a task chosen    the answers that still hold a text (its candidates), then the other tasks;
-//   then             "Повторить", "?", "выход", and round again.
+//   then             "Повторить", "?", and round again.
 //
-// While the help is open, "закрыть" comes first, then whatever the panel leaves uncovered in the
-// same order; "?" is left out then, as pressing it changes nothing.
+// "выход" is never in it: one press must not end the lesson (the teacher closes the window). Once
+// every pair is solved, "Повторить" comes first. While the help is open, "закрыть" comes first,
+// then whatever the panel leaves wholly uncovered in the same order; "?" is left out then, as
+// pressing it changes nothing.
 class ScanOrder {
 public:
     explicit ScanOrder(const ScanBoard& board);
 
-    // Never empty: "Повторить" and "выход" are always there.
+    // Never empty: "Повторить" is always there.
     const std::vector<ScanTarget>& targets() const { return targets_; }
     ScanTarget first() const { return targets_.front(); }
     // The target after current, round to the first after the last; the first when current is no
     // longer in the order (its text gone, the help closed over it).
     ScanTarget after(const ScanTarget& current) const;
+    // Whether current is the last target, after which a round begins again.
+    bool isLast(const ScanTarget& current) const { return current == targets_.back(); }
 
 private:
     void AddCells(const ScanBoard& board, CellRole role, PairTag except);

@@ -4,55 +4,54 @@
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
-#include "controls/text_label.h"
+#include "controls/press_keys.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-bool IsSwitchKey(const QKeyEvent& key)
+SwitchScanning::SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time)
+    : EventWatcher(&window),
+      window_(window),
+      settings_(settings),
+      time_(std::move(time))
 {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-}  // namespace
-
-SwitchScanning::SwitchScanning(MainWindow& window, std::unique_ptr<StepTimer> timer,
-                               std::chrono::milliseconds interval)
-    : EventWatcher(&window), window_(window), timer_(std::move(timer)), interval_(interval)
-{
-    // The switch's key, wherever the focus is in the window; the window's activation.
+    // The switch's keys, wherever the focus is in the window; clicks; the window's activation.
     window_.watchEvents(*this);
     if (window_.isActiveWindow())
-        Restart();
+        Begin();
 }
 
 ScanBoard SwitchScanning::Board() const
 {
     ScanBoard board;
-    const BoardFrame& frame = *window_.board();
-    for (int row = 0; row < CardSet::kRows; ++row) {
-        for (int column = 0; column < CardSet::kColumns; ++column) {
-            const BoardCellWidget& widget = frame.cellAt(row, column);
-            ScanBoard::Cell& cell = board.at(row, column);
-            cell.role = widget.cell().role;
-            cell.tag = widget.cell().tag;
-            cell.hasText = widget.label() != nullptr && !widget.label()->text().isEmpty();
-            cell.covered = widget.isCovered();
-        }
+    const MatchingGame& game = window_.game();
+    for (const BoardCell* place : CardSet::RowByRow()) {
+        ScanBoard::Cell& cell = board.at(place->row, place->column);
+        cell.role = place->role;
+        cell.tag = place->tag;
+        cell.hasText = place->role != CellRole::Blank && !game.IsSolved(*place);
+        cell.covered = CoveredInPart(window_.board()->widgetFor(*place));
     }
-    if (const BoardCell* task = CardSet::TaskFor(window_.game().SelectedTag())) {
-        const TextLabel* label = frame.widgetFor(*task).label();
-        if (label != nullptr && !label->text().isEmpty())
-            board.chosenTask = task->tag;
-    }
+    if (const BoardCell* task = WaitingTask(game))
+        board.chosenTask = task->tag;
     board.helpShown = window_.helpPanel()->isShown();
     return board;
+}
+
+bool SwitchScanning::CoveredInPart(const QWidget& widget) const
+{
+    // A cell half under the panel would show half its ring: only what lies wholly in view is
+    // scanned.
+    const HelpPanel& panel = *window_.helpPanel();
+    if (!panel.isShown())
+        return false;
+    const QRect cell(widget.mapTo(&window_, QPoint(0, 0)), widget.size());
+    const QRect over(panel.mapTo(&window_, QPoint(0, 0)), panel.size());
+    return cell.intersects(over);
 }
 
 QWidget* SwitchScanning::WidgetOf(const ScanTarget& target) const
@@ -61,91 +60,195 @@ QWidget* SwitchScanning::WidgetOf(const ScanTarget& target) const
     case ScanTarget::Kind::Cell: return &window_.board()->cellAt(target.row, target.column);
     case ScanTarget::Kind::Repeat: return window_.scoreColumn()->repeatButton();
     case ScanTarget::Kind::Help: return window_.scoreColumn()->helpButton();
-    case ScanTarget::Kind::Exit: return window_.scoreColumn()->exitButton();
     case ScanTarget::Kind::Close: return window_.helpPanel()->closeButton();
     }
     return nullptr;
 }
 
-ScanTarget SwitchScanning::Current() const
+std::optional<ScanTarget> SwitchScanning::Focused() const
 {
-    // The pupil's helper may have moved the focus with Tab, the arrows or the mouse: the scan
-    // goes on from there.
     const QWidget* focused = window_.focusWidget();
-    const ScanOrder order(Board());
-    for (const ScanTarget& target : order.targets()) {
-        if (WidgetOf(target) == focused)
-            return target;
+    if (focused == nullptr)
+        return std::nullopt;
+    for (int row = 0; row < CardSet::kRows; ++row) {
+        for (int column = 0; column < CardSet::kColumns; ++column) {
+            if (focused == &window_.board()->cellAt(row, column))
+                return ScanTarget::CellAt(row, column);
+        }
     }
-    return highlighted_;
+    for (const ScanTarget::Kind kind :
+         {ScanTarget::Kind::Repeat, ScanTarget::Kind::Help, ScanTarget::Kind::Close}) {
+        if (focused == WidgetOf(ScanTarget::Button(kind)))
+            return ScanTarget::Button(kind);
+    }
+    return std::nullopt;
 }
 
 void SwitchScanning::Highlight(const ScanTarget& target)
 {
-    highlighted_ = target;
     WidgetOf(target)->setFocus(Qt::OtherFocusReason);
 }
 
-void SwitchScanning::Step() { Highlight(ScanOrder(Board()).after(Current())); }
-
-void SwitchScanning::Restart()
+void SwitchScanning::Step()
 {
-    // "выход" has closed the window.
+    if (firstPause_) {
+        // The first target has had its longer pause; from here on the pace.
+        firstPause_ = false;
+        time_.timer->start(settings_.pace, [this] { Step(); });
+    }
+    const ScanOrder order(Board());
+    const std::optional<ScanTarget> current = Focused();
+    if (current && order.isLast(*current) && ++rounds_ >= settings_.roundsBeforeRest) {
+        Rest();
+        return;
+    }
+    Highlight(current ? order.after(*current) : order.first());
+}
+
+void SwitchScanning::Move()
+{
+    if (holding_) {
+        Begin();
+        return;
+    }
+    const std::optional<ScanTarget> current = Focused();
+    const ScanOrder order(Board());
+    Highlight(current ? order.after(*current) : order.first());
+}
+
+void SwitchScanning::Press()
+{
+    if (resting_ || holding_) {
+        // Nobody was watching the scan, or the last press's result is still being told: this
+        // press only brings the scan back to its first target.
+        Begin();
+        return;
+    }
+    // What the ring is on now, not where the scan last put it: a helper may have moved it.
+    if (const std::optional<ScanTarget> target = Focused()) {
+        QWidget* widget = WidgetOf(*target);
+        if (target->kind == ScanTarget::Kind::Cell)
+            static_cast<BoardCellWidget*>(widget)->press();
+        else
+            static_cast<QPushButton*>(widget)->click();
+    }
+    AfterPress();
+}
+
+void SwitchScanning::AfterPress()
+{
+    if (!window_.isVisible()) {
+        Pause();
+        return;
+    }
+    if (!resultsSpoken_) {
+        Begin();
+        return;
+    }
+    // The result is told as the press is played; a focus that moved on at once would be spoken
+    // first. The highlight stays where it is for a while.
+    resting_ = false;
+    holding_ = true;
+    if (Timed()) {
+        running_ = true;
+        time_.timer->start(settings_.pace, [this] { Begin(); });
+    }
+}
+
+void SwitchScanning::Begin()
+{
     if (!window_.isVisible()) {
         Pause();
         return;
     }
     running_ = true;
+    resting_ = false;
+    holding_ = false;
+    rounds_ = 0;
     Highlight(ScanOrder(Board()).first());
-    timer_->start(interval_, [this] { Step(); });
+    if (Timed()) {
+        firstPause_ = true;
+        time_.timer->start(2 * settings_.pace, [this] { Step(); });
+    }
+}
+
+void SwitchScanning::Rest()
+{
+    time_.timer->stop();
+    running_ = false;
+    resting_ = true;
 }
 
 void SwitchScanning::Pause()
 {
+    time_.timer->stop();
     running_ = false;
-    timer_->stop();
+    for (SwitchState& state : switches_)
+        state.down = false;
 }
 
-void SwitchScanning::PressHighlighted()
+std::optional<SwitchScanning::Role> SwitchScanning::RoleOf(const QKeyEvent& key) const
 {
-    const ScanTarget target = Current();
-    QWidget* widget = WidgetOf(target);
-    if (target.kind == ScanTarget::Kind::Cell)
-        static_cast<BoardCellWidget*>(widget)->press();
+    if (!IsPlainPressKey(key))
+        return std::nullopt;
+    // With two switches, Space moves and the Enter keys press.
+    return Timed() || key.key() != Qt::Key_Space ? Role::Press : Role::Move;
+}
+
+bool SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const std::optional<Role> role = RoleOf(key);
+    if (widget == nullptr || widget->window() != &window_ || !role)
+        return false;
+    SwitchState& state = switches_[static_cast<std::size_t>(*role)];
+    if (key.isAutoRepeat())
+        return true;
+    if (key.type() == QEvent::KeyRelease) {
+        state.down = false;
+        return true;
+    }
+    // The press acts on the key going down; its repeats while held, and its release, are the same
+    // press.
+    if (state.down)
+        return true;
+    state.down = true;
+    const std::chrono::milliseconds now = time_.clock->now();
+    if (state.lastCounted && now - *state.lastCounted < settings_.ignoreRepeat)
+        return true;
+    state.lastCounted = now;
+    if (*role == Role::Move)
+        Move();
     else
-        static_cast<QPushButton*>(widget)->click();
-    Restart();
+        Press();
+    return true;
 }
 
 bool SwitchScanning::watchEvent(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (watched == &window_ && !running_)
-            Restart();
+        if (watched == &window_ && !running_ && !resting_)
+            Begin();
         break;
     case QEvent::WindowDeactivate:
-        if (watched == &window_) {
+        if (watched == &window_)
             Pause();
-            keyDown_ = false;
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == &window_ &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // Once the click has done what it does: a task clicked, its candidates come first.
+            QMetaObject::invokeMethod(this, &SwitchScanning::AfterPress, Qt::QueuedConnection);
         }
         break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (widget == nullptr || widget->window() != &window_ || !IsSwitchKey(*key))
-            break;
-        // The press acts on the key going down; its repeats while held, and its release, are the
-        // same press.
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && !keyDown_) {
-            keyDown_ = true;
-            PressHighlighted();
-        } else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
-            keyDown_ = false;
-        }
-        return true;
     }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (KeyEvent(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/spoken_words.h"
 
@@ -94,6 +95,12 @@ public:
         QAccessible::State s = ProgramWidgetAccessible::state();
         if (cell()->isCovered())
             s.invisible = true;
+        // The chosen task, until its pair is matched: selected, as its mark shows it.
+        const auto* window = qobject_cast<const MainWindow*>(cell()->window());
+        if (window != nullptr && cell()->cell().role == CellRole::Task) {
+            s.selectable = true;
+            s.selected = WaitingTask(window->game()) == &cell()->cell();
+        }
         return s;
     }
 

@@ -5,6 +5,7 @@
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
+#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/press_echo_guard.h"
 #include "screen_reader/screen_reader_mode.h"
@@ -146,6 +147,38 @@ private:
     QPointer<BoardCellWidget> held_;
 };
 
+// The chosen task is the selected cell: told as it becomes so and as it stops being so (matched,
+// another task chosen, the game started again).
+class ChosenTaskNotices : public QObject {
+public:
+    ChosenTaskNotices(MainWindow& window, std::shared_ptr<AccessibleNotices> notices)
+        : QObject(&window), window_(window), notices_(std::move(notices))
+    {
+        connect(&window_, &MainWindow::pressed, this, &ChosenTaskNotices::Pressed);
+    }
+
+private:
+    void Pressed()
+    {
+        const BoardCell* chosen = WaitingTask(window_.game());
+        if (chosen == told_)
+            return;
+        for (const BoardCell* cell : {told_, chosen}) {
+            if (cell == nullptr || !notices_->listened())
+                continue;
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(&window_.board()->widgetFor(*cell), changed);
+            notices_->send(event);
+        }
+        told_ = chosen;
+    }
+
+    MainWindow& window_;
+    std::shared_ptr<AccessibleNotices> notices_;
+    const BoardCell* told_ = nullptr;
+};
+
 }  // namespace
 
 ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
@@ -153,6 +186,8 @@ ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
 {
     // All owned by the window: they and their connections end with it.
     auto* guard = new PressEchoGuard(window);
+    // Before the spoken results: the choice is told as a state before the result is said.
+    new ChosenTaskNotices(window, notices);
     auto* results = new SpokenResults(window, notices);
     auto* names = new NameNotices(window, *results, notices);
     for (const BoardCell& cell : CardSet::Cells()) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The desktop entry's actions start the program in their modes: the command line is taken from
-# the entry as a menu takes it. "keyboard": Tab brings the focus ring to the board. "switch": the
-# ring shows on the board by itself and moves on without a key.
+# the entry as a menu takes it. "keyboard": Tab brings the focus ring to the board. "switch" and
+# "switch-slow": the ring shows on the board by itself and moves on without a key. "two-switches":
+# the ring shows on the first task and stays there until Space moves it on.
 #
-#   desktop_action_test.sh path/to/kvadreli keyboard|switch
+#   desktop_action_test.sh path/to/kvadreli keyboard|switch|switch-slow|two-switches
 
 # shellcheck source=real_window_helpers.sh
 # shellcheck disable=SC2317  # the conditions below run through rw_poll
@@ -34,8 +35,8 @@ keyboard)
     rw_poll "$RW_PATIENCE" ring_on 0,0 || true
     rw_expect_eq "Tab brings the ring to the board" "$ringed" "0,0"
     ;;
-switch)
-    # The scan goes at its default pace here, which a loaded machine's screenshots may outlast:
+switch | switch-slow)
+    # The scan goes at its default pace here (or the slow one), which a loaded machine's screenshots may outlast:
     # any task cell the ring is seen on by itself will do, then a move to another cell.
     ring_on_a_task() {
         rw_shot now && ringed=$(rw_ringed_cells now) &&
@@ -55,6 +56,16 @@ switch)
     else
         rw_fail "and moves on without a key: still '$ringed'"
     fi
+    ;;
+two-switches)
+    rw_poll "$RW_PATIENCE" ring_on 0,0 || true
+    rw_expect_eq "the ring shows on the first task" "$ringed" "0,0"
+    sleep 2
+    rw_shot later
+    rw_expect_eq "and stays there without a key" "$(rw_ringed_cells later)" "0,0"
+    rw_key space
+    rw_poll "$RW_PATIENCE" ring_on 0,1 || true
+    rw_expect_eq "Space moves it on" "$ringed" "0,1"
     ;;
 *) rw_abort "no action '$action'" ;;
 esac

@@ -4,6 +4,7 @@
 # with "8" (row 3, column 4), and a miss, "0,084 : 0,04" (row 0, column 1) with "0,4" (row 2,
 # column 4), as the screen shows them. Each key goes once the ring shows where the last one put it.
 # The focused button shows a ring as plain as the cells': «?» at start, «Повторить» after the board.
+# The chosen task shows its mark while the ring is on other cells, until it is matched.
 #
 #   keyboard_play_test.sh path/to/kvadreli
 
@@ -20,24 +21,9 @@ fill_of() {  # shot row column
     rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
 }
 
-# «?» and «Повторить» in the client area (the score column at 846,38).
-help_button="862 84 30 30"
-repeat_button="854 422 169 30"
-# A button's ring: its two outermost pixels, at a quarter of each side clear of the caption, in the
-# text's colour (black on this desktop), and the white frame just outside them. "ringed" or not.
-button_ring() {  # shot "x y width height"
-    local x y w h
-    read -r x y w h <<<"$2"
-    local across=$((y + h / 4)) along=$((x + 8))
-    local colours
-    colours=$(rw_pixels "$1" \
-        "$((x - 1)),$across" "$x,$across" "$((x + 1)),$across" \
-        "$((x + w)),$across" "$((x + w - 1)),$across" "$((x + w - 2)),$across" \
-        "$along,$((y - 1))" "$along,$y" "$along,$((y + 1))" \
-        "$along,$((y + h))" "$along,$((y + h - 1))" "$along,$((y + h - 2))")
-    local side="#FFFFFF #000000 #000000"
-    if [[ "$colours" == "$side $side $side $side" ]]; then echo ringed; else echo "not ringed: $colours"; fi
-}
+help_button=$RW_HELP_BUTTON
+repeat_button=$RW_REPEAT_BUTTON
+button_ring() { rw_button_ring "$@"; }
 
 rw_shot start
 rw_expect_eq "no cell shows the ring at start (the focus is on \"?\")" "$(rw_ringed_cells start)" ""
@@ -63,6 +49,8 @@ for step in Down:1,0 Down:2,0 Down:3,0 Right:3,1 Right:3,2 Right:3,3 Right:3,4; 
     key_to "${step%%:*}" "${step#*:}"
 done
 rw_ok "the arrows move the ring cell by cell"
+rw_expect_eq "the chosen task shows its mark while the ring is elsewhere" \
+    "$(rw_marked_cells keys)" "0,0"
 rw_key Return
 pair_turned() {
     rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
@@ -72,6 +60,7 @@ rw_poll "$RW_PATIENCE" pair_turned || true
 rw_expect_eq "the pair matched by keys swaps its colours" \
     "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
 rw_expect_eq "the ring stays on the answer pressed" "$(rw_ringed_cells matched)" "3,4"
+rw_expect_eq "the mark goes with the match" "$(rw_marked_cells matched)" ""
 
 for step in Up:2,4 Up:1,4 Up:0,4 Left:0,3 Left:0,2 Left:0,1; do
     key_to "${step%%:*}" "${step#*:}"

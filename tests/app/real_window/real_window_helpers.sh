@@ -500,6 +500,46 @@ rw_counter() {  # shot matches|misses
     rw_signature "$1" "$(rw_counter_rect "$2")"
 }
 
+# The chosen task's mark: a solid corner at the cell's top left, in the text's colour (black on
+# this desktop), where an unmarked cell shows its fill. "marked" or not.
+rw_chosen_mark() {  # shot row column
+    local colours
+    colours=$(rw_pixels "$1" "$(rw_cell_point "$2" "$3" 3 3)" "$(rw_cell_point "$2" "$3" 14 3)" \
+        "$(rw_cell_point "$2" "$3" 3 14)" "$(rw_cell_point "$2" "$3" 10 10)")
+    if [[ "$colours" == "#000000 #000000 #000000 #000000" ]]; then echo marked; else echo "not marked: $colours"; fi
+}
+
+# The cells of a screenshot that show the chosen task's mark, as "row,column" separated by spaces.
+rw_marked_cells() {  # shot
+    local row column out=()
+    for ((row = 0; row < 5; row++)); do
+        for ((column = 0; column < 5; column++)); do
+            [[ "$(rw_chosen_mark "$1" "$row" "$column")" == marked ]] && out+=("$row,$column")
+        done
+    done
+    echo "${out[*]}"
+}
+
+# The push buttons in the client area (the score column at 846,38; «закрыть» on the help panel).
+RW_HELP_BUTTON="862 84 30 30"
+RW_REPEAT_BUTTON="854 422 169 30"
+RW_EXIT_BUTTON="854 526 169 30"
+# A button's ring: its two outermost pixels, at a quarter of each side clear of the caption, in the
+# text's colour (black on this desktop), and the white frame just outside them. "ringed" or not.
+rw_button_ring() {  # shot "x y width height"
+    local x y w h
+    read -r x y w h <<<"$2"
+    local across=$((y + h / 4)) along=$((x + 8))
+    local colours
+    colours=$(rw_pixels "$1" \
+        "$((x - 1)),$across" "$x,$across" "$((x + 1)),$across" \
+        "$((x + w)),$across" "$((x + w - 1)),$across" "$((x + w - 2)),$across" \
+        "$along,$((y - 1))" "$along,$y" "$along,$((y + 1))" \
+        "$along,$((y + h))" "$along,$((y + h - 1))" "$along,$((y + h - 2))")
+    local side="#FFFFFF #000000 #000000"
+    if [[ "$colours" == "$side $side $side $side" ]]; then echo ringed; else echo "not ringed: $colours"; fi
+}
+
 # Waits until the window is the active one, asking the window manager once.
 rw_activate() {
     rw_is_active && return 0

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "play/scan_clock.h"
+#include "play/step_timer.h"
+
+#include <memory>
+
+// The scan's time: the pace it moves at and the clock that tells how long ago the switch was
+// pressed. The program's runs on Qt's event loop and the steady clock (RealScanTime); tests step
+// both by hand.
+struct ScanTime {
+    std::unique_ptr<StepTimer> timer;
+    std::unique_ptr<ScanClock> clock;
+};
+
+ScanTime RealScanTime();
