@@ -330,6 +330,17 @@ rw_wait_exit() {  # seconds
     RW_PID=""
 }
 
+# Clicks «выход» (BitBtn6 at 8,488 in the score column GroupBox27 at 846,38, 169 by 30) and
+# expects the program to end with status 0 within the seconds.
+rw_exit_by_button() {  # seconds
+    rw_click $((846 + 8 + 84)) $((38 + 488 + 15))
+    if rw_wait_exit "$1"; then
+        rw_expect_eq "exit status after «выход»" "$RW_STATUS" 0
+    else
+        rw_fail "the program still runs $1 s after «выход»"
+    fi
+}
+
 # The active window according to the window manager, as a decimal id.
 rw_active_window() {
     local id

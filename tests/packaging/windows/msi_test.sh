@@ -171,13 +171,7 @@ rw_expect_eq "«ошибки» counts the miss: it shows what «выполнен
     "$(rw_counter missed misses)" "$(rw_counter matched matches)"
 rw_expect_eq "«выполнено» stays as it was" "$(rw_counter missed matches)" "$(rw_counter matched matches)"
 
-# «выход»: BitBtn6 at 8,488 in the score column (846,38), 169 by 30.
-rw_click $((846 + 8 + 84)) $((38 + 488 + 15))
-if rw_wait_exit 10; then
-    rw_expect_eq "exit status after «выход»" "$RW_STATUS" 0
-else
-    rw_fail "the program still runs 10 s after «выход»"
-fi
+rw_exit_by_button 10
 
 # --- removal ------------------------------------------------------------------------------------
 start=$(rw_now_us)

@@ -41,11 +41,5 @@ rw_expect_eq "title" "$(rw_prop _NET_WM_NAME -notype -f _NET_WM_NAME 8c)" \
     "$(printf '%s' "$title" | od -An -tu1 -v | xargs | sed 's/ /, /g')"
 rw_expect_eq "client size" "${RW_W}x${RW_H}" "$size"
 
-# «выход»: BitBtn6 at 8,488 in the score column (846,38), 169 by 30.
-rw_click $((846 + 8 + 84)) $((38 + 488 + 15))
-if rw_wait_exit 10; then
-    rw_expect_eq "exit status after «выход»" "$RW_STATUS" 0
-else
-    rw_fail "the program still runs 10 s after «выход»"
-fi
+rw_exit_by_button 10
 rw_finish
