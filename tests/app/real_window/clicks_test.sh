@@ -16,9 +16,7 @@
 source "$(dirname "$0")/real_window_helpers.sh"
 rw_start "$1"
 
-answer_colour="#BFCDDB"
 board="8 28 832 540"
-fill_of() { rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"; }
 # The counters, as "same" when both show the same number, else "differ".
 counters() { [[ "$(rw_counter "$1" matches)" == "$(rw_counter "$1" misses)" ]] && echo same || echo differ; }
 # The desktop's double-click time, which these sessions leave at its default: Qt's 400 ms on
@@ -35,7 +33,7 @@ cell_centre() {  # row column -> x y
 }
 
 rw_shot start
-task_colour=$(fill_of start 0 0)
+task_colour=$(rw_cell_fill start 0 0)
 rw_expect_eq "the counters show the same at start (0)" "$(counters start)" same
 
 # A press on task 0,0 moved over answer 3,4 and released there.
@@ -51,20 +49,20 @@ rw_shot dragged
 rw_expect_eq "a press released over another cell leaves the board as it was" \
     "$(rw_signature dragged "$board")" "$(rw_signature start "$board")"
 rw_click_cell 3 4 20 20
-red() { rw_shot "$1" && [[ "$(fill_of "$1" "$2" "$3")" == "#FF0000" ]]; }
+red() { rw_shot "$1" && [[ "$(rw_cell_fill "$1" "$2" "$3")" == "#FF0000" ]]; }
 rw_poll "$RW_PATIENCE" red after_drag 3 4 || true
 rw_expect_eq "the answer clicked afterwards is a miss: the press chose no task" \
-    "$(fill_of after_drag 3 4)" "#FF0000"
-rw_expect_eq "the task pressed keeps its colour" "$(fill_of after_drag 0 0)" "$task_colour"
+    "$(rw_cell_fill after_drag 3 4)" "#FF0000"
+rw_expect_eq "the task pressed keeps its colour" "$(rw_cell_fill after_drag 0 0)" "$task_colour"
 separate
 # Now a match of that pair: one match, one miss.
 rw_click_cell 0 0 20 15
 separate
 rw_click_cell 3 4 80 50
-matched() { rw_shot matched && [[ "$(fill_of matched 0 0)" == "$answer_colour" ]]; }
+matched() { rw_shot matched && [[ "$(rw_cell_fill matched 0 0)" == "$RW_ANSWER_COLOUR" ]]; }
 rw_poll "$RW_PATIENCE" matched || true
-rw_expect_eq "the pair then matches" "$(fill_of matched 0 0) $(fill_of matched 3 4)" \
-    "$answer_colour $task_colour"
+rw_expect_eq "the pair then matches" "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" \
+    "$RW_ANSWER_COLOUR $task_colour"
 rw_expect_eq "one match and one miss: the counters show the same (1)" "$(counters matched)" same
 rw_expect_ne "and not what they showed at start" "$(rw_counter matched matches)" \
     "$(rw_counter start matches)"
@@ -74,7 +72,7 @@ separate
 # and a click over task 2,0 (bare panel), then a click over task 1,0 (on the panel's text), whose
 # answer is clicked once the panel is closed.
 rw_click $((846 + 8 + 8 + 15)) $((38 + 14 + 32 + 15))
-panel_open() { rw_shot help && [[ "$(fill_of help 1 0)" == "#FFFFFF" ]]; }
+panel_open() { rw_shot help && [[ "$(rw_cell_fill help 1 0)" == "#FFFFFF" ]]; }
 rw_poll "$RW_PATIENCE" panel_open || rw_abort "the help panel did not open"
 read -r x y <<<"$(rw_cell_point 1 1 60 10 | tr , ' ')"
 double_click_at "$x" "$y"
@@ -96,7 +94,7 @@ separate
 # The answer of task 1,0 ("0,4" at 2,4): a miss, as no task is chosen.
 rw_click_cell 2 4 20 20
 rw_poll "$RW_PATIENCE" red after_help 2 4 || true
-rw_expect_eq "the answer of a task clicked through the panel is a miss" "$(fill_of after_help 2 4)" \
+rw_expect_eq "the answer of a task clicked through the panel is a miss" "$(rw_cell_fill after_help 2 4)" \
     "#FF0000"
 rw_expect_eq "one match and two misses: the counters differ" "$(counters after_help)" differ
 separate
@@ -107,12 +105,12 @@ double_click_at "$x" "$y"
 separate
 read -r x y <<<"$(cell_centre 3 3)"
 double_click_at "$x" "$y"
-doubled() { rw_shot doubled && [[ "$(fill_of doubled 0 1)" == "$answer_colour" ]]; }
+doubled() { rw_shot doubled && [[ "$(rw_cell_fill doubled 0 1)" == "$RW_ANSWER_COLOUR" ]]; }
 rw_poll "$RW_PATIENCE" doubled || true
 separate
 rw_shot doubled
 rw_expect_eq "double clicks on a task and its answer match them" \
-    "$(fill_of doubled 0 1) $(fill_of doubled 3 3)" "$answer_colour $task_colour"
+    "$(rw_cell_fill doubled 0 1) $(rw_cell_fill doubled 3 3)" "$RW_ANSWER_COLOUR $task_colour"
 rw_expect_eq "once: two matches and two misses, the counters show the same (2)" \
     "$(counters doubled)" same
 rw_expect_ne "and not what they showed after one of each" "$(rw_counter doubled matches)" \

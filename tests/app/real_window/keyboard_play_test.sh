@@ -16,10 +16,6 @@ RW_PROGRAM_ARGS=(--keyboard)
 rw_start "$1"
 rw_activate || rw_abort "the window did not become active"
 
-answer_colour="#BFCDDB"
-fill_of() {  # shot row column
-    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
-}
 
 help_button=$RW_HELP_BUTTON
 repeat_button=$RW_REPEAT_BUTTON
@@ -29,7 +25,7 @@ rw_shot start
 rw_expect_eq "no cell shows the ring at start (the focus is on \"?\")" "$(rw_ringed_cells start)" ""
 rw_expect_eq "the focused «?» shows the ring at start" "$(button_ring start "$help_button")" ringed
 rw_expect_ne "«Повторить» shows no ring at start" "$(button_ring start "$repeat_button")" ringed
-task_colour=$(fill_of start 0 0)
+task_colour=$(rw_cell_fill start 0 0)
 
 ringed=""
 ring_on() {  # row,column
@@ -53,12 +49,12 @@ rw_expect_eq "the chosen task shows its mark while the ring is elsewhere" \
     "$(rw_marked_cells keys)" "0,0"
 rw_key Return
 pair_turned() {
-    rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
-        "$answer_colour $task_colour" ]]
+    rw_shot matched && [[ "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" == \
+        "$RW_ANSWER_COLOUR $task_colour" ]]
 }
 rw_poll "$RW_PATIENCE" pair_turned || true
 rw_expect_eq "the pair matched by keys swaps its colours" \
-    "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
+    "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" "$RW_ANSWER_COLOUR $task_colour"
 rw_expect_eq "the ring stays on the answer pressed" "$(rw_ringed_cells matched)" "3,4"
 rw_expect_eq "the mark goes with the match" "$(rw_marked_cells matched)" ""
 
@@ -72,9 +68,9 @@ key_to Right 2,2
 key_to Right 2,3
 key_to Right 2,4
 rw_key space
-answer_red() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
+answer_red() { rw_shot missed && [[ "$(rw_cell_fill missed 2 4)" == "#FF0000" ]]; }
 rw_poll "$RW_PATIENCE" answer_red || true
-rw_expect_eq "the wrong answer pressed by keys turns red" "$(fill_of missed 2 4)" "#FF0000"
+rw_expect_eq "the wrong answer pressed by keys turns red" "$(rw_cell_fill missed 2 4)" "#FF0000"
 rw_expect_eq "the ring shows on the red cell" "$(rw_ringed_cells missed)" "2,4"
 
 # Tab leaves the board for "Повторить", which shows the ring and Space presses: the board as at
@@ -86,10 +82,10 @@ rw_expect_eq "Tab from the board brings the ring to «Повторить»" \
     "$(button_ring repeat "$repeat_button")" ringed
 rw_expect_ne "and takes it from «?»" "$(button_ring repeat "$help_button")" ringed
 rw_key space
-restarted() { rw_shot again && [[ "$(fill_of again 2 4) $(fill_of again 0 0)" == \
-    "$answer_colour $task_colour" ]]; }
+restarted() { rw_shot again && [[ "$(rw_cell_fill again 2 4) $(rw_cell_fill again 0 0)" == \
+    "$RW_ANSWER_COLOUR $task_colour" ]]; }
 rw_poll "$RW_PATIENCE" restarted || true
 rw_expect_eq "Tab and Space on Повторить start again" \
-    "$(fill_of again 2 4) $(fill_of again 0 0)" "$answer_colour $task_colour"
+    "$(rw_cell_fill again 2 4) $(rw_cell_fill again 0 0)" "$RW_ANSWER_COLOUR $task_colour"
 
 rw_finish

@@ -330,6 +330,13 @@ rw_wait_exit() {  # seconds
     RW_PID=""
 }
 
+# The answers' colour at start: the fixed inactive-title-bar blue-grey of a desktop without one.
+RW_ANSWER_COLOUR="#BFCDDB"
+# A cell's fill in a screenshot, read in its lower right, clear of its text and its focus ring.
+rw_cell_fill() {  # shot row column
+    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
+}
+
 # Clicks «выход» (BitBtn6 at 8,488 in the score column GroupBox27 at 846,38, 169 by 30) and
 # expects the program to end with status 0 within the seconds.
 rw_exit_by_button() {  # seconds

@@ -19,12 +19,8 @@ RW_PROGRAM_ARGS=(--switch=5)
 rw_start "$1"
 rw_activate || rw_abort "the window did not become active"
 
-answer_colour="#BFCDDB"
-fill_of() {  # shot row column
-    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
-}
 rw_shot start
-task_colour=$(fill_of start 0 0)
+task_colour=$(rw_cell_fill start 0 0)
 
 ringed=""
 ring_on() {  # row,column
@@ -52,12 +48,12 @@ wait_ring 2,4 "the task chosen, its first candidate"
 wait_ring 3,4 "its answer, two steps later"
 press
 pair_turned() {
-    rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
-        "$answer_colour $task_colour" ]]
+    rw_shot matched && [[ "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" == \
+        "$RW_ANSWER_COLOUR $task_colour" ]]
 }
 rw_poll "$RW_PATIENCE" pair_turned || true
 rw_expect_eq "the pair matched with the switch swaps its colours" \
-    "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
+    "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" "$RW_ANSWER_COLOUR $task_colour"
 
 # The scan begins again, the solved task passed over; a double tap on it.
 wait_ring 0,1 "after the match, the next task"
@@ -68,13 +64,13 @@ rw_shot tapped
 sleep 1
 rw_shot tapped_later
 rw_expect_eq "the double tap's second tap pressed nothing: its candidate is not red" \
-    "$(fill_of tapped_later 2 4)" "$answer_colour"
+    "$(rw_cell_fill tapped_later 2 4)" "$RW_ANSWER_COLOUR"
 rw_expect_eq "and the ring is still on it" "$(rw_ringed_cells tapped_later)" "2,4"
 rw_expect_eq "the chosen task shows its mark" "$(rw_marked_cells tapped_later)" "0,1"
 press
-answer_red() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
+answer_red() { rw_shot missed && [[ "$(rw_cell_fill missed 2 4)" == "#FF0000" ]]; }
 rw_poll "$RW_PATIENCE" answer_red || true
-rw_expect_eq "the wrong answer pressed with the switch turns red" "$(fill_of missed 2 4)" \
+rw_expect_eq "the wrong answer pressed with the switch turns red" "$(rw_cell_fill missed 2 4)" \
     "#FF0000"
 wait_ring 2,4 "after the miss, the chosen task's candidates again"
 

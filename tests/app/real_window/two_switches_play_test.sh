@@ -21,12 +21,8 @@ RW_PROGRAM_ARGS=(--two-switches)
 rw_start "$1"
 rw_activate || rw_abort "the window did not become active"
 
-answer_colour="#BFCDDB"
-fill_of() {  # shot row column
-    rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"
-}
 rw_shot start
-task_colour=$(fill_of start 0 0)
+task_colour=$(rw_cell_fill start 0 0)
 
 declare -A last_press=([move]=0 [press]=0)
 # A switch pressed, 1.5 s after its last press at the earliest: Space moves; Return and the
@@ -89,13 +85,13 @@ switch Return
 
 # The win: the staircases have swapped colours, no task is marked, and «Повторить» comes first.
 won() {
-    rw_shot won && [[ "$(fill_of won 0 0) $(fill_of won 2 0) $(fill_of won 4 4)" == \
-        "$answer_colour $answer_colour $task_colour" ]]
+    rw_shot won && [[ "$(rw_cell_fill won 0 0) $(rw_cell_fill won 2 0) $(rw_cell_fill won 4 4)" == \
+        "$RW_ANSWER_COLOUR $RW_ANSWER_COLOUR $task_colour" ]]
 }
 rw_poll "$RW_PATIENCE" won || true
 rw_expect_eq "all six pairs matched by Space and Enter alone" \
-    "$(fill_of won 0 0) $(fill_of won 2 0) $(fill_of won 4 4)" \
-    "$answer_colour $answer_colour $task_colour"
+    "$(rw_cell_fill won 0 0) $(rw_cell_fill won 2 0) $(rw_cell_fill won 4 4)" \
+    "$RW_ANSWER_COLOUR $RW_ANSWER_COLOUR $task_colour"
 rw_expect_eq "no mark once matched" "$(rw_marked_cells won)" ""
 rw_poll "$RW_PATIENCE" button_ringed "$RW_REPEAT_BUTTON" || true
 rw_expect_eq "after the win «Повторить» comes first" \
@@ -109,9 +105,9 @@ exit_ring=$(rw_button_ring now "$RW_EXIT_BUTTON")
 rw_expect_eq "then «Повторить» again, never «выход»" \
     "$(rw_button_ring now "$RW_REPEAT_BUTTON") ${exit_ring%%:*}" "ringed not ringed"
 switch Return
-restarted() { rw_shot again && [[ "$(fill_of again 0 0)" == "$task_colour" ]]; }
+restarted() { rw_shot again && [[ "$(rw_cell_fill again 0 0)" == "$task_colour" ]]; }
 rw_poll "$RW_PATIENCE" restarted || true
-rw_expect_eq "Enter on «Повторить» starts again" "$(fill_of again 0 0)" "$task_colour"
+rw_expect_eq "Enter on «Повторить» starts again" "$(rw_cell_fill again 0 0)" "$task_colour"
 ring_at 0,0 "after «Повторить», the first task"
 rw_ok "the game played by two switches"
 

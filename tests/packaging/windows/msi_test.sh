@@ -147,26 +147,24 @@ rw_expect_has "on top (_NET_WM_STATE)" "$(rw_prop _NET_WM_STATE)" _NET_WM_STATE_
 
 # A match, "3,2 : 0,4" (row 0, column 0) with "8" (row 3, column 4), and a miss, "0,084 : 0,04"
 # (row 0, column 1) with "0,4" (row 2, column 4), by clicks; the counters read from the screen.
-answer_colour="#BFCDDB"
-fill_of() { rw_pixels "$1" "$(rw_cell_point "$2" "$3" 150 85)"; }
 rw_shot start
-task_colour=$(fill_of start 0 0)
+task_colour=$(rw_cell_fill start 0 0)
 rw_expect_eq "both counters show the same at start (0)" "$(rw_counter start matches)" \
     "$(rw_counter start misses)"
 rw_click_cell 0 0 20 15
 rw_click_cell 3 4 80 50
-matched() { rw_shot matched && [[ "$(fill_of matched 0 0) $(fill_of matched 3 4)" == \
-    "$answer_colour $task_colour" ]]; }
+matched() { rw_shot matched && [[ "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" == \
+    "$RW_ANSWER_COLOUR $task_colour" ]]; }
 rw_poll "$RW_PATIENCE" matched || true
 rw_expect_eq "the pair matched by clicks swaps its colours" \
-    "$(fill_of matched 0 0) $(fill_of matched 3 4)" "$answer_colour $task_colour"
+    "$(rw_cell_fill matched 0 0) $(rw_cell_fill matched 3 4)" "$RW_ANSWER_COLOUR $task_colour"
 rw_expect_ne "«выполнено» counts the match" "$(rw_counter matched matches)" "$(rw_counter start matches)"
 rw_expect_eq "«ошибки» stays at 0" "$(rw_counter matched misses)" "$(rw_counter start misses)"
 rw_click_cell 0 1 70 50
 rw_click_cell 2 4 20 85
-missed() { rw_shot missed && [[ "$(fill_of missed 2 4)" == "#FF0000" ]]; }
+missed() { rw_shot missed && [[ "$(rw_cell_fill missed 2 4)" == "#FF0000" ]]; }
 rw_poll "$RW_PATIENCE" missed || true
-rw_expect_eq "the wrong answer turns red" "$(fill_of missed 2 4)" "#FF0000"
+rw_expect_eq "the wrong answer turns red" "$(rw_cell_fill missed 2 4)" "#FF0000"
 rw_expect_eq "«ошибки» counts the miss: it shows what «выполнено» shows after one match (1)" \
     "$(rw_counter missed misses)" "$(rw_counter matched matches)"
 rw_expect_eq "«выполнено» stays as it was" "$(rw_counter missed matches)" "$(rw_counter matched matches)"
