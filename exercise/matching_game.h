@@ -40,6 +40,13 @@ public:
     PairTag SelectedTag() const { return selectedTag_; }
     // The task chosen last; nullptr while none is.
     const BoardCell* ChosenTask() const { return CardSet::TaskFor(selectedTag_); }
+    // The chosen task while it waits for its answer: chosen and not yet solved. nullptr when no
+    // task is chosen, or the one chosen last has been matched.
+    const BoardCell* WaitingTask() const
+    {
+        const BoardCell* task = ChosenTask();
+        return task != nullptr && !IsSolved(*task) ? task : nullptr;
+    }
     std::int32_t DoneCount() const { return doneCount_; }
     std::int32_t ErrorCount() const { return errorCount_; }
 

@@ -6,7 +6,6 @@
 #include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
-#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -55,7 +54,7 @@ void KeyboardPlay::Apply()
 
 void KeyboardPlay::UpdateChosenMark()
 {
-    const BoardCell* task = WaitingTask(window_.game());
+    const BoardCell* task = window_.game().WaitingTask();
     BoardCellWidget* chosen = on_ && task != nullptr ? &board_.widgetFor(*task) : nullptr;
     if (chosen == marked_)
         return;

@@ -5,7 +5,6 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "controls/press_keys.h"
-#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ ScanBoard SwitchScanning::Board() const
         cell.hasText = place->role != CellRole::Blank && !game.IsSolved(*place);
         cell.covered = CoveredInPart(window_.board()->widgetFor(*place));
     }
-    if (const BoardCell* task = WaitingTask(game))
+    if (const BoardCell* task = game.WaitingTask())
         board.chosenTask = task->tag;
     board.helpShown = window_.helpPanel()->isShown();
     return board;

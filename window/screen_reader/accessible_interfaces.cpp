@@ -8,7 +8,6 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
-#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/spoken_words.h"
 
@@ -99,7 +98,7 @@ public:
         const auto* window = qobject_cast<const MainWindow*>(cell()->window());
         if (window != nullptr && cell()->cell().role == CellRole::Task) {
             s.selectable = true;
-            s.selected = WaitingTask(window->game()) == &cell()->cell();
+            s.selected = window->game().WaitingTask() == &cell()->cell();
         }
         return s;
     }

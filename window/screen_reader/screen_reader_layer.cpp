@@ -5,7 +5,6 @@
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
-#include "exercise/waiting_task.h"
 #include "main/main_window.h"
 #include "screen_reader/press_echo_guard.h"
 #include "screen_reader/screen_reader_mode.h"
@@ -160,7 +159,7 @@ public:
 private:
     void Pressed()
     {
-        const BoardCell* chosen = WaitingTask(window_.game());
+        const BoardCell* chosen = window_.game().WaitingTask();
         if (chosen == told_)
             return;
         for (const BoardCell* cell : {told_, chosen}) {
