@@ -12,7 +12,7 @@ std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
 {
     InstallAccessibility();
     auto window = std::make_unique<MainWindow>();
-    ScreenReaderMode& screenReader = AttachScreenReaderLayer(*window, notices);
+    const ScreenReaderMode& screenReader = AttachScreenReaderLayer(*window, notices);
     // While an assistive technology is active, the whole drill is played by keyboard.
     auto* keyboard = new KeyboardPlay(*window);
     QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,
