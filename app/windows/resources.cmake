@@ -46,6 +46,19 @@ file(GLOB qt_styles ${qt_plugins}/styles/*.dll)
 if(NOT qt_styles)
     message(FATAL_ERROR "Qt for Windows has no style plugin in ${qt_plugins}/styles")
 endif()
+# The plugins Qt loads at run time, as "folder=file" with the folder Qt looks in beside the .exe,
+# for the packages (packaging/windows/): found as files in Qt's plugin folder, since a shared Qt
+# from 6.8 on imports no plugin targets unless asked to. Where Qt's SVG plugin was built, it
+# comes along for high-DPI screens.
+set(windows_plugins "platforms=${qt_plugins}/platforms/qwindows.dll")
+foreach(style IN LISTS qt_styles)
+    list(APPEND windows_plugins "styles=${style}")
+endforeach()
+if(EXISTS ${qt_plugins}/imageformats/qsvg.dll)
+    list(APPEND windows_plugins "imageformats=${qt_plugins}/imageformats/qsvg.dll")
+endif()
+set(KVADRELI_WINDOWS_PLUGINS "${windows_plugins}" CACHE INTERNAL
+    "The Qt plugins the Windows program loads, as folder=file")
 add_custom_command(TARGET kvadreli POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_bins}/Qt6Core.dll ${qt_bins}/Qt6Gui.dll
         ${qt_bins}/Qt6Widgets.dll ${kvadreli_windows_runtime} $<TARGET_FILE_DIR:kvadreli>
