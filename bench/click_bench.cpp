@@ -7,7 +7,7 @@
 #include "controls/score_column.h"
 #include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "paired_samples.h"
 #include "shown_window.h"
 

@@ -11,7 +11,7 @@
 #include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
 #include "first_frame_child.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "paired_samples.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/settings/platform_theme.h"
 #include "exit_after_first_frame.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/appearance/fonts.h"
 #include "layout/window_layout.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -9,7 +9,7 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "shown_window.h"
 
 #include <QAccessible>

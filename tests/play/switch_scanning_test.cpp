@@ -8,7 +8,7 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "shown_window.h"
 #include "stepped_timer.h"
 

@@ -6,7 +6,7 @@
 #include "card_lookup.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "play/keyboard_play.h"
 #include "play/switch_scanning.h"
 #include "screen_reader/accessible_interfaces.h"

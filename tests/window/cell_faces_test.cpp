@@ -6,7 +6,7 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "shown_window.h"
 
 #include <QApplication>

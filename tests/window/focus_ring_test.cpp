@@ -10,7 +10,7 @@
 #include "controls/score_column.h"
 #include "desktop_palette.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "controls/wrapped_text.h"
 #include "measured_contrast.h"
 #include "play/switch_scanning.h"

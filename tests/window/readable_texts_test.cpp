@@ -12,7 +12,7 @@
 #include "controls/text_label.h"
 #include "desktop_palette.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "measured_contrast.h"
 #include "shown_window.h"
 

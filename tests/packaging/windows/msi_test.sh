@@ -41,7 +41,7 @@ expected_shortcuts=$(entry_shortcuts)
 rw_expect_eq "product name is the entry's" "$product_name" "$entry_name"
 rw_expect_eq "product version" "$(msi_property ProductVersion)" "$version"
 
-layout=$source_dir/window/layout/window_layout.h
+layout=$source_dir/src/layout/window_layout.h
 layout_int() { sed -n "s/.*constexpr int $1 = \([0-9]*\);.*/\1/p" "$layout"; }
 title=$(sed -n 's/.*kTitle = "\(.*\)";.*/\1/p' "$layout")
 client_size="$(layout_int kClientWidth)x$(layout_int kClientHeight)"

@@ -14,7 +14,7 @@ source "$(dirname "$0")/../../app/real_window/real_window_helpers.sh"
 source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 helper=${2:-}
 [[ -f "$helper" ]] || { echo "usage: $0 kvadreli.exe take_topmost_away.exe" >&2; exit 2; }
-title=$(sed -n 's/.*kTitle = "\(.*\)";.*/\1/p' "$source_dir/window/layout/window_layout.h")
+title=$(sed -n 's/.*kTitle = "\(.*\)";.*/\1/p' "$source_dir/src/layout/window_layout.h")
 rw_start "$1"
 
 above() { [[ " $(rw_prop _NET_WM_STATE | tr -d ,) " == *" _NET_WM_STATE_ABOVE "* ]]; }

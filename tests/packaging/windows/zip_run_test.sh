@@ -34,7 +34,7 @@ start=$(rw_now_us)
 rw_start "D:\\$folder\\kvadreli.exe"
 echo "note: from the session up to the window painted: $(( ($(rw_now_us) - start) / 1000 )) ms, the prefix included"
 
-layout=$source_dir/window/layout/window_layout.h
+layout=$source_dir/src/layout/window_layout.h
 title=$(sed -n 's/.*kTitle = "\(.*\)";.*/\1/p' "$layout")
 size="$(sed -n 's/.*kClientWidth = \([0-9]*\);.*/\1/p' "$layout")x$(sed -n 's/.*kClientHeight = \([0-9]*\);.*/\1/p' "$layout")"
 rw_expect_eq "title" "$(rw_prop _NET_WM_NAME -notype -f _NET_WM_NAME 8c)" \

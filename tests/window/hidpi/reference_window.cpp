@@ -1,7 +1,7 @@
 #include "reference_window.h"
 
 #include "controls/score_column.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QImage>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "controls/board_frame.h"
 #include "controls/score_column.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "paint_counter.h"
 
 #include <QPushButton>

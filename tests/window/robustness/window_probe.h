@@ -5,7 +5,7 @@
 #include "controls/help_panel.h"
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QPointer>
 #include <QPushButton>

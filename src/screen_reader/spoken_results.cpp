@@ -2,7 +2,7 @@
 
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "screen_reader/spoken_words.h"
 
 #include <QAccessible>

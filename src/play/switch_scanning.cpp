@@ -5,7 +5,7 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "controls/press_keys.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "screen_reader/spoken_words.h"
 
 #include <QAccessible>

@@ -6,7 +6,7 @@
 #include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/event_watcher.h"
+#include "main_window/event_watcher.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 #include "screen_reader/press_echo_guard.h"
 
 #include "controls/board_cell_widget.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/event_watcher.h"
+#include "main_window/event_watcher.h"
 #include "play/scan_order.h"
 #include "play/scan_settings.h"
 #include "play/scan_time.h"

@@ -5,7 +5,7 @@
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "screen_reader/press_echo_guard.h"
 #include "screen_reader/screen_reader_mode.h"
 #include "screen_reader/spoken_results.h"

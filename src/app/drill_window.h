@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/start_options.h"
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 #include "play/scan_time.h"
 #include "screen_reader/accessible_notices.h"
 

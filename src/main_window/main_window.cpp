@@ -1,4 +1,4 @@
-#include "main/main_window.h"
+#include "main_window/main_window.h"
 
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
@@ -8,7 +8,7 @@
 #include "desktop/appearance/colours.h"
 #include "desktop/window_keeping/window_keeper.h"
 #include "layout/window_layout.h"
-#include "main/event_watcher.h"
+#include "main_window/event_watcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>
