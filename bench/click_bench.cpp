@@ -7,7 +7,7 @@
 #include "controls/score_column.h"
 #include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
-#include "main_window/main_window.h"
+#include "drill_window.h"
 #include "paired_samples.h"
 #include "shown_window.h"
 
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    MainWindow window_;
+    DrillWindow window_;
     BareWindow bare_;
     QPoint bareAt_;
     bool shown_ = false;
@@ -86,15 +86,16 @@ void RunClick(benchmark::State& state, Prepare prepare, Measure measure, Check c
         state, [] {}, [&] { f.Bare(); }, prepare, measure);
 }
 
-const BoardCell* Task(PairTag tag) { return CardSet::TaskFor(tag); }
-const BoardCell* Answer(PairTag tag)
+const BoardCell* Find(CellRole role, PairTag tag)
 {
     const auto cells = CardSet::Cells();
-    const auto it = std::ranges::find_if(cells, [tag](const BoardCell& cell) {
-        return cell.role == CellRole::Answer && cell.tag == tag;
+    const auto it = std::ranges::find_if(cells, [role, tag](const BoardCell& cell) {
+        return cell.role == role && cell.tag == tag;
     });
     return it == cells.end() ? nullptr : &*it;
 }
+const BoardCell* Task(PairTag tag) { return Find(CellRole::Task, tag); }
+const BoardCell* Answer(PairTag tag) { return Find(CellRole::Answer, tag); }
 
 void BM_ClickMatch(benchmark::State& state)
 {
@@ -107,8 +108,8 @@ void BM_ClickMatch(benchmark::State& state)
         },
         [&] { f.Cell(Answer(1)); },
         [&] {
-            return f.game().DoneCount() == 1 && f.Shows(Task(1), ColourRole::clInactiveCaption) &&
-                   f.Shows(Answer(1), ColourRole::clBtnFace);
+            return f.game().doneCount() == 1 && f.Shows(Task(1), ColourRole::AnswerFace) &&
+                   f.Shows(Answer(1), ColourRole::TaskFace);
         });
 }
 
@@ -122,7 +123,7 @@ void BM_ClickMiss(benchmark::State& state)
             f.Cell(Task(1));
         },
         [&] { f.Cell(Answer(2)); },
-        [&] { return f.game().ErrorCount() == 1 && f.Shows(Answer(2), ColourRole::clRed); });
+        [&] { return f.game().errorCount() == 1 && f.Shows(Answer(2), ColourRole::Wrong); });
 }
 
 void BM_ClickRestart(benchmark::State& state)
@@ -138,10 +139,10 @@ void BM_ClickRestart(benchmark::State& state)
         },
         [&] { f.Repeat(); },
         [&] {
-            return f.game().DoneCount() == 0 && f.game().ErrorCount() == 0 &&
-                   f.Shows(Task(1), ColourRole::clBtnFace) &&
-                   f.Shows(Answer(1), ColourRole::clInactiveCaption) &&
-                   f.Shows(Answer(3), ColourRole::clInactiveCaption);
+            return f.game().doneCount() == 0 && f.game().errorCount() == 0 &&
+                   f.Shows(Task(1), ColourRole::TaskFace) &&
+                   f.Shows(Answer(1), ColourRole::AnswerFace) &&
+                   f.Shows(Answer(3), ColourRole::AnswerFace);
         });
 }
 

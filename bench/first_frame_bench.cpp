@@ -11,7 +11,7 @@
 #include "desktop/appearance/colours.h"
 #include "exercise/card_set.h"
 #include "first_frame_child.h"
-#include "main_window/main_window.h"
+#include "drill_window.h"
 #include "paired_samples.h"
 
 #include <QCoreApplication>
@@ -33,12 +33,12 @@ QImage FrameImage()
 
 // A frame that misses its children would make the figures meaningless: every cell must show its
 // colour.
-bool LooksComplete(const MainWindow& window, const QImage& image)
+bool LooksComplete(const DrillWindow& window, const QImage& image)
 {
     for (const BoardCell& cell : CardSet::Cells()) {
         const auto& widget = window.board()->widgetFor(cell);
         const QPoint corner = widget.mapTo(&window, QPoint(5, 90));
-        if (image.pixelColor(corner) != ColourOf(cell.startColour))
+        if (image.pixelColor(corner) != ColourOf(window.game().colour(cell)))
             return false;
     }
     return true;
@@ -78,7 +78,7 @@ void BM_FirstFrameWarm(benchmark::State& state)
 {
     QImage image = FrameImage();
     {
-        MainWindow window;
+        DrillWindow window;
         window.render(&image);
         if (!LooksComplete(window, image)) {
             state.SkipWithError("the rendered frame does not show the board");
@@ -86,7 +86,7 @@ void BM_FirstFrameWarm(benchmark::State& state)
         }
     }
     std::optional<BareWindow> bare;
-    std::optional<MainWindow> window;
+    std::optional<DrillWindow> window;
     PairedSamples samples;
     samples.Run(
         state, [&] { bare.reset(); },
@@ -110,7 +110,7 @@ double BuildAndRender()
     Window window;
     window.render(&image);
     const auto end = std::chrono::steady_clock::now();
-    if constexpr (std::is_same_v<Window, MainWindow>) {
+    if constexpr (std::is_same_v<Window, DrillWindow>) {
         if (!LooksComplete(window, image))
             return -1;
     }
@@ -125,7 +125,7 @@ int RunFirstFrameChild(const char* window)
     if (std::strcmp(window, "bare") == 0)
         seconds = BuildAndRender<BareWindow>();
     else if (std::strcmp(window, "kvadreli") == 0)
-        seconds = BuildAndRender<MainWindow>();
+        seconds = BuildAndRender<DrillWindow>();
     if (seconds < 0)
         return 1;
     std::printf("%.9f\n", seconds);

@@ -5,7 +5,7 @@
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/settings/platform_theme.h"
 #include "exit_after_first_frame.h"
-#include "main_window/main_window.h"
+#include "drill_window.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     UseOnlyDrawnFontFiles();
     NameDesktopEntry();
     QApplication app(argc, argv);
-    MainWindow window;
+    DrillWindow window;
     ShowAsTheProgram(window, OwlPixmap());
     ExitAfterFirstFrame(window);
     window.show();

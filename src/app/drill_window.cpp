@@ -1,20 +1,38 @@
 #include "app/drill_window.h"
 
+#include "controls/board_frame.h"
+#include "controls/help_panel.h"
+#include "controls/score_column.h"
+#include "main_window/event_watchers.h"
+#include "main_window/palette_follower.h"
 #include "play/keyboard_play.h"
 #include "play/switch_scanning.h"
 #include "screen_reader/accessible_interfaces.h"
 #include "screen_reader/screen_reader_layer.h"
 #include "screen_reader/screen_reader_mode.h"
 
-std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
-                                            const std::shared_ptr<AccessibleNotices>& notices,
-                                            ScanTime time)
+OpenDrill OpenDrillWindow(const StartOptions& options,
+                          const std::shared_ptr<AccessibleNotices>& notices, ScanTime time)
 {
     InstallAccessibility();
-    auto window = std::make_unique<MainWindow>();
-    const ScreenReaderMode& screenReader = AttachScreenReaderLayer(*window, notices);
+    if (!time.timer || !time.clock)
+        time = RealScanTime();
+    OpenDrill open;
+    open.drill = std::make_unique<Drill>();
+    open.window = std::make_unique<MainWindow>(*open.drill);
+    Drill& drill = *open.drill;
+    MainWindow& window = *open.window;
+    BoardFrame& board = *window.board();
+    ScoreColumn& column = *window.scoreColumn();
+    HelpPanel& panel = *window.helpPanel();
+
+    // Everything below is the window's: it ends with it.
+    auto* watchers = new EventWatchers(&window);
+    watchers->add(*new PaletteFollower(window));
+    const ScreenReaderMode& screenReader =
+        AttachScreenReaderLayer(drill, window, *watchers, time.clock, notices);
     // While an assistive technology is active, the whole drill is played by keyboard.
-    auto* keyboard = new KeyboardPlay(*window);
+    auto* keyboard = new KeyboardPlay(drill, board, column, panel);
     QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,
                      &KeyboardPlay::setOn);
     keyboard->setOn(screenReader.isActive());
@@ -23,13 +41,13 @@ std::unique_ptr<MainWindow> OpenDrillWindow(const StartOptions& options,
     if (options.keyboard || options.scan)
         keyboard->keepOn();
     if (options.scan) {
-        if (!time.timer || !time.clock)
-            time = RealScanTime();
-        auto* scanning = new SwitchScanning(*window, *options.scan, std::move(time));
+        auto* scanning = new SwitchScanning(drill, window, board, column, panel, *options.scan,
+                                            std::move(time));
+        watchers->add(*scanning);
         // With a screen reader, each press's result is spoken before the next highlight.
         QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, scanning,
                          &SwitchScanning::setResultsSpoken);
         scanning->setResultsSpoken(screenReader.isActive());
     }
-    return window;
+    return open;
 }

@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
-    const std::unique_ptr<MainWindow> window = OpenDrillWindow(choice.options);
-    ShowAsTheProgram(*window, OwlPixmap());
-    window->show();
+    const OpenDrill drill = OpenDrillWindow(choice.options);
+    ShowAsTheProgram(*drill.window, OwlPixmap());
+    drill.window->show();
     return QApplication::exec();
 }

@@ -6,16 +6,19 @@
 #include "controls/utf8.h"
 #include "desktop/appearance/colours.h"
 #include "desktop/appearance/fonts.h"
-#include "layout/layout_rect.h"
+#include "exercise/matching_game.h"
+#include "controls/layout_rect.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
-    : QWidget(parent), cell_(cell), colour_(cell.startColour)
+BoardCellWidget::BoardCellWidget(const BoardCell& cell, const MatchingGame& game, QWidget* parent)
+    : QWidget(parent), cell_(cell), game_(game)
 {
-    setObjectName(FromUtf8(cell.name));
+    const Layout::CellControl& control = Layout::cellControlAt(cell.row, cell.column);
+    setObjectName(QString::fromLatin1(control.name));
     setGeometry(ToQRect(Layout::CellRect(cell.row, cell.column)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -23,30 +26,32 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, QWidget* parent)
         return;
 
     setCursor(Qt::PointingHandCursor);
-    // As wide as its text, which it takes next.
-    const Layout::Rect labelRect{cell.labelLeft, CardSet::kLabelTop, 0, CardSet::kLabelHeight};
+    // As wide as its text.
+    const Layout::Rect labelRect{LabelLeft(), Layout::kCellLabelTop, 0, Layout::kCellLabelHeight};
     label_ = new TextLabel(
-        FromUtf8(cell.labelName),
-        labelRect, FontOf(Layout::kTextFont), ColourRole::clWindowText, this);
-    label_->setText(
-        FromUtf8(cell.caption));
+        QString::fromLatin1(control.labelName), labelRect, FontOf(Layout::kTextFont),
+        ColourRole::Text, [this] { return FromUtf8(game_.caption(cell_)); }, this);
     label_->installEventFilter(this);
 }
 
-void BoardCellWidget::setCaption(const QString& text)
+int BoardCellWidget::LabelLeft() const
 {
-    if (label_ && label_->setText(text))
-        emit captionChanged();
+    // A solved cell shows no text; its text control stays where it was.
+    const std::string_view caption = game_.caption(cell_);
+    if (caption.empty() && label_ != nullptr)
+        return label_->x();
+    if (caption.empty() || caption == cell_.caption)
+        return Layout::cellControlAt(cell_.row, cell_.column).labelLeft;
+    const QFontMetrics metrics(FontOf(Layout::kTextFont));
+    return (Layout::kCellWidth - metrics.horizontalAdvance(FromUtf8(caption))) / 2;
 }
 
-void BoardCellWidget::setColour(ColourRole colour)
+void BoardCellWidget::showChange()
 {
-    if (colour == colour_)
-        return;
-    const ColourRole previous = colour_;
-    colour_ = colour;
+    if (label_ != nullptr)
+        label_->fitToText(LabelLeft());
+    // The whole cell, its text included.
     update();
-    emit colourChanged(previous);
 }
 
 void BoardCellWidget::setChosenMark(bool shown)
@@ -74,12 +79,12 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     // The cell's own colour fills all of it; the text, painted on top, has no background of its
     // own, so it always stands on the cell's current colour.
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(colour_));
+    painter.fillRect(rect(), ColourOf(game_.colour(cell_)));
     FillOutline(painter, rect(), FrameLineColour());
     if (chosenMark_) {
         // A solid triangle in the top-left corner, clear of the text, in the text's colour, which
         // reads on every cell colour.
-        const QColor mark = ColourOf(ColourRole::clWindowText);
+        const QColor mark = ColourOf(ColourRole::Text);
         for (int row = 0; row < kChosenMarkSize; ++row)
             FillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
     }
@@ -87,7 +92,7 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
         // A ring inside the outline, in the text's colour: plain to see on every cell colour, red
         // included, and clear of the text. Three pixels wide, it covers more than a line two
         // pixels wide round the whole cell would, as WCAG's focus appearance asks.
-        const QColor mark = ColourOf(ColourRole::clWindowText);
+        const QColor mark = ColourOf(ColourRole::Text);
         for (int inset = kFocusInset; inset < kFocusInset + kFocusRingWidth; ++inset)
             FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), mark);
     }

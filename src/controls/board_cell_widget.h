@@ -2,34 +2,32 @@
 
 #include "controls/click_tracker.h"
 #include "exercise/card_set.h"
-#include "exercise/colour_role.h"
 
 #include <QWidget>
 
+class MatchingGame;
 class TextLabel;
 
-// One cell of the board: a frame filled with its current colour and, for tasks and answers, its
-// text. The cell and its text are two controls with one action: a click on either (press and
-// release on the same control) emits clicked().
+// One cell of the board: a frame filled with the colour the game gives it and, for tasks and
+// answers, its text, the caption the game gives it. The cell and its text are two controls with one
+// action: a click on either (press and release on the same control) emits clicked().
 //
 // Cells take no keyboard focus unless the board lets them (BoardFrame::setCellsTakeFocus). A
 // focused cell shows a focus mark, and Space or Enter does what a click does, once per key press.
 class BoardCellWidget : public QWidget {
     Q_OBJECT
 public:
-    BoardCellWidget(const BoardCell& cell, QWidget* parent);
+    BoardCellWidget(const BoardCell& cell, const MatchingGame& game, QWidget* parent);
 
     const BoardCell& cell() const { return cell_; }
-    ColourRole colour() const { return colour_; }
     // nullptr for blank cells.
     TextLabel* label() const { return label_; }
 
-    void setCaption(const QString& text);
-    void setColour(ColourRole colour);
+    // The game has changed the cell's caption or colour.
+    void showChange();
     // The mark of the chosen task: a corner in the text's colour, plain to see while the focus
     // ring is elsewhere and unlike it. No cell shows it unless told to.
     void setChosenMark(bool shown);
-    bool showsChosenMark() const { return chosenMark_; }
     // The mark's legs along the top and left edges, inside the outline.
     static constexpr int kChosenMarkSize = 28;
 
@@ -42,8 +40,6 @@ public:
 
 signals:
     void clicked(const BoardCell& cell);
-    void captionChanged();
-    void colourChanged(ColourRole previous);
     void focusEntered(BoardCellWidget* cell);
 
 protected:
@@ -59,13 +55,16 @@ protected:
 private:
     // A mouse event that reached the cell or its text; receiver: which of the two.
     void Track(QMouseEvent* event, const QWidget& receiver);
+    // Where the text stands: the built-in exercise's at its own left edge, any other in the
+    // cell's middle.
+    int LabelLeft() const;
 
     // How far the focus ring lies inside the cell's edge, and how wide it is.
     static constexpr int kFocusInset = 4;
     static constexpr int kFocusRingWidth = 3;
 
     const BoardCell& cell_;
-    ColourRole colour_;
+    const MatchingGame& game_;
     TextLabel* label_ = nullptr;
     bool chosenMark_ = false;
     ClickTracker cellClicks_;

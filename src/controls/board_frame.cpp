@@ -5,14 +5,14 @@
 
 #include <QKeyEvent>
 
-BoardFrame::BoardFrame(QWidget* parent)
+BoardFrame::BoardFrame(const MatchingGame& game, QWidget* parent)
     : FrameBox(Layout::kBoardFrame, parent)
 {
     setCaption(QString::fromUtf8(Layout::kBoardCaption), FontOf(Layout::kBoardCaptionFont),
                Layout::kBoardCaptionIndent);
     const auto cells = CardSet::Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells_[i] = new BoardCellWidget(cells[i], this);
+        cells_[i] = new BoardCellWidget(cells[i], game, this);
         grid_[CardSet::GridIndex(cells[i].row, cells[i].column)] = cells_[i];
         connect(cells_[i], &BoardCellWidget::clicked, this, &BoardFrame::cellClicked);
         connect(cells_[i], &BoardCellWidget::focusEntered, this, &BoardFrame::SetTabStop);

@@ -6,8 +6,9 @@
 #include <array>
 
 class BoardCellWidget;
+class MatchingGame;
 
-// The board: the captioned frame GB3 and its 25 cells, built from the card set.
+// The board: the captioned frame GB3 and its 25 cells, showing the game.
 //
 // Its cells take no keyboard focus unless setCellsTakeFocus(true). Then the board is one stop of
 // the Tab chain (the cell that last had the focus, at first the top-left one), and the arrow keys
@@ -16,7 +17,7 @@ class BoardCellWidget;
 class BoardFrame : public FrameBox {
     Q_OBJECT
 public:
-    explicit BoardFrame(QWidget* parent);
+    BoardFrame(const MatchingGame& game, QWidget* parent);
 
     BoardCellWidget& widgetFor(const BoardCell& cell) const;
     BoardCellWidget& cellAt(int row, int column) const;

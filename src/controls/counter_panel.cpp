@@ -3,33 +3,25 @@
 #include "controls/pixel_lines.h"
 #include "desktop/appearance/colours.h"
 #include "desktop/appearance/fonts.h"
-#include "layout/layout_rect.h"
+#include "controls/layout_rect.h"
 
 #include <QPainter>
 
-CounterPanel::CounterPanel(const QString& objectName, const Layout::Rect& rect, QWidget* parent)
-    : QWidget(parent)
+CounterPanel::CounterPanel(const Layout::Control& control, Count count, QWidget* parent)
+    : QWidget(parent), count_(std::move(count))
 {
-    setObjectName(objectName);
+    setObjectName(QString::fromLatin1(control.name));
     setFont(FontOf(Layout::kTextFont));
-    setGeometry(ToQRect(rect));
+    setGeometry(ToQRect(control.rect));
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CounterPanel::setText(const QString& text)
-{
-    if (text == text_)
-        return;
-    text_ = text;
-    update();
-    emit textChanged(text_);
 }
 
 void CounterPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(ColourRole::clWhite));
-    FillOutline(painter, rect(), ColourOf(ColourRole::clWindowText));
-    painter.setPen(ColourOf(ColourRole::clWindowText));
-    painter.drawText(rect(), Qt::AlignCenter, text_);
+    painter.fillRect(rect(), ColourOf(ColourRole::Background));
+    FillOutline(painter, rect(), ColourOf(ColourRole::Text));
+    painter.setPen(ColourOf(ColourRole::Text));
+    // No leading zeros, signs or separators: "0", "1", "12".
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(count_()));
 }

@@ -5,21 +5,24 @@
 #include <QString>
 #include <QWidget>
 
-// A counter: white, a one-pixel border, the text centred both ways.
+#include <cstdint>
+#include <functional>
+
+// A counter: white, a one-pixel border, the count centred both ways as a plain decimal number.
+// The count comes from what it counts each time it is painted.
 class CounterPanel : public QWidget {
     Q_OBJECT
 public:
-    CounterPanel(const QString& objectName, const Layout::Rect& rect, QWidget* parent);
+    using Count = std::function<std::int32_t()>;
 
-    QString text() const { return text_; }
-    void setText(const QString& text);
+    CounterPanel(const Layout::Control& control, Count count, QWidget* parent);
 
-signals:
-    void textChanged(const QString& text);
+    // The count has changed.
+    void showChange() { update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
+    Count count_;
 };

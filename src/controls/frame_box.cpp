@@ -2,7 +2,7 @@
 
 #include "controls/pixel_lines.h"
 #include "desktop/appearance/colours.h"
-#include "layout/layout_rect.h"
+#include "controls/layout_rect.h"
 
 #include <QPainter>
 
@@ -44,6 +44,6 @@ void FrameBox::paintEvent(QPaintEvent*)
     FillLine(painter, right, bottom, right, lineY, line);
     FillLine(painter, right, lineY, gapRight, lineY, line);
     FillLine(painter, 0, lineY, gapLeft - 1, lineY, line);
-    painter.setPen(ColourOf(ColourRole::clWindowText));
+    painter.setPen(ColourOf(ColourRole::Text));
     painter.drawText(captionIndent_ + 2, metrics.ascent(), caption_);
 }

@@ -12,7 +12,7 @@
 class FrameBox : public QWidget {
     Q_OBJECT
 public:
-    FrameBox(const Layout::Control& control, QWidget* parent, ColourRole fill = ColourRole::clWhite);
+    FrameBox(const Layout::Control& control, QWidget* parent, ColourRole fill = ColourRole::Background);
 
     void setCaption(const QString& caption, const QFont& font, int indent);
     QString caption() const { return caption_; }

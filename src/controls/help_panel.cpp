@@ -6,20 +6,18 @@
 #include "desktop/appearance/fonts.h"
 
 #include <QMouseEvent>
-#include <QPushButton>
 
 HelpPanel::HelpPanel(QWidget* parent)
     : FrameBox(Layout::kHelpPanel, parent)
 {
     heading_ = new TextLabel(QString::fromLatin1(Layout::kHelpHeading.name),
                              Layout::kHelpHeading.rect, FontOf(Layout::kHeadingFont),
-                             ColourRole::clMaroon, this);
-    heading_->setText(QString::fromUtf8(Layout::kHelpHeadingText));
+                             ColourRole::Heading, QString::fromUtf8(Layout::kHelpHeadingText),
+                             this);
     helpText_ = new WrappedText(QString::fromLatin1(Layout::kHelpText.name), Layout::kHelpText.rect,
                                 QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
                                 Layout::kHelpTextLinePitch, this);
     closeButton_ = MakeButton(Layout::kCloseButton, QString::fromUtf8(Layout::kCloseCaption), this);
-    connect(closeButton_, &QPushButton::clicked, this, [this] { setShown(false); });
 }
 
 std::array<QWidget*, 3> HelpPanel::parts() const { return {heading_, helpText_, closeButton_}; }

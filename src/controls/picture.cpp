@@ -1,7 +1,7 @@
 #include "controls/picture.h"
 
 #include "controls/vector_picture.h"
-#include "layout/layout_rect.h"
+#include "controls/layout_rect.h"
 
 #include <QPainter>
 

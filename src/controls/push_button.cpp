@@ -4,7 +4,7 @@
 #include "controls/pixel_lines.h"
 #include "desktop/appearance/colours.h"
 #include "desktop/appearance/fonts.h"
-#include "layout/layout_rect.h"
+#include "controls/layout_rect.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -39,13 +39,13 @@ void PushButton::paintEvent(QPaintEvent* event)
     const auto* frame = qobject_cast<const FrameBox*>(parentWidget());
     {
         QPainter painter(this);
-        painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::clWhite));
+        painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::Background));
     }
     QPushButton::paintEvent(event);
     if (!focusRingShown_ || !hasFocus())
         return;
     QPainter painter(this);
-    const QColor ring = ColourOf(ColourRole::clWindowText);
+    const QColor ring = ColourOf(ColourRole::Text);
     for (int inset = 0; inset < kFocusRingWidth; ++inset)
         FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), ring);
 }

@@ -6,6 +6,7 @@
 #include "controls/push_button.h"
 #include "controls/text_label.h"
 #include "desktop/appearance/fonts.h"
+#include "exercise/matching_game.h"
 
 #include <QPushButton>
 
@@ -13,15 +14,14 @@ namespace {
 
 TextLabel* MakeText(const Layout::Control& control, const char* text, QWidget* parent)
 {
-    auto* label = new TextLabel(QString::fromLatin1(control.name), control.rect,
-                                FontOf(Layout::kTextFont), ColourRole::clWindowText, parent);
-    label->setText(QString::fromUtf8(text));
-    return label;
+    return new TextLabel(QString::fromLatin1(control.name), control.rect,
+                         FontOf(Layout::kTextFont), ColourRole::Text, QString::fromUtf8(text),
+                         parent);
 }
 
 }  // namespace
 
-ScoreColumn::ScoreColumn(QWidget* parent)
+ScoreColumn::ScoreColumn(const MatchingGame& game, QWidget* parent)
     : FrameBox(Layout::kScoreColumn, parent)
 {
     auto* helpBox = new FrameBox(Layout::kHelpBox, this);
@@ -35,18 +35,15 @@ ScoreColumn::ScoreColumn(QWidget* parent)
 
     auto* doneBox = new FrameBox(Layout::kDoneBox, this);
     MakeText(Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);
-    donePanel_ = new CounterPanel(QString::fromLatin1(Layout::kDonePanel.name),
-                                  Layout::kDonePanel.rect, doneBox);
+    donePanel_ = new CounterPanel(
+        Layout::kDonePanel, [&game] { return game.doneCount(); }, doneBox);
 
     auto* errorBox = new FrameBox(Layout::kErrorBox, this);
     MakeText(Layout::kErrorLabel, Layout::kErrorLabelText, errorBox);
-    errorPanel_ = new CounterPanel(QString::fromLatin1(Layout::kErrorPanel.name),
-                                   Layout::kErrorPanel.rect, errorBox);
+    errorPanel_ = new CounterPanel(
+        Layout::kErrorPanel, [&game] { return game.errorCount(); }, errorBox);
 
     repeatButton_ =
         MakeButton(Layout::kRepeatButton, QString::fromUtf8(Layout::kRepeatCaption), this);
     exitButton_ = MakeButton(Layout::kExitButton, QString::fromUtf8(Layout::kExitCaption), this);
 }
-
-void ScoreColumn::setDoneText(const QString& text) { donePanel_->setText(text); }
-void ScoreColumn::setErrorText(const QString& text) { errorPanel_->setText(text); }

@@ -4,15 +4,13 @@
 #include "controls/push_button.h"
 
 class CounterPanel;
+class MatchingGame;
 
-// The strip at the right: help box with the owl, the two counters, Repeat and Exit.
+// The strip at the right: the help box with the owl, the game's two counts, Repeat and Exit.
 class ScoreColumn : public FrameBox {
     Q_OBJECT
 public:
-    explicit ScoreColumn(QWidget* parent);
-
-    void setDoneText(const QString& text);
-    void setErrorText(const QString& text);
+    ScoreColumn(const MatchingGame& game, QWidget* parent);
 
     // The counters: Panel1 counts the solved pairs, Panel2 the wrong answers.
     CounterPanel* donePanel() const { return donePanel_; }

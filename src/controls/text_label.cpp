@@ -1,34 +1,37 @@
 #include "controls/text_label.h"
 
 #include "desktop/appearance/colours.h"
-#include "layout/layout_rect.h"
+#include "controls/layout_rect.h"
 
 #include <QPainter>
 
 TextLabel::TextLabel(const QString& objectName, const Layout::Rect& rect, const QFont& font,
-                     ColourRole colour, QWidget* parent)
-    : QWidget(parent), colour_(colour)
+                     ColourRole colour, Text text, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), colour_(colour)
 {
     setObjectName(objectName);
     setFont(font);
     setGeometry(ToQRect(rect));
+    fitToText(x());
 }
 
-bool TextLabel::setText(const QString& text)
+TextLabel::TextLabel(const QString& objectName, const Layout::Rect& rect, const QFont& font,
+                     ColourRole colour, const QString& text, QWidget* parent)
+    : TextLabel(objectName, rect, font, colour, [text] { return text; }, parent)
 {
-    if (text == text_)
-        return false;
-    text_ = text;
-    resize(fontMetrics().horizontalAdvance(text_), height());
-    update();
-    return true;
+}
+
+void TextLabel::fitToText(int left)
+{
+    setGeometry(left, y(), fontMetrics().horizontalAdvance(text_()), height());
 }
 
 void TextLabel::paintEvent(QPaintEvent*)
 {
-    if (text_.isEmpty())
+    const QString shown = text_();
+    if (shown.isEmpty())
         return;
     QPainter painter(this);
     painter.setPen(ColourOf(colour_));
-    painter.drawText(0, fontMetrics().ascent(), text_);
+    painter.drawText(0, fontMetrics().ascent(), shown);
 }

@@ -49,6 +49,6 @@ void WrappedText::paintEvent(QPaintEvent*)
     QTextLayout layout(shown_, font(), this);
     LayOutLines(layout, width(), linePitch_);
     QPainter painter(this);
-    painter.setPen(ColourOf(ColourRole::clWindowText));
+    painter.setPen(ColourOf(ColourRole::Text));
     layout.draw(&painter, QPointF(0, 0));
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "exercise/card_set.h"
-#include "exercise/colour_role.h"
 
-#include <string_view>
-
-// What the game needs from the screen. The main window carries these out; tests use a fake.
-// Texts are UTF-8.
+// What the game tells the screen: what changed, never what to show. The screen reads what is to
+// be seen from the game (MatchingGame::caption, colour, doneCount, errorCount). The main window
+// listens; tests use a fake.
 class BoardView {
 public:
     virtual ~BoardView() = default;
 
-    // Shows text as the cell's text; an empty text leaves the cell without one.
-    virtual void SetCellCaption(const BoardCell& cell, std::string_view text) = 0;
-    // Fills the whole cell, its text's background included, with the colour.
-    virtual void SetCellColour(const BoardCell& cell, ColourRole colour) = 0;
-    virtual void SetDoneText(std::string_view text) = 0;
-    virtual void SetErrorText(std::string_view text) = 0;
+    // The cell's caption or colour is not what it was.
+    virtual void cellChanged(const BoardCell& cell) = 0;
+    virtual void doneCountChanged() = 0;
+    virtual void errorCountChanged() = 0;
 
 protected:
     BoardView() = default;

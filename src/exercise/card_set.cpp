@@ -1,70 +1,48 @@
 #include "exercise/card_set.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr BoardCell Task(std::string_view name, int row, int column, PairTag tag,
-                         std::string_view label, std::string_view caption, int left)
+constexpr BoardCell Task(int row, int column, PairTag tag, std::string_view caption)
 {
-    return {name, row, column, CellRole::Task, tag, label, caption, left, ColourRole::clBtnFace};
+    return {row, column, CellRole::Task, tag, caption};
 }
-
-constexpr BoardCell Answer(std::string_view name, int row, int column, PairTag tag,
-                           std::string_view label, std::string_view caption, int left)
+constexpr BoardCell Answer(int row, int column, PairTag tag, std::string_view caption)
 {
-    return {name, row, column, CellRole::Answer, tag, label, caption, left,
-            ColourRole::clInactiveCaption};
+    return {row, column, CellRole::Answer, tag, caption};
 }
+constexpr BoardCell Blank(int row, int column) { return {row, column, CellRole::Blank, 0, {}}; }
 
-constexpr BoardCell Blank(std::string_view name, int row, int column)
-{
-    return {name, row, column, CellRole::Blank, 0, {}, {}, 0, ColourRole::clWhite};
-}
-
-// Tasks in the staircase at the upper left, answers in the mirrored staircase at the lower right,
-// blanks between. The order is the creation order of the cells.
+// In creation order: the six tasks, the first eleven blanks, the six answers, the last two blanks.
 constexpr std::array<BoardCell, CardSet::kCellCount> kCells{{
-    Task("GroupBox58", 0, 0, 1, "Label32", "3,2 : 0,4", 45),
-    Task("GroupBox59", 1, 0, 4, "Label33", "0,36 : 0,9", 40),
-    Task("GroupBox60", 2, 0, 6, "Label34", "0,3248 : 0,016", 17),
-    Task("GroupBox61", 0, 1, 2, "Label35", "0,084 : 0,04", 25),
-    Task("GroupBox62", 0, 2, 3, "Label36", "2,4 : 0,12", 40),
-    Task("GroupBox63", 1, 1, 5, "Label37", "0,012 : 0,6", 34),
-    Blank("GroupBox64", 0, 3),
-    Blank("GroupBox65", 1, 2),
-    Blank("GroupBox66", 2, 1),
-    Blank("GroupBox67", 3, 0),
-    Blank("GroupBox68", 2, 2),
-    Blank("GroupBox69", 1, 3),
-    Blank("GroupBox70", 2, 3),
-    Blank("GroupBox71", 3, 1),
-    Blank("GroupBox72", 3, 2),
-    Blank("GroupBox73", 0, 4),
-    Blank("GroupBox74", 4, 0),
-    Answer("GroupBox75", 3, 3, 2, "Label38", "2,1", 65),
-    Answer("GroupBox76", 3, 4, 1, "Label39", "8", 75),
-    Answer("GroupBox77", 2, 4, 4, "Label40", "0,4", 60),
-    Answer("GroupBox78", 4, 3, 6, "Label41", "20,3", 60),
-    Answer("GroupBox79", 4, 2, 3, "Label42", "20", 70),
-    Answer("GroupBox80", 4, 4, 5, "Label43", "0,02", 60),
-    Blank("GroupBox81", 1, 4),
-    Blank("GroupBox82", 4, 1),
+    Task(0, 0, 1, "3,2 : 0,4"),
+    Task(1, 0, 4, "0,36 : 0,9"),
+    Task(2, 0, 6, "0,3248 : 0,016"),
+    Task(0, 1, 2, "0,084 : 0,04"),
+    Task(0, 2, 3, "2,4 : 0,12"),
+    Task(1, 1, 5, "0,012 : 0,6"),
+    Blank(0, 3),
+    Blank(1, 2),
+    Blank(2, 1),
+    Blank(3, 0),
+    Blank(2, 2),
+    Blank(1, 3),
+    Blank(2, 3),
+    Blank(3, 1),
+    Blank(3, 2),
+    Blank(0, 4),
+    Blank(4, 0),
+    Answer(3, 3, 2, "2,1"),
+    Answer(3, 4, 1, "8"),
+    Answer(2, 4, 4, "0,4"),
+    Answer(4, 3, 6, "20,3"),
+    Answer(4, 2, 3, "20"),
+    Answer(4, 4, 5, "0,02"),
+    Blank(1, 4),
+    Blank(4, 1),
 }};
-
-template <typename Pred>
-const BoardCell* FindIf(Pred pred)
-{
-    const auto it = std::find_if(kCells.begin(), kCells.end(), pred);
-    return it == kCells.end() ? nullptr : &*it;
-}
-
-const BoardCell* FindPartner(CellRole role, PairTag tag)
-{
-    if (tag < 1 || tag > CardSet::kPairs)
-        return nullptr;
-    return FindIf([&](const BoardCell& c) { return c.role == role && c.tag == tag; });
-}
 
 // The cells by place, built once from their rows and columns.
 constexpr std::array<const BoardCell*, CardSet::kCellCount> MakeGrid()
@@ -75,6 +53,36 @@ constexpr std::array<const BoardCell*, CardSet::kCellCount> MakeGrid()
     return grid;
 }
 constexpr std::array<const BoardCell*, CardSet::kCellCount> kGrid = MakeGrid();
+
+constexpr std::array<const BoardCell*, CardSet::kPairs> MakeStaircase(CellRole role)
+{
+    std::array<const BoardCell*, CardSet::kPairs> cells{};
+    std::size_t next = 0;
+    for (const BoardCell* cell : kGrid) {
+        if (cell->role == role)
+            cells[next++] = cell;
+    }
+    return cells;
+}
+constexpr std::array<const BoardCell*, CardSet::kPairs> kTasks = MakeStaircase(CellRole::Task);
+constexpr std::array<const BoardCell*, CardSet::kPairs> kAnswers = MakeStaircase(CellRole::Answer);
+
+TaskSet MakeBuiltInTasks()
+{
+    TaskSet set{};
+    for (std::size_t i = 0; i < kTasks.size(); ++i) {
+        const BoardCell& task = *kTasks[i];
+        const auto answer = std::ranges::find_if(
+            kAnswers, [&](const BoardCell* a) { return a->tag == task.tag; });
+        set.pairs[i] = {std::string(task.caption), std::string((*answer)->caption)};
+    }
+    for (std::size_t k = 0; k < kAnswers.size(); ++k) {
+        const auto task = std::ranges::find_if(
+            kTasks, [&](const BoardCell* t) { return t->tag == kAnswers[k]->tag; });
+        set.answerOrder[k] = static_cast<int>(task - kTasks.begin());
+    }
+    return set;
+}
 
 }  // namespace
 
@@ -91,6 +99,16 @@ const BoardCell& At(int row, int column) { return *kGrid[GridIndex(row, column)]
 
 std::span<const BoardCell* const, kCellCount> RowByRow() { return kGrid; }
 
-const BoardCell* TaskFor(PairTag tag) { return FindPartner(CellRole::Task, tag); }
+std::span<const BoardCell* const, kPairs> InReadingOrder(CellRole role)
+{
+    return role == CellRole::Task ? std::span<const BoardCell* const, kPairs>(kTasks)
+                                  : std::span<const BoardCell* const, kPairs>(kAnswers);
+}
+
+const TaskSet& BuiltInTasks()
+{
+    static const TaskSet tasks = MakeBuiltInTasks();
+    return tasks;
+}
 
 }  // namespace CardSet

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "exercise/colour_role.h"
+#include "exercise/task_set.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,32 +13,23 @@ using PairTag = std::int32_t;
 
 enum class CellRole { Task, Answer, Blank };
 
-// One cell of the 5 x 5 board, as it stands at start. Blank cells have no text control, so their
-// label name and caption are empty.
+// One cell of the 5 x 5 board of the built-in exercise. A blank cell has no tag and no caption.
 struct BoardCell {
-    std::string_view name;       // the cell's control, e.g. "GroupBox58"
-    int row;                     // 0 (top) to 4
-    int column;                  // 0 (left) to 4
+    int row;                   // 0 (top) to 4
+    int column;                // 0 (left) to 4
     CellRole role;
-    PairTag tag;                 // 1 to 6 for tasks and answers, 0 for blanks
-    std::string_view labelName;  // the text control inside the cell, e.g. "Label32"
-    std::string_view caption;    // the start text, UTF-8
-    int labelLeft;               // the text's left edge inside the cell; it is as wide as it reads
-    ColourRole startColour;
+    PairTag tag;               // 1 to 6 for tasks and answers, 0 for blanks
+    std::string_view caption;  // the text at start, UTF-8
 };
 
-// The built-in exercise: all 25 cells in creation order. Every run and every restart shows the same
-// board, so this is constant data.
+// The built-in exercise: all 25 cells in the order the window creates them. The tasks fill a
+// staircase at the upper left, the answers the mirrored one at the lower right, blanks between.
 namespace CardSet {
 
 inline constexpr int kRows = 5;
 inline constexpr int kColumns = 5;
-inline constexpr int kPairs = 6;
+inline constexpr int kPairs = TaskSet::kPairs;
 inline constexpr int kCellCount = kRows * kColumns;
-
-// The text controls all sit at this height inside their cells.
-inline constexpr int kLabelTop = 39;
-inline constexpr int kLabelHeight = 22;
 
 // Every cell, in creation order.
 std::span<const BoardCell, kCellCount> Cells();
@@ -56,8 +46,11 @@ constexpr std::size_t GridIndex(int row, int column)
 const BoardCell& At(int row, int column);
 // Every cell row by row, left to right (the reading order), each at its GridIndex.
 std::span<const BoardCell* const, kCellCount> RowByRow();
+// The cells of a role in reading order: the staircase of the tasks or of the answers.
+std::span<const BoardCell* const, kPairs> InReadingOrder(CellRole role);
 
-// The task of a pair: a right answer clears it. nullptr for a tag that no pair carries.
-const BoardCell* TaskFor(PairTag tag);
+// The built-in exercise as a task set: its six pairs in the reading order of their tasks, and
+// where their answers stand.
+const TaskSet& BuiltInTasks();
 
 }  // namespace CardSet

@@ -1,12 +1,12 @@
 #pragma once
 
-// The colours the exercise speaks of, by role. The core only names them; the window decides which
-// real colour each role is on the desktop it runs on.
+// The colours the exercise speaks of, by what they mean. The rules only name them; the desktop
+// layer decides which real colour each is on the desktop it runs on (desktop/appearance/colours.h).
 enum class ColourRole {
-    clWhite,            // window background, blank cells, counter panels
-    clBtnFace,          // task cells at start, answer cells after a match
-    clInactiveCaption,  // answer cells at start, task cells after a match
-    clRed,              // an answer cell after a wrong click
-    clMaroon,           // the help panel's heading
-    clWindowText,       // every other text
+    Background,  // the window, blank cells and the counters: white
+    TaskFace,    // task cells at start, answer cells after a match: the desktop's button face
+    AnswerFace,  // answer cells at start, task cells after a match: its inactive title bar
+    Wrong,       // an answer after a wrong click: red
+    Heading,     // the help panel's heading: maroon
+    Text,        // every other text: the desktop's window text
 };

@@ -1,104 +1,107 @@
 #include "exercise/matching_game.h"
 
-#include <array>
-#include <charconv>
+#include <string>
 
-namespace {
+MatchingGame::MatchingGame(BoardView& view, TaskDeal deal) : view_(view), deal_(std::move(deal))
+{
+    this->deal();
+}
 
-// Plain decimal: no leading zeros, no separators. Counters only grow, but the buffer fits any
-// 32-bit value, sign included.
-class DecimalText {
-public:
-    explicit DecimalText(std::int32_t value)
-    {
-        const auto result = std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), value);
-        length_ = static_cast<std::size_t>(result.ptr - buffer_.data());
+void MatchingGame::deal()
+{
+    tasks_ = deal_ ? deal_() : CardSet::BuiltInTasks();
+    const auto taskCells = CardSet::InReadingOrder(CellRole::Task);
+    const auto answerCells = CardSet::InReadingOrder(CellRole::Answer);
+    for (std::size_t i = 0; i < taskCells.size(); ++i) {
+        cells_[CardSet::IndexOf(*taskCells[i])] = {static_cast<PairTag>(i + 1), false, false};
+        const auto pair = static_cast<PairTag>(tasks_.answerOrder[i]);
+        cells_[CardSet::IndexOf(*answerCells[i])] = {pair + 1, false, false};
     }
-    std::string_view View() const { return {buffer_.data(), length_}; }
-
-private:
-    std::array<char, 12> buffer_{};
-    std::size_t length_ = 0;
-};
-
-// Restart walks each staircase in reading order: row by row, left to right.
-template <typename Fn>
-void ForEachInReadingOrder(CellRole role, Fn fn)
-{
-    for (const BoardCell* cell : CardSet::RowByRow())
-        if (cell->role == role)
-            fn(*cell);
 }
 
-}  // namespace
-
-MatchingGame::MatchingGame(BoardView& view) : view_(view)
+std::string_view MatchingGame::caption(const BoardCell& cell) const
 {
-    for (const BoardCell& cell : CardSet::Cells())
-        shown_[CardSet::IndexOf(cell)] = {cell.caption, cell.startColour};
+    const CellState& s = state(cell);
+    if (cell.role == CellRole::Blank || s.solved)
+        return {};
+    const TaskPair& pair = tasks_.pairs[static_cast<std::size_t>(s.tag - 1)];
+    return cell.role == CellRole::Task ? pair.task : pair.answer;
 }
 
-void MatchingGame::SetCaption(const BoardCell& cell, std::string_view caption)
+ColourRole MatchingGame::colour(const BoardCell& cell) const
 {
-    shown_[CardSet::IndexOf(cell)].caption = caption;
-    view_.SetCellCaption(cell, caption);
+    const CellState& s = state(cell);
+    switch (cell.role) {
+    case CellRole::Task: return s.solved ? ColourRole::AnswerFace : ColourRole::TaskFace;
+    case CellRole::Answer:
+        if (s.wrong)
+            return ColourRole::Wrong;
+        return s.solved ? ColourRole::TaskFace : ColourRole::AnswerFace;
+    case CellRole::Blank: break;
+    }
+    return ColourRole::Background;
 }
 
-void MatchingGame::SetColour(const BoardCell& cell, ColourRole colour)
+void MatchingGame::change(const BoardCell& cell, bool solved, bool wrong)
 {
-    shown_[CardSet::IndexOf(cell)].colour = colour;
-    view_.SetCellColour(cell, colour);
+    CellState& s = cells_[CardSet::IndexOf(cell)];
+    const CellState before = s;
+    s.solved = solved;
+    s.wrong = wrong;
+    // A cell shows its text until solved, and its colour follows from both facts.
+    if (s.solved != before.solved || s.wrong != before.wrong)
+        view_.cellChanged(cell);
 }
 
-void MatchingGame::Start()
-{
-    selectedTag_ = 0;
-    doneCount_ = 0;
-    errorCount_ = 0;
-    view_.SetDoneText("0");
-    view_.SetErrorText("0");
-}
-
-PressReport MatchingGame::Report(PressOutcome outcome, const BoardCell* cell) const
+PressReport MatchingGame::report(PressOutcome outcome, const BoardCell* cell) const
 {
     return {outcome, cell, doneCount_, errorCount_};
 }
 
-PressReport MatchingGame::SelectTask(const BoardCell& cell)
+PressReport MatchingGame::press(const BoardCell& cell)
 {
-    if (cell.role != CellRole::Task)
-        return Report(PressOutcome::NoEffect, &cell);
-    selectedTag_ = cell.tag;
-    return Report(PressOutcome::TaskChosen, &cell);
-}
-
-PressReport MatchingGame::TryAnswer(const BoardCell& cell)
-{
-    if (cell.role != CellRole::Answer)
-        return Report(PressOutcome::NoEffect, &cell);
-    if (cell.tag == selectedTag_) {
-        const BoardCell& task = *CardSet::TaskFor(cell.tag);
-        SetCaption(task, "");
-        SetColour(task, ColourRole::clInactiveCaption);
-        SetCaption(cell, "");
-        SetColour(cell, ColourRole::clBtnFace);
-        ++doneCount_;
-        view_.SetDoneText(DecimalText(doneCount_).View());
-        return Report(PressOutcome::RightAnswer, &cell);
+    switch (cell.role) {
+    case CellRole::Blank: return report(PressOutcome::NoEffect, &cell);
+    case CellRole::Task:
+        chosenTask_ = &cell;
+        return report(PressOutcome::TaskChosen, &cell);
+    case CellRole::Answer: break;
     }
-    SetColour(cell, ColourRole::clRed);
+    if (chosenTask_ != nullptr && tagOf(*chosenTask_) == tagOf(cell)) {
+        change(*chosenTask_, true, false);
+        change(cell, true, false);
+        ++doneCount_;
+        view_.doneCountChanged();
+        return report(PressOutcome::RightAnswer, &cell);
+    }
+    change(cell, isSolved(cell), true);
     ++errorCount_;
-    view_.SetErrorText(DecimalText(errorCount_).View());
-    return Report(PressOutcome::WrongAnswer, &cell);
+    view_.errorCountChanged();
+    return report(PressOutcome::WrongAnswer, &cell);
 }
 
-PressReport MatchingGame::Restart()
+PressReport MatchingGame::restart()
 {
-    Start();
-    for (CellRole role : {CellRole::Task, CellRole::Answer})
-        ForEachInReadingOrder(role, [&](const BoardCell& cell) { SetCaption(cell, cell.caption); });
-    for (CellRole role : {CellRole::Task, CellRole::Answer})
-        ForEachInReadingOrder(role,
-                              [&](const BoardCell& cell) { SetColour(cell, cell.startColour); });
-    return Report(PressOutcome::Restarted, nullptr);
+    // What each cell shows now, to tell the view which of them the next exercise changes.
+    std::array<std::pair<std::string, ColourRole>, CardSet::kCellCount> before;
+    for (const BoardCell& cell : CardSet::Cells())
+        before[CardSet::IndexOf(cell)] = {std::string(caption(cell)), colour(cell)};
+    chosenTask_ = nullptr;
+    const bool doneWas = doneCount_ != 0;
+    const bool errorsWere = errorCount_ != 0;
+    doneCount_ = 0;
+    errorCount_ = 0;
+    deal();
+    if (doneWas)
+        view_.doneCountChanged();
+    if (errorsWere)
+        view_.errorCountChanged();
+    for (CellRole role : {CellRole::Task, CellRole::Answer}) {
+        for (const BoardCell* cell : CardSet::InReadingOrder(role)) {
+            const auto& [shownCaption, shownColour] = before[CardSet::IndexOf(*cell)];
+            if (shownCaption != caption(*cell) || shownColour != colour(*cell))
+                view_.cellChanged(*cell);
+        }
+    }
+    return report(PressOutcome::Restarted, nullptr);
 }

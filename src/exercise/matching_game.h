@@ -2,74 +2,78 @@
 
 #include "exercise/board_view.h"
 #include "exercise/card_set.h"
+#include "exercise/colour_role.h"
 #include "exercise/press_report.h"
+#include "exercise/task_set.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
-// What one cell of the board shows, as the game has set it.
-struct CellShown {
-    std::string_view caption;  // UTF-8; the start text, or empty once the cell's pair is solved
-    ColourRole colour;
-};
-
-// One run of the exercise: the pupil chooses a task, then clicks an answer. A right answer clears
-// both texts and swaps the two cells' colours; a wrong one turns the answer red. Both are counted.
+// One run of the exercise. The pupil chooses a task, then presses an answer: a right answer
+// solves the pair, a wrong one is marked wrong; both are counted. "Повторить" starts again.
 //
-// The game is the one keeper of the board: every cell's text and colour, the chosen task and the
-// counts are its state, read through the queries below. It shows each change through its
-// BoardView as it makes it, and each press returns a PressReport once the view shows the outcome.
+// The game holds what is true of the board: which pairs are solved, which answers are wrong, the
+// task chosen last and the two counts, with the exercise on the board (its tasks and where each
+// answer stands). What the pupil sees follows from that (caption, colour). After each change it
+// tells its BoardView what changed, and each press returns a PressReport once the view has heard
+// every change.
 class MatchingGame {
 public:
-    // The board as the card set lays it out; nothing chosen, nothing counted. Shows nothing: the
-    // window builds its cells in their start state.
-    explicit MatchingGame(BoardView& view);
+    // Where each exercise on the board comes from, the first and each one after "Повторить": the
+    // built-in one when none is given.
+    using TaskDeal = std::function<TaskSet()>;
 
-    // Nothing chosen, both counts 0, and both counters show it; the cells stay as they are.
-    void Start();
-    // Each returns what the press did, once the view shows it.
-    //
-    // A task cell was clicked: it becomes the chosen task. Nothing visible changes.
-    PressReport SelectTask(const BoardCell& cell);
-    // An answer cell was clicked: a match if it belongs to the chosen task, a miss otherwise.
-    PressReport TryAnswer(const BoardCell& cell);
-    // Puts the exercise back to its start: choice, counters, the twelve texts and colours.
-    PressReport Restart();
+    explicit MatchingGame(BoardView& view, TaskDeal deal = {});
 
-    PairTag SelectedTag() const { return selectedTag_; }
-    // The task chosen last; nullptr while none is.
-    const BoardCell* ChosenTask() const { return CardSet::TaskFor(selectedTag_); }
-    // The chosen task while it waits for its answer: chosen and not yet solved. nullptr when no
-    // task is chosen, or the one chosen last has been matched.
-    const BoardCell* WaitingTask() const
-    {
-        const BoardCell* task = ChosenTask();
-        return task != nullptr && !IsSolved(*task) ? task : nullptr;
-    }
-    std::int32_t DoneCount() const { return doneCount_; }
-    std::int32_t ErrorCount() const { return errorCount_; }
+    // What a press on a cell means: a task becomes the chosen one (nothing visible changes); an
+    // answer is a match if it belongs to the chosen task and a miss otherwise; a blank does
+    // nothing.
+    PressReport press(const BoardCell& cell);
+    // "Повторить": the next exercise on the board, nothing chosen, nothing solved or wrong, both
+    // counts 0.
+    PressReport restart();
 
-    // What a cell of the card set shows now.
-    const CellShown& Shown(const BoardCell& cell) const { return shown_[CardSet::IndexOf(cell)]; }
-    std::string_view Caption(const BoardCell& cell) const { return Shown(cell).caption; }
-    ColourRole Colour(const BoardCell& cell) const { return Shown(cell).colour; }
-    // A task or answer whose pair has been matched since the start: its text is gone.
-    bool IsSolved(const BoardCell& cell) const
-    {
-        return cell.role != CellRole::Blank && Caption(cell).empty();
-    }
-    // An answer whose last click was a miss, not yet matched since: it shows red.
-    bool IsWrong(const BoardCell& cell) const { return Colour(cell) == ColourRole::clRed; }
+    // The task chosen last, solved or not; nullptr while none is.
+    const BoardCell* chosenTask() const { return chosenTask_; }
+    // A task or answer whose pair has been matched since the start.
+    bool isSolved(const BoardCell& cell) const { return state(cell).solved; }
+    // An answer whose last press was a miss, not matched since.
+    bool isWrong(const BoardCell& cell) const { return state(cell).wrong; }
+    std::int32_t doneCount() const { return doneCount_; }
+    std::int32_t errorCount() const { return errorCount_; }
+    // The exercise on the board.
+    const TaskSet& tasks() const { return tasks_; }
+
+    // The pair a task or answer belongs to in the exercise on the board; 0 for a blank.
+    PairTag tagOf(const BoardCell& cell) const { return state(cell).tag; }
+    // The text the cell shows: its task or quotient until solved, then none; a blank shows none.
+    std::string_view caption(const BoardCell& cell) const;
+    // The colour the cell shows: a task its face until solved, then the answers' face; an answer
+    // its face until solved, then the tasks' face, and red while wrong; a blank the background.
+    ColourRole colour(const BoardCell& cell) const;
 
 private:
-    void SetCaption(const BoardCell& cell, std::string_view caption);
-    void SetColour(const BoardCell& cell, ColourRole colour);
-    PressReport Report(PressOutcome outcome, const BoardCell* cell) const;
+    struct CellState {
+        PairTag tag = 0;
+        bool solved = false;
+        bool wrong = false;
+    };
+    const CellState& state(const BoardCell& cell) const
+    {
+        return cells_[CardSet::IndexOf(cell)];
+    }
+    void deal();
+    // Changes what is true of a cell, and tells the view if that changed what it shows.
+    void change(const BoardCell& cell, bool solved, bool wrong);
+    PressReport report(PressOutcome outcome, const BoardCell* cell) const;
 
     BoardView& view_;
-    std::array<CellShown, CardSet::kCellCount> shown_{};  // in card-set order
-    PairTag selectedTag_ = 0;
+    TaskDeal deal_;
+    TaskSet tasks_;
+    std::array<CellState, CardSet::kCellCount> cells_{};  // in card-set order
+    const BoardCell* chosenTask_ = nullptr;
     std::int32_t doneCount_ = 0;
     std::int32_t errorCount_ = 0;
 };

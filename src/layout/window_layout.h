@@ -1,9 +1,9 @@
 #pragma once
 
-// The window's fixed layout: every control's object name, position, size, font and text outside the
-// board's cells (those come from the card set). The object names are the form's own (Form1, GB3,
-// BitBtn5, ...); code and tests name a control by its role here (kRepeatButton.name), never by the
-// string. Pixels at 96 dpi, left/top relative to the parent.
+// The window's fixed layout: every control's object name, position, size, font and text. The object
+// names are the form's own (Form1, GB3, GroupBox58, BitBtn5, ...); code and tests name a control by
+// its role here (kRepeatButton.name, cellControlAt(0, 0).name), never by the string. Pixels at
+// 96 dpi, left/top relative to the parent.
 
 namespace Layout {
 
@@ -56,6 +56,31 @@ constexpr Rect CellRect(int row, int column)
     return {kCellLeft0 + kCellStepX * column, kCellTop0 + kCellStepY * row, kCellWidth,
             kCellHeight};
 }
+
+// A cell's controls: the cell itself and, in a task or answer cell, its text control, which
+// stands at the cell's text top and height. The built-in exercise's text stands at its own left
+// edge; any other text in the middle of the cell. Blank cells have no text control.
+struct CellControl {
+    const char* name;
+    const char* labelName = nullptr;
+    int labelLeft = 0;
+};
+inline constexpr int kCellLabelTop = 39;
+inline constexpr int kCellLabelHeight = 22;
+// By place, row by row: the tasks' staircase at the upper left, the answers' at the lower right.
+inline constexpr CellControl kCellControls[5][5] = {
+    {{"GroupBox58", "Label32", 45}, {"GroupBox61", "Label35", 25}, {"GroupBox62", "Label36", 40},
+     {"GroupBox64"}, {"GroupBox73"}},
+    {{"GroupBox59", "Label33", 40}, {"GroupBox63", "Label37", 34}, {"GroupBox65"},
+     {"GroupBox69"}, {"GroupBox81"}},
+    {{"GroupBox60", "Label34", 17}, {"GroupBox66"}, {"GroupBox68"}, {"GroupBox70"},
+     {"GroupBox77", "Label40", 60}},
+    {{"GroupBox67"}, {"GroupBox71"}, {"GroupBox72"}, {"GroupBox75", "Label38", 65},
+     {"GroupBox76", "Label39", 75}},
+    {{"GroupBox74"}, {"GroupBox82"}, {"GroupBox79", "Label42", 70},
+     {"GroupBox78", "Label41", 60}, {"GroupBox80", "Label43", 60}},
+};
+constexpr const CellControl& cellControlAt(int row, int column) { return kCellControls[row][column]; }
 
 // The score column.
 inline constexpr Control kScoreColumn{"GroupBox27", {846, 38, 185, 530}};

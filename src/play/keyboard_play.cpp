@@ -6,21 +6,19 @@
 #include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/wrapped_text.h"
-#include "main_window/main_window.h"
+#include "main_window/drill.h"
 
 #include <QApplication>
 #include <QPushButton>
 
-KeyboardPlay::KeyboardPlay(MainWindow& window)
-    : QObject(&window),
-      window_(window),
-      board_(*window.board()),
-      column_(*window.scoreColumn()),
-      panel_(*window.helpPanel())
+KeyboardPlay::KeyboardPlay(const Drill& drill, BoardFrame& board, ScoreColumn& column,
+                           HelpPanel& panel)
+    : QObject(board.window()), drill_(drill), board_(board), column_(column), panel_(panel)
 {
-    connect(&window, &MainWindow::helpOpened, this, &KeyboardPlay::HelpOpened);
+    connect(&drill_, &Drill::helpOpened, this, &KeyboardPlay::HelpOpened);
+    // Once the panel has taken its new width, so that what it covers is known.
     connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
-    connect(&window, &MainWindow::pressed, this, &KeyboardPlay::UpdateChosenMark);
+    connect(&drill_, &Drill::pressed, this, &KeyboardPlay::UpdateChosenMark);
 }
 
 void KeyboardPlay::setOn(bool on)
@@ -54,8 +52,11 @@ void KeyboardPlay::Apply()
 
 void KeyboardPlay::UpdateChosenMark()
 {
-    const BoardCell* task = window_.game().WaitingTask();
-    BoardCellWidget* chosen = on_ && task != nullptr ? &board_.widgetFor(*task) : nullptr;
+    // Until its pair is matched.
+    const MatchingGame& game = drill_.game();
+    const BoardCell* task = game.chosenTask();
+    BoardCellWidget* chosen =
+        on_ && task != nullptr && !game.isSolved(*task) ? &board_.widgetFor(*task) : nullptr;
     if (chosen == marked_)
         return;
     if (marked_ != nullptr)
@@ -110,9 +111,9 @@ void KeyboardPlay::HelpShownChanged(bool shown)
 void KeyboardPlay::UpdatePanelStops()
 {
     // Off, "закрыть" stays a Tab stop while hidden, where the window puts it in its Tab chain.
-    const bool shownOrOff = panel_.isShown() || !on_;
-    panel_.closeButton()->setFocusPolicy(shownOrOff ? Qt::StrongFocus : Qt::NoFocus);
-    panel_.helpText()->setFocusPolicy(on_ && panel_.isShown() ? Qt::StrongFocus : Qt::NoFocus);
+    const bool shown = drill_.helpShown();
+    panel_.closeButton()->setFocusPolicy(shown || !on_ ? Qt::StrongFocus : Qt::NoFocus);
+    panel_.helpText()->setFocusPolicy(on_ && shown ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void KeyboardPlay::RescueFocus()

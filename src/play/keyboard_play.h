@@ -4,8 +4,8 @@
 
 class BoardCellWidget;
 class BoardFrame;
+class Drill;
 class HelpPanel;
-class MainWindow;
 class ScoreColumn;
 
 // The whole drill by keyboard, for a pupil who cannot see the board. Off (as the window starts),
@@ -22,7 +22,8 @@ class ScoreColumn;
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardPlay(MainWindow& window);
+    // Plays the drill by the controls of its window, and lives as long as the window.
+    KeyboardPlay(const Drill& drill, BoardFrame& board, ScoreColumn& column, HelpPanel& panel);
 
     // On while asked to: while an assistive technology is active.
     void setOn(bool on);
@@ -39,7 +40,7 @@ private:
     // Moves a focus that lies on something that no longer takes it to "?".
     void RescueFocus();
 
-    const MainWindow& window_;
+    const Drill& drill_;
     BoardFrame& board_;
     ScoreColumn& column_;
     HelpPanel& panel_;

@@ -22,5 +22,5 @@ void QtStepTimer::stop() { timer_.stop(); }
 
 ScanTime RealScanTime()
 {
-    return {std::make_unique<QtStepTimer>(), std::make_unique<SteadyScanClock>()};
+    return {std::make_unique<QtStepTimer>(), std::make_unique<SteadyClock>()};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/scan_clock.h"
+#include "main_window/clock.h"
 #include "play/step_timer.h"
 
 #include <memory>
@@ -10,7 +10,7 @@
 // both by hand.
 struct ScanTime {
     std::unique_ptr<StepTimer> timer;
-    std::unique_ptr<ScanClock> clock;
+    std::shared_ptr<const Clock> clock;
 };
 
 ScanTime RealScanTime();

@@ -5,21 +5,25 @@
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "controls/press_keys.h"
-#include "main_window/main_window.h"
+#include "main_window/drill.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
-SwitchScanning::SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time)
+SwitchScanning::SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& board,
+                               ScoreColumn& column, HelpPanel& panel,
+                               const ScanSettings& settings, ScanTime time)
     : EventWatcher(&window),
+      drill_(drill),
       window_(window),
+      board_(board),
+      column_(column),
+      panel_(panel),
       settings_(settings),
       time_(std::move(time))
 {
-    // The switch's keys, wherever the focus is in the window; clicks; the window's activation.
-    window_.watchEvents(*this);
     if (window_.isActiveWindow())
         Begin();
 }
@@ -27,17 +31,17 @@ SwitchScanning::SwitchScanning(MainWindow& window, const ScanSettings& settings,
 ScanBoard SwitchScanning::Board() const
 {
     ScanBoard board;
-    const MatchingGame& game = window_.game();
+    const MatchingGame& game = drill_.game();
     for (const BoardCell* place : CardSet::RowByRow()) {
         ScanBoard::Cell& cell = board.at(place->row, place->column);
         cell.role = place->role;
-        cell.tag = place->tag;
-        cell.hasText = place->role != CellRole::Blank && !game.IsSolved(*place);
-        cell.covered = CoveredInPart(window_.board()->widgetFor(*place));
+        cell.tag = game.tagOf(*place);
+        cell.hasText = place->role != CellRole::Blank && !game.isSolved(*place);
+        cell.covered = CoveredInPart(board_.widgetFor(*place));
     }
-    if (const BoardCell* task = game.WaitingTask())
-        board.chosenTask = task->tag;
-    board.helpShown = window_.helpPanel()->isShown();
+    if (const BoardCell* task = game.chosenTask(); task != nullptr && !game.isSolved(*task))
+        board.chosenTask = game.tagOf(*task);
+    board.helpShown = drill_.helpShown();
     return board;
 }
 
@@ -45,21 +49,20 @@ bool SwitchScanning::CoveredInPart(const QWidget& widget) const
 {
     // A cell half under the panel would show half its ring: only what lies wholly in view is
     // scanned.
-    const HelpPanel& panel = *window_.helpPanel();
-    if (!panel.isShown())
+    if (!drill_.helpShown())
         return false;
     const QRect cell(widget.mapTo(&window_, QPoint(0, 0)), widget.size());
-    const QRect over(panel.mapTo(&window_, QPoint(0, 0)), panel.size());
+    const QRect over(panel_.mapTo(&window_, QPoint(0, 0)), panel_.size());
     return cell.intersects(over);
 }
 
 QWidget* SwitchScanning::WidgetOf(const ScanTarget& target) const
 {
     switch (target.kind) {
-    case ScanTarget::Kind::Cell: return &window_.board()->cellAt(target.row, target.column);
-    case ScanTarget::Kind::Repeat: return window_.scoreColumn()->repeatButton();
-    case ScanTarget::Kind::Help: return window_.scoreColumn()->helpButton();
-    case ScanTarget::Kind::Close: return window_.helpPanel()->closeButton();
+    case ScanTarget::Kind::Cell: return &board_.cellAt(target.row, target.column);
+    case ScanTarget::Kind::Repeat: return column_.repeatButton();
+    case ScanTarget::Kind::Help: return column_.helpButton();
+    case ScanTarget::Kind::Close: return panel_.closeButton();
     }
     return nullptr;
 }
@@ -71,7 +74,7 @@ std::optional<ScanTarget> SwitchScanning::Focused() const
         return std::nullopt;
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column) {
-            if (focused == &window_.board()->cellAt(row, column))
+            if (focused == &board_.cellAt(row, column))
                 return ScanTarget::CellAt(row, column);
         }
     }
@@ -194,62 +197,60 @@ std::optional<SwitchScanning::Role> SwitchScanning::RoleOf(const QKeyEvent& key)
     return Timed() || key.key() != Qt::Key_Space ? Role::Press : Role::Move;
 }
 
-bool SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)
+EventWatcher::Verdict SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const std::optional<Role> role = RoleOf(key);
     if (widget == nullptr || widget->window() != &window_ || !role)
-        return false;
+        return {};
     SwitchState& state = switches_[static_cast<std::size_t>(*role)];
     if (key.isAutoRepeat())
-        return true;
+        return {true, {}};
     if (key.type() == QEvent::KeyRelease) {
         state.down = false;
-        return true;
+        return {true, {}};
     }
     // The press acts on the key going down; its repeats while held, and its release, are the same
     // press.
     if (state.down)
-        return true;
+        return {true, {}};
     state.down = true;
     const std::chrono::milliseconds now = time_.clock->now();
     if (state.lastCounted && now - *state.lastCounted < settings_.ignoreRepeat)
-        return true;
+        return {true, {}};
     state.lastCounted = now;
     if (*role == Role::Move)
-        Move();
-    else
-        Press();
-    return true;
+        return {true, [this] { Move(); }};
+    return {true, [this] { Press(); }};
 }
 
-bool SwitchScanning::watchEvent(QObject* watched, QEvent* event)
+EventWatcher::Verdict SwitchScanning::watchEvent(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (watched == &window_ && !running_ && !resting_)
-            Begin();
+        if (watched == &window_)
+            return {false, [this] {
+                        if (!running_ && !resting_)
+                            Begin();
+                    }};
         break;
     case QEvent::WindowDeactivate:
         if (watched == &window_)
-            Pause();
+            return {false, [this] { Pause(); }};
         break;
     case QEvent::MouseButtonRelease: {
         auto* widget = qobject_cast<QWidget*>(watched);
+        // Once the click has done what it does: a task clicked, its candidates come first.
         if (widget != nullptr && widget->window() == &window_ &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            // Once the click has done what it does: a task clicked, its candidates come first.
-            QMetaObject::invokeMethod(this, &SwitchScanning::AfterPress, Qt::QueuedConnection);
-        }
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            return {false, [this] { AfterPress(); }};
         break;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (KeyEvent(watched, *static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
+        return KeyEvent(watched, *static_cast<QKeyEvent*>(event));
     default:
         break;
     }
-    return false;
+    return {};
 }

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <optional>
 
-class BoardCellWidget;
-class MainWindow;
+class BoardFrame;
+class Drill;
+class HelpPanel;
 class QKeyEvent;
 class QWidget;
+class ScoreColumn;
 
 // Play with switches. The highlight (the keyboard focus and its ring) goes through what can be
 // pressed (ScanOrder): with one switch by itself, one step every pace; with two, one step for each
@@ -33,16 +35,19 @@ class QWidget;
 //     highlight; a press meanwhile only begins the scan again.
 //   - The scan pauses while the window is not active and begins again when it is.
 //
-// The board must take the keyboard focus (KeyboardPlay kept on).
+// The board must take the keyboard focus (KeyboardPlay kept on). It hears the window's input as an
+// EventWatcher: the keys it takes go no further, and what it does about them, it does once each
+// event has gone its way.
 class SwitchScanning : public EventWatcher {
     Q_OBJECT
 public:
-    SwitchScanning(MainWindow& window, const ScanSettings& settings, ScanTime time);
+    SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& board, ScoreColumn& column,
+                   HelpPanel& panel, const ScanSettings& settings, ScanTime time);
 
     // Whether each press's result is spoken (a screen reader runs): then the highlight waits.
     void setResultsSpoken(bool spoken) { resultsSpoken_ = spoken; }
 
-    bool watchEvent(QObject* watched, QEvent* event) override;
+    Verdict watchEvent(QObject* watched, QEvent* event) override;
 
 private:
     enum class Role { Move, Press };
@@ -52,7 +57,7 @@ private:
     };
 
     std::optional<Role> RoleOf(const QKeyEvent& key) const;
-    bool KeyEvent(QObject* watched, const QKeyEvent& key);
+    Verdict KeyEvent(QObject* watched, const QKeyEvent& key);
     ScanBoard Board() const;
     bool CoveredInPart(const QWidget& widget) const;
     QWidget* WidgetOf(const ScanTarget& target) const;
@@ -71,7 +76,11 @@ private:
     void Pause();
     bool Timed() const { return settings_.switches == ScanSettings::Switches::One; }
 
-    MainWindow& window_;
+    const Drill& drill_;
+    QWidget& window_;
+    BoardFrame& board_;
+    ScoreColumn& column_;
+    HelpPanel& panel_;
     ScanSettings settings_;
     ScanTime time_;
     std::array<SwitchState, 2> switches_{};

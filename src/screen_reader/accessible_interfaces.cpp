@@ -8,7 +8,10 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "controls/wrapped_text.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
+#include "screen_reader/accessible_drills.h"
+#include "screen_reader/press_echo_guard.h"
 #include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
@@ -17,8 +20,12 @@
 
 namespace {
 
-// The drill's window that a control belongs to; nullptr for a control outside one.
-MainWindow* WindowOf(const QWidget* widget) { return qobject_cast<MainWindow*>(widget->window()); }
+// The game that a control of a drill's window shows; nullptr for a control outside one.
+const MatchingGame* GameOf(const QWidget* widget)
+{
+    const AccessibleDrill* access = AccessibleDrills::of(widget);
+    return access != nullptr ? &access->drill->game() : nullptr;
+}
 
 // True when nothing of the widget can be seen because it, or a frame it lies in, has no area
 // left: the help panel is hidden by setting its width to 0, which hides the texts in it too.
@@ -76,9 +83,8 @@ public:
         switch (t) {
         case QAccessible::Name: {
             // What the game holds of the cell, the one record of the board.
-            const MainWindow* window = WindowOf(cell());
-            return NameOr(window != nullptr ? CellName(window->game(), cell()->cell())
-                                            : QString());
+            const MatchingGame* game = GameOf(cell());
+            return NameOr(game != nullptr ? CellName(*game, cell()->cell()) : QString());
         }
         case QAccessible::Description:
             // Where the cell is, for a pupil who moves about the board by keyboard.
@@ -95,10 +101,10 @@ public:
         if (cell()->isCovered())
             s.invisible = true;
         // The chosen task, until its pair is matched: selected, as its mark shows it.
-        const auto* window = qobject_cast<const MainWindow*>(cell()->window());
-        if (window != nullptr && cell()->cell().role == CellRole::Task) {
+        const MatchingGame* game = GameOf(cell());
+        if (game != nullptr && cell()->cell().role == CellRole::Task) {
             s.selectable = true;
-            s.selected = window->game().WaitingTask() == &cell()->cell();
+            s.selected = game->chosenTask() == &cell()->cell() && !game->isSolved(cell()->cell());
         }
         return s;
     }
@@ -117,10 +123,10 @@ public:
     {
         if (actionName != QAccessibleActionInterface::pressAction())
             return;
-        // The window's route: a screen reader may press a cell that it has just clicked with the
-        // mouse.
-        if (MainWindow* window = WindowOf(cell()))
-            window->pressByAction(*cell());
+        // Through the window's guard: a screen reader may press a cell that it has just clicked
+        // with the mouse.
+        if (const AccessibleDrill* access = AccessibleDrills::of(cell()))
+            access->guard->pressByAction(*cell());
         else
             cell()->press();
     }
@@ -163,13 +169,14 @@ private:
 
     QString Counted() const
     {
-        const MainWindow* window = WindowOf(panel());
-        if (window == nullptr)
+        const AccessibleDrill* access = AccessibleDrills::of(panel());
+        if (access == nullptr)
             return {};
-        if (panel() == window->scoreColumn()->donePanel())
-            return DoneCounted(window->game().DoneCount());
-        if (panel() == window->scoreColumn()->errorPanel())
-            return ErrorCounted(window->game().ErrorCount());
+        const MatchingGame& game = access->drill->game();
+        if (panel() == access->window->scoreColumn()->donePanel())
+            return DoneCounted(game.doneCount());
+        if (panel() == access->window->scoreColumn()->errorPanel())
+            return ErrorCounted(game.errorCount());
         return {};
     }
 };

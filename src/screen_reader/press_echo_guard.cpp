@@ -1,24 +1,16 @@
 #include "screen_reader/press_echo_guard.h"
 
 #include "controls/board_cell_widget.h"
-#include "main_window/main_window.h"
+#include "main_window/clock.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QPointer>
-#include <QStyleHints>
+#include <QWidget>
 
-PressEchoGuard::PressEchoGuard(MainWindow& window) : EventWatcher(&window)
+PressEchoGuard::PressEchoGuard(QWidget& window, std::shared_ptr<const Clock> clock,
+                               Duration doubleClickTime)
+    : EventWatcher(&window), window_(window), clock_(std::move(clock)),
+      doubleClickTime_(std::move(doubleClickTime))
 {
-    // Every input event of the program passes here, whichever widget it goes to and whatever else
-    // takes it.
-    window.watchEvents(*this);
-    window.routeCellActions([guard = QPointer<PressEchoGuard>(this)](BoardCellWidget& cell) {
-        if (guard)
-            guard->pressByAction(cell);
-        else
-            cell.press();
-    });
 }
 
 BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
@@ -32,48 +24,48 @@ BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
     return nullptr;
 }
 
-bool PressEchoGuard::Within(const QElapsedTimer& timer)
+bool PressEchoGuard::Within(const Moment& since) const
 {
-    return timer.isValid() &&
-           timer.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return since && clock_->now() - *since <= doubleClickTime_();
 }
 
 bool PressEchoGuard::RepeatsCommand(const BoardCellWidget* cell) const
 {
-    return keyTaken_ && cell != nullptr && cell == commandPressed_ &&
-           sinceCommand_.elapsed() <= kCommandTimeMs;
+    return keyTaken_ && cell != nullptr && cell == commandPressed_ && sinceCommand_ &&
+           clock_->now() - *sinceCommand_ <= kCommandTime;
 }
 
 void PressEchoGuard::Acted(BoardCellWidget& cell)
 {
     if (keyTaken_ && commandPressed_ == nullptr) {
         commandPressed_ = &cell;
-        sinceCommand_.restart();
+        sinceCommand_ = clock_->now();
     }
 }
 
-bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
+EventWatcher::Verdict PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
 {
     // Input reaches the window's QWindow first and then the widget it is for; the widget tells.
-    if (!watched->isWidgetType())
-        return false;
+    // Another window's input is none of the guard's.
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
+        return {};
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         BoardCellWidget* over = CellOf(watched);
         if (RepeatsCommand(over)) {
             // The screen reader's command clicking once more: the cell does not see it.
             releasedOver_ = nullptr;
-            return true;
+            return {true, {}};
         }
         if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
             // The click that the action press has already made: the cell does not see it.
             actionPressed_ = nullptr;
             releasedOver_ = nullptr;
-            return true;
+            return {true, {}};
         }
         releasedOver_ = over;
         if (clicked_ != nullptr && releasedOver_ == clicked_)
-            sinceRelease_.restart();  // the second click of a double click: still the same press
+            sinceRelease_ = clock_->now();  // the second click of a double click: the same press
         break;
     }
     case QEvent::MouseButtonPress:
@@ -104,15 +96,15 @@ bool PressEchoGuard::watchEvent(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return false;
+    return {};
 }
 
-void PressEchoGuard::cellClicked(BoardCellWidget& cell)
+void PressEchoGuard::cellPressed(BoardCellWidget& cell)
 {
-    // Heard after the window has played the click and shown it (the layer connects after it).
+    // Heard once the press has been played and the window shows it.
     if (releasedOver_ == &cell) {
         clicked_ = &cell;
-        sinceRelease_.restart();
+        sinceRelease_ = clock_->now();
         Acted(cell);
     }
     releasedOver_ = nullptr;
@@ -132,6 +124,6 @@ void PressEchoGuard::pressByAction(BoardCellWidget& cell)
     // (speech on a busy accessibility bus, a loaded machine), the screen reader's click has waited
     // in the queue meanwhile and is no later for it.
     actionPressed_ = &cell;
-    sinceAction_.restart();
+    sinceAction_ = clock_->now();
     Acted(cell);
 }

@@ -2,10 +2,14 @@
 
 #include "main_window/event_watcher.h"
 
-#include <QElapsedTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class BoardCellWidget;
-class MainWindow;
+class Clock;
+class QWidget;
 
 // Keeps one press of the pupil's from counting twice when a screen reader clicks a cell for the
 // pupil. Orca's "click" command clicks the mouse over the cell and, when it believes that the
@@ -30,38 +34,47 @@ class MainWindow;
 // separate click. So after such a key only the first press on the cell acts, for as long as the
 // screen reader may take over its command (kCommandTime).
 //
-// The guard is the window's: it watches the window's input (MainWindow::watchEvents) and takes the
-// window's cell actions (MainWindow::routeCellActions).
+// The guard is the window's: it watches the window's input (as an EventWatcher) and the cells'
+// accessible actions go through it (AccessibleDrills). Its time is the clock it is given, and the
+// desktop's double-click time as doubleClickTime tells it at each moment.
 class PressEchoGuard : public EventWatcher {
     Q_OBJECT
 public:
-    explicit PressEchoGuard(MainWindow& window);
+    using Duration = std::function<std::chrono::milliseconds()>;
+
+    PressEchoGuard(QWidget& window, std::shared_ptr<const Clock> clock, Duration doubleClickTime);
 
     // A press through the cell's accessible action: acts unless it is the echo of a mouse click.
     void pressByAction(BoardCellWidget& cell);
-    // The board reports every click, whatever made it.
-    void cellClicked(BoardCellWidget& cell);
+    // Every press of a cell, whatever made it, once it has been played.
+    void cellPressed(BoardCellWidget& cell);
 
-    bool watchEvent(QObject* watched, QEvent* event) override;
+    Verdict watchEvent(QObject* watched, QEvent* event) override;
 
 private:
+    using Moment = std::optional<std::chrono::milliseconds>;
+
     // The cell (or its text) under a mouse event's receiver; nullptr if none.
     static BoardCellWidget* CellOf(QObject* receiver);
-    static bool Within(const QElapsedTimer& timer);
+    // Whether the moment lies no longer ago than the double-click time.
+    bool Within(const Moment& since) const;
     // Whether a press on the cell repeats the screen reader's command that pressed it first.
     bool RepeatsCommand(const BoardCellWidget* cell) const;
     // A press that acted: the first of the screen reader's command, if one is under way.
     void Acted(BoardCellWidget& cell);
 
     // Orca tries three ways, 0.8 s each, and the display server may hand on the clicks later.
-    static constexpr int kCommandTimeMs = 3000;
+    static constexpr std::chrono::milliseconds kCommandTime{3000};
 
+    const QWidget& window_;
+    std::shared_ptr<const Clock> clock_;
+    Duration doubleClickTime_;
     BoardCellWidget* releasedOver_ = nullptr;   // the mouse release being handled, if over a cell
     BoardCellWidget* clicked_ = nullptr;        // clicked by the mouse: an action may echo it
-    QElapsedTimer sinceRelease_;
+    Moment sinceRelease_;
     BoardCellWidget* actionPressed_ = nullptr;  // pressed through the action: a click may echo it
-    QElapsedTimer sinceAction_;
+    Moment sinceAction_;
     bool keyTaken_ = false;  // a key's shortcut check came, its press did not (yet)
     BoardCellWidget* commandPressed_ = nullptr;  // what the screen reader's command pressed first
-    QElapsedTimer sinceCommand_;
+    Moment sinceCommand_;
 };

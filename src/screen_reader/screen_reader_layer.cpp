@@ -5,7 +5,10 @@
 #include "controls/counter_panel.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
+#include "main_window/drill.h"
+#include "main_window/event_watchers.h"
 #include "main_window/main_window.h"
+#include "screen_reader/accessible_drills.h"
 #include "screen_reader/press_echo_guard.h"
 #include "screen_reader/screen_reader_mode.h"
 #include "screen_reader/spoken_results.h"
@@ -14,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QStyleHints>
 
 #include <array>
 #include <vector>
@@ -75,14 +79,15 @@ private:
 // already. Every other change is told at once.
 class NameNotices : public QObject {
 public:
-    NameNotices(MainWindow& window, const SpokenResults& results,
+    NameNotices(const MatchingGame& game, MainWindow& window, const SpokenResults& results,
                 std::shared_ptr<AccessibleNotices> notices)
-        : QObject(&window), window_(window), results_(results), notices_(std::move(notices))
+        : QObject(&window), game_(game), window_(window), results_(results),
+          notices_(std::move(notices))
     {
         for (const BoardCell& cell : CardSet::Cells())
-            told_[CardSet::IndexOf(cell)] = CellName(window_.game(), cell);
-        toldDone_ = window_.game().DoneCount();
-        toldErrors_ = window_.game().ErrorCount();
+            told_[CardSet::IndexOf(cell)] = CellName(game_, cell);
+        toldDone_ = game_.doneCount();
+        toldErrors_ = game_.errorCount();
         connect(qApp, &QApplication::focusChanged, this, &NameNotices::FocusChanged);
     }
 
@@ -92,21 +97,20 @@ public:
         // first press heard tells every change since.
         if (!notices_->listened())
             return;
-        const MatchingGame& game = window_.game();
         for (const BoardCell& cell : CardSet::Cells()) {
-            QString name = CellName(game, cell);
+            QString name = CellName(game_, cell);
             QString& told = told_[CardSet::IndexOf(cell)];
             if (name == told)
                 continue;
             told = std::move(name);
             Changed(&window_.board()->widgetFor(cell));
         }
-        if (game.DoneCount() != toldDone_) {
-            toldDone_ = game.DoneCount();
+        if (game_.doneCount() != toldDone_) {
+            toldDone_ = game_.doneCount();
             Notify(*notices_, window_.scoreColumn()->donePanel(), QAccessible::NameChanged);
         }
-        if (game.ErrorCount() != toldErrors_) {
-            toldErrors_ = game.ErrorCount();
+        if (game_.errorCount() != toldErrors_) {
+            toldErrors_ = game_.errorCount();
             Notify(*notices_, window_.scoreColumn()->errorPanel(), QAccessible::NameChanged);
         }
     }
@@ -137,6 +141,7 @@ private:
         held_ = nullptr;
     }
 
+    const MatchingGame& game_;
     const MainWindow& window_;
     const SpokenResults& results_;
     std::shared_ptr<AccessibleNotices> notices_;
@@ -150,16 +155,20 @@ private:
 // another task chosen, the game started again).
 class ChosenTaskNotices : public QObject {
 public:
-    ChosenTaskNotices(MainWindow& window, std::shared_ptr<AccessibleNotices> notices)
-        : QObject(&window), window_(window), notices_(std::move(notices))
+    ChosenTaskNotices(const Drill& drill, MainWindow& window,
+                      std::shared_ptr<AccessibleNotices> notices)
+        : QObject(&window), game_(drill.game()), window_(window), notices_(std::move(notices))
     {
-        connect(&window_, &MainWindow::pressed, this, &ChosenTaskNotices::Pressed);
+        connect(&drill, &Drill::pressed, this, &ChosenTaskNotices::Pressed);
     }
 
 private:
     void Pressed()
     {
-        const BoardCell* chosen = window_.game().WaitingTask();
+        // Selected while it waits for its answer: chosen and not yet solved.
+        const BoardCell* chosen = game_.chosenTask();
+        if (chosen != nullptr && game_.isSolved(*chosen))
+            chosen = nullptr;
         if (chosen == told_)
             return;
         for (const BoardCell* cell : {told_, chosen}) {
@@ -173,6 +182,7 @@ private:
         told_ = chosen;
     }
 
+    const MatchingGame& game_;
     MainWindow& window_;
     std::shared_ptr<AccessibleNotices> notices_;
     const BoardCell* told_ = nullptr;
@@ -180,25 +190,29 @@ private:
 
 }  // namespace
 
-ScreenReaderMode& AttachScreenReaderLayer(MainWindow& window,
+ScreenReaderMode& AttachScreenReaderLayer(Drill& drill, MainWindow& window,
+                                          EventWatchers& watchers,
+                                          std::shared_ptr<const Clock> clock,
                                           const std::shared_ptr<AccessibleNotices>& notices)
 {
     // All owned by the window: they and their connections end with it.
-    auto* guard = new PressEchoGuard(window);
+    auto* guard = new PressEchoGuard(window, std::move(clock), [] {
+        return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    });
+    watchers.add(*guard);
+    AccessibleDrills::add({&drill, &window, guard});
     // Before the spoken results: the choice is told as a state before the result is said.
-    new ChosenTaskNotices(window, notices);
-    auto* results = new SpokenResults(window, notices);
-    auto* names = new NameNotices(window, *results, notices);
-    for (const BoardCell& cell : CardSet::Cells()) {
-        BoardCellWidget* widget = &window.board()->widgetFor(cell);
-        QObject::connect(widget, &BoardCellWidget::clicked, guard,
-                         [guard, widget] { guard->cellClicked(*widget); });
-    }
-    // Once the window shows a press: first what changed, then what it did, in speech.
-    QObject::connect(&window, &MainWindow::pressed, results,
-                     [names, results](const PressReport& report) {
+    new ChosenTaskNotices(drill, window, notices);
+    auto* results = new SpokenResults(drill.game(), window, notices);
+    auto* names = new NameNotices(drill.game(), window, *results, notices);
+    // Once the window shows a press: first what changed, then what it did, in speech; then the
+    // guard hears of the press, whatever made it, its echo timed from when it has been told.
+    QObject::connect(&drill, &Drill::pressed, results,
+                     [names, results, guard, &window](const PressReport& report) {
                          names->pressed();
                          results->answer(report);
+                         if (report.cell != nullptr)
+                             guard->cellPressed(window.board()->widgetFor(*report.cell));
                      });
     new HelpPanelVisibility(*window.helpPanel(), *window.board(), notices);
     return *new ScreenReaderMode(*results, &window);

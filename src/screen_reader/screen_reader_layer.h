@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class Clock;
+class Drill;
+class EventWatchers;
 class MainWindow;
 class ScreenReaderMode;
 
@@ -15,14 +18,15 @@ class ScreenReaderMode;
 //     covers shown or hidden, so that a screen reader's picture of the window never goes stale;
 //     the focused cell's change once the focus has moved on, while presses are answered in speech
 //     (which tells it already);
-//   - keeps a screen reader's click on a cell from counting twice (PressEchoGuard), the window's
-//     cell actions going through it;
+//   - keeps a screen reader's click on a cell from counting twice (PressEchoGuard), which watches
+//     the window's input and takes the cells' accessible presses, on the clock it is given;
 //   - answers presses in speech while an assistive technology is active (ScreenReaderMode,
 //     SpokenResults).
 //
 // Install the interfaces (InstallAccessibility) first. The notices go to Qt unless told otherwise.
 // Returns the layer's mode, which reports an assistive technology coming and going, for the
 // program to play by keyboard meanwhile.
-ScreenReaderMode& AttachScreenReaderLayer(
-    MainWindow& window,
-    const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>());
+ScreenReaderMode& AttachScreenReaderLayer(Drill& drill, MainWindow& window,
+                                          EventWatchers& watchers,
+                                          std::shared_ptr<const Clock> clock,
+                                          const std::shared_ptr<AccessibleNotices>& notices);

@@ -1,26 +1,13 @@
 #include "screen_reader/spoken_results.h"
 
-#include "controls/board_cell_widget.h"
-#include "controls/board_frame.h"
-#include "main_window/main_window.h"
+#include "exercise/matching_game.h"
 #include "screen_reader/spoken_words.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
+#include <QWidget>
 
-namespace {
-
-// How a screen reader names the cell: as its interface does.
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-}  // namespace
-
-SpokenResults::SpokenResults(MainWindow& window, std::shared_ptr<AccessibleNotices> notices)
-    : QObject(&window), window_(window), notices_(std::move(notices))
+SpokenResults::SpokenResults(const MatchingGame& game, QWidget& window,
+                             std::shared_ptr<AccessibleNotices> notices)
+    : QObject(&window), game_(game), window_(window), notices_(std::move(notices))
 {
 }
 
@@ -28,9 +15,8 @@ void SpokenResults::answer(const PressReport& report)
 {
     if (!on_)
         return;
-    const QString chosen = report.outcome == PressOutcome::TaskChosen
-                               ? AccessibleName(&window_.board()->widgetFor(*report.cell))
-                               : QString();
+    const QString chosen =
+        report.outcome == PressOutcome::TaskChosen ? CellName(game_, *report.cell) : QString();
     const QString message = PressAnswer(report, chosen);
     if (!message.isEmpty())
         announcer_->say(message);

@@ -21,10 +21,10 @@ QString CellName(const MatchingGame& game, const BoardCell& cell)
         return Words(SpokenWords::kBlank);
     // A match empties the cell; its name still has to say something. A red cell says so in its
     // name, which flat review reads as well as the focus and where-am-I.
-    if (game.IsSolved(cell))
+    if (game.isSolved(cell))
         return Words(SpokenWords::kSolved);
-    QString caption = FromUtf8(game.Caption(cell));
-    if (game.IsWrong(cell))
+    QString caption = FromUtf8(game.caption(cell));
+    if (game.isWrong(cell))
         return caption + QStringLiteral(" — ") + Words(SpokenWords::kWrong);
     return caption;
 }

@@ -7,6 +7,7 @@
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/appearance/fonts.h"
 #include "layout/window_layout.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
@@ -69,7 +70,8 @@ int Print()
                     info.italic() ? 1 : 0);
     }
     std::printf("grey %d\n", GreyPixels());
-    MainWindow window;
+    Drill drill;
+    MainWindow window(drill);
     const QImage pixels = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     std::printf("window %s\n",
                 QCryptographicHash::hash(QByteArrayView(pixels.constBits(), pixels.sizeInBytes()),

@@ -1,8 +1,10 @@
 #include "card_lookup.h"
 #include "exercise/card_set.h"
+#include "layout/window_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -60,7 +62,7 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
 {
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         SCOPED_TRACE("tag " + std::to_string(tag));
-        const BoardCell* task = CardSet::TaskFor(tag);
+        const BoardCell* task = CardLookup::TaskFor(tag);
         const BoardCell* answer = CardLookup::AnswerFor(tag);
         ASSERT_NE(task, nullptr);
         ASSERT_NE(answer, nullptr);
@@ -92,13 +94,13 @@ TEST(CardSet, EachTagHasExactlyOneTaskAndOneAnswer)
                 continue;
             tasks += cell.role == CellRole::Task;
             answers += cell.role == CellRole::Answer;
-            EXPECT_NE(cell.role, CellRole::Blank) << cell.name;
+            EXPECT_NE(cell.role, CellRole::Blank) << CardLookup::NameOf(cell);
         }
         EXPECT_EQ(tasks, 1) << "tag " << tag;
         EXPECT_EQ(answers, 1) << "tag " << tag;
-        EXPECT_EQ(CardSet::TaskFor(tag)->role, CellRole::Task);
+        EXPECT_EQ(CardLookup::TaskFor(tag)->role, CellRole::Task);
         EXPECT_EQ(CardLookup::AnswerFor(tag)->role, CellRole::Answer);
-        EXPECT_EQ(CardSet::TaskFor(tag)->tag, tag);
+        EXPECT_EQ(CardLookup::TaskFor(tag)->tag, tag);
         EXPECT_EQ(CardLookup::AnswerFor(tag)->tag, tag);
     }
 }
@@ -109,33 +111,28 @@ TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
     std::set<std::string_view> names;
     std::set<std::string_view> labels;
     for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(cell.name));
+        const Layout::CellControl& control = Layout::cellControlAt(cell.row, cell.column);
+        SCOPED_TRACE(control.name);
         EXPECT_TRUE(places.insert({cell.row, cell.column}).second) << "place taken twice";
-        EXPECT_TRUE(names.insert(cell.name).second) << "name taken twice";
+        EXPECT_TRUE(names.insert(control.name).second) << "name taken twice";
         const int diagonal = cell.row + cell.column;
         switch (cell.role) {
-        case CellRole::Task:
-            EXPECT_LE(diagonal, 2);
-            EXPECT_EQ(cell.startColour, ColourRole::clBtnFace);
-            break;
-        case CellRole::Answer:
-            EXPECT_GE(diagonal, 6);
-            EXPECT_EQ(cell.startColour, ColourRole::clInactiveCaption);
-            break;
+        case CellRole::Task: EXPECT_LE(diagonal, 2); break;
+        case CellRole::Answer: EXPECT_GE(diagonal, 6); break;
         case CellRole::Blank:
             EXPECT_TRUE(diagonal > 2 && diagonal < 6);
             EXPECT_EQ(cell.tag, 0);
-            EXPECT_TRUE(cell.labelName.empty());
+            EXPECT_EQ(control.labelName, nullptr);
             EXPECT_TRUE(cell.caption.empty());
-            EXPECT_EQ(cell.startColour, ColourRole::clWhite);
             break;
         }
         if (cell.role != CellRole::Blank) {
-            EXPECT_TRUE(labels.insert(cell.labelName).second) << "label taken twice";
+            ASSERT_NE(control.labelName, nullptr);
+            EXPECT_TRUE(labels.insert(control.labelName).second) << "label taken twice";
             EXPECT_FALSE(cell.caption.empty());
             // The text starts inside its 160-pixel cell (the window checks that it ends there).
-            EXPECT_GT(cell.labelLeft, 0);
-            EXPECT_LT(cell.labelLeft, 160);
+            EXPECT_GT(control.labelLeft, 0);
+            EXPECT_LT(control.labelLeft, 160);
         }
         EXPECT_GE(cell.row, 0);
         EXPECT_LT(cell.row, CardSet::kRows);
@@ -161,11 +158,32 @@ TEST(CardSet, CellsByPlaceInReadingOrder)
     }
 }
 
+// Each staircase in reading order, and the built-in exercise as a task set: the pairs in the
+// reading order of their tasks, each answer where the board has it.
+TEST(CardSet, StaircasesAndTheBuiltInSet)
+{
+    std::string tasks;
+    for (const BoardCell* cell : CardSet::InReadingOrder(CellRole::Task))
+        tasks += std::to_string(cell->tag);
+    EXPECT_EQ(tasks, "123456");
+    std::string answers;
+    for (const BoardCell* cell : CardSet::InReadingOrder(CellRole::Answer))
+        answers += std::to_string(cell->tag);
+    EXPECT_EQ(answers, "421365");
+    const TaskSet& set = CardSet::BuiltInTasks();
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
+        const TaskPair& pair = set.pairs[static_cast<std::size_t>(tag - 1)];
+        EXPECT_EQ(pair.task, CardLookup::TaskFor(tag)->caption);
+        EXPECT_EQ(pair.answer, CardLookup::AnswerFor(tag)->caption);
+    }
+    EXPECT_EQ(set.answerOrder, (std::array<int, 6>{3, 1, 0, 2, 5, 4}));
+}
+
 TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
 {
     std::string order;
     for (const BoardCell& cell : CardSet::Cells())
-        order += std::string(cell.name.substr(8)) + " ";
+        order += std::string(CardLookup::NameOf(cell).substr(8)) + " ";
     EXPECT_EQ(order,
               "58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 ");
 }
@@ -173,19 +191,19 @@ TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
 TEST(CardSet, LookUps)
 {
     for (const BoardCell& cell : CardSet::Cells()) {
-        EXPECT_EQ(CardLookup::FindByName(cell.name), &cell);
-        if (!cell.labelName.empty()) {
-            EXPECT_EQ(CardLookup::FindByLabelName(cell.labelName), &cell);
+        EXPECT_EQ(CardLookup::FindByName(CardLookup::NameOf(cell)), &cell);
+        if (!CardLookup::LabelNameOf(cell).empty()) {
+            EXPECT_EQ(CardLookup::FindByLabelName(CardLookup::LabelNameOf(cell)), &cell);
         }
     }
-    EXPECT_EQ(CardLookup::FindByLabelName("Label32")->name, "GroupBox58");
+    EXPECT_EQ(CardLookup::NameOf(*CardLookup::FindByLabelName("Label32")), "GroupBox58");
     EXPECT_EQ(CardLookup::FindByName("GroupBox57"), nullptr);
     EXPECT_EQ(CardLookup::FindByName(""), nullptr);
     EXPECT_EQ(CardLookup::FindByLabelName(""), nullptr);
     EXPECT_EQ(CardLookup::FindByLabelName("GroupBox58"), nullptr);
 
     for (PairTag tag : {0, -1, 7, 1000, INT32_MIN, INT32_MAX}) {
-        EXPECT_EQ(CardSet::TaskFor(tag), nullptr) << tag;
+        EXPECT_EQ(CardLookup::TaskFor(tag), nullptr) << tag;
         EXPECT_EQ(CardLookup::AnswerFor(tag), nullptr) << tag;
     }
 }

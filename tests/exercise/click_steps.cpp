@@ -36,8 +36,9 @@ std::string Describe(const ClickStep& step)
 {
     if (step.kind == ClickStep::Kind::Restart)
         return "Restart()";
-    const std::string name = step.cell ? std::string(step.cell->name) : std::string("null");
-    return (step.kind == ClickStep::Kind::SelectTask ? "SelectTask(" : "TryAnswer(") + name + ")";
+    const std::string name =
+        step.cell ? std::string(CardLookup::NameOf(*step.cell)) : std::string("null");
+    return "Press(" + name + ")";
 }
 
 std::string Describe(const ClickSteps& steps)
@@ -64,19 +65,18 @@ ClickSteps RandomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix
         auto draw = below(total);
         if (draw < mix.task) {
             lastTask = below(CardSet::kPairs);
-            steps.push_back({ClickStep::Kind::SelectTask, cells.tasks[lastTask]});
+            steps.push_back({ClickStep::Kind::Press, cells.tasks[lastTask]});
             continue;
         }
         draw -= mix.task;
         if (draw < mix.answer) {
             const std::size_t answer = below(2) == 0 ? lastTask : below(CardSet::kPairs);
-            steps.push_back({ClickStep::Kind::TryAnswer, cells.answers[answer]});
+            steps.push_back({ClickStep::Kind::Press, cells.answers[answer]});
             continue;
         }
         draw -= mix.answer;
         if (draw < mix.blank) {
-            const auto kind = below(2) == 0 ? ClickStep::Kind::SelectTask : ClickStep::Kind::TryAnswer;
-            steps.push_back({kind, cells.blanks[below(cells.blanks.size())]});
+            steps.push_back({ClickStep::Kind::Press, cells.blanks[below(cells.blanks.size())]});
             continue;
         }
         steps.push_back({ClickStep::Kind::Restart, nullptr});

@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-// One operation on the game, as the window makes it for a click: SelectTask for a task cell,
-// TryAnswer for an answer cell, Restart for "Повторить". A click on a blank cell is sent to
-// SelectTask or TryAnswer with the blank cell, which the game must ignore.
+// One operation on the game, as the window makes it for a click: a press of a cell (a task, an
+// answer or a blank, which the game must ignore), or Restart for "Повторить".
 struct ClickStep {
-    enum class Kind { SelectTask, TryAnswer, Restart };
+    enum class Kind { Press, Restart };
     Kind kind;
     const BoardCell* cell;  // nullptr for Restart
 };
 using ClickSteps = std::vector<ClickStep>;
 
-// "SelectTask(GroupBox58)", "Restart()"; a sequence as one such word a line, numbered from 1.
+// "Press(GroupBox58)", "Restart()"; a sequence as one such word a line, numbered from 1.
 std::string Describe(const ClickStep& step);
 std::string Describe(const ClickSteps& steps);
 

@@ -1,90 +1,81 @@
 #pragma once
 
 #include "card_lookup.h"
-#include "colour_name.h"
 #include "exercise/board_view.h"
 #include "exercise/card_set.h"
+#include "exercise/colour_role.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The tests' one BoardView: keeps what a pupil would see, the cells' texts and colours and the two
-// counters, and, while recordCalls is set, every call as a line, for the tests that care about
-// their order. Cells are kept by their place in the card set, so that it is cheap enough to check
-// after each of many thousand steps.
+// The tests' one BoardView: it shows what a screen would, and learns it as a screen does, from
+// the game when told that something changed, and only then. So a change the game fails to tell
+// leaves it showing what it showed before. It keeps the cells' texts and colours and the two
+// counters' texts and, while recordCalls is set, every notice as a line, for the tests that care
+// which notices come.
 //
-// It starts from the board as the window creates it, or, with NoStart, from nothing, for a
-// caller that sets each cell's start (Start) from a description of its own.
+// It reads from a source: the game, or one of the deliberately broken stand-ins of the
+// robustness tests (anything with caption, colour, doneCount and errorCount), attached once it
+// exists.
 class FakeBoardView : public BoardView {
 public:
     struct CellState {
         std::string caption;
-        ColourRole colour = ColourRole::clWhite;
+        ColourRole colour = ColourRole::Background;
         bool operator==(const CellState&) const = default;
     };
-    struct NoStart {};
 
-    FakeBoardView()
+    // Reads the whole screen from the source, as the window does when it is built.
+    template <typename Source>
+    void Attach(const Source& source)
     {
+        readCell_ = [&source](const BoardCell& cell) {
+            return CellState{std::string(source.caption(cell)), source.colour(cell)};
+        };
+        readDone_ = [&source] { return std::to_string(source.doneCount()); };
+        readErrors_ = [&source] { return std::to_string(source.errorCount()); };
         for (const BoardCell& cell : CardSet::Cells())
-            cells_[IndexOf(cell)] = {std::string(cell.caption), cell.startColour};
+            cells_[CardSet::IndexOf(cell)] = readCell_(cell);
+        doneText = readDone_();
+        errorText = readErrors_();
     }
-    explicit FakeBoardView(NoStart) {}
 
-    // The cell of that name starts with that text and colour; a name that the card set lacks
-    // counts as a stray call.
-    void Start(std::string_view name, std::string caption, ColourRole colour)
+    void cellChanged(const BoardCell& cell) override
     {
-        const BoardCell* cell = CardLookup::FindByName(name);
-        if (cell == nullptr) {
+        if (!InCardSet(cell) || cell.role == CellRole::Blank) {
             ++strayCalls;
             return;
         }
-        cells_[IndexOf(*cell)] = {std::move(caption), colour};
+        cells_[CardSet::IndexOf(cell)] = readCell_(cell);
+        Record("cell " + std::string(CardLookup::NameOf(cell)));
+    }
+    void doneCountChanged() override
+    {
+        doneText = readDone_();
+        Record("done");
+    }
+    void errorCountChanged() override
+    {
+        errorText = readErrors_();
+        Record("errors");
     }
 
-    void SetCellCaption(const BoardCell& cell, std::string_view text) override
-    {
-        if (CellState* state = Touch(cell))
-            state->caption = text;
-        Record("caption " + std::string(cell.name) + " '" + std::string(text) + "'");
-    }
-    void SetCellColour(const BoardCell& cell, ColourRole colour) override
-    {
-        if (CellState* state = Touch(cell))
-            state->colour = colour;
-        Record("colour " + std::string(cell.name) + " " + ColourName(colour));
-    }
-    void SetDoneText(std::string_view text) override
-    {
-        doneText = text;
-        Record("done " + std::string(text));
-    }
-    void SetErrorText(std::string_view text) override
-    {
-        errorText = text;
-        Record("errors " + std::string(text));
-    }
+    const CellState& Cell(const BoardCell& cell) const { return cells_[CardSet::IndexOf(cell)]; }
 
-    const CellState& Cell(const BoardCell& cell) const { return cells_[IndexOf(cell)]; }
-
-    std::string doneText = "(unset)";
-    std::string errorText = "(unset)";
+    std::string doneText;
+    std::string errorText;
     bool recordCalls = true;
     std::vector<std::string> calls;
-    // Calls for a blank cell, or for a cell that is not one of the card set's own records: the
-    // game must make neither. A blank cell's state still changes, so that it shows too.
+    // Notices of a blank cell, or of a cell that is not one of the card set's own records: the game
+    // must send neither.
     int strayCalls = 0;
 
 private:
-    static std::size_t IndexOf(const BoardCell& cell)
-    {
-        return static_cast<std::size_t>(&cell - CardSet::Cells().data());
-    }
     static bool InCardSet(const BoardCell& cell)
     {
         const auto cells = CardSet::Cells();
@@ -92,22 +83,14 @@ private:
         return std::less_equal<>()(cells.data(), &cell) &&
                std::less<>()(&cell, cells.data() + cells.size());
     }
-
-    CellState* Touch(const BoardCell& cell)
-    {
-        if (!InCardSet(cell)) {
-            ++strayCalls;
-            return nullptr;
-        }
-        if (cell.role == CellRole::Blank)
-            ++strayCalls;
-        return &cells_[IndexOf(cell)];
-    }
     void Record(std::string call)
     {
         if (recordCalls)
             calls.push_back(std::move(call));
     }
 
+    std::function<CellState(const BoardCell&)> readCell_;
+    std::function<std::string()> readDone_;
+    std::function<std::string()> readErrors_;
     std::array<CellState, CardSet::kCellCount> cells_{};
 };

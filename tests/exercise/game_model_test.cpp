@@ -120,18 +120,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomClicks,
 
 // Deliberately broken games, each wrong in one way that a pupil could see. They prove that the
 // comparison notices the fault and that the shrinker brings it down to the few steps that show it.
-// Each overrides the operations it breaks.
+// Each wraps the real game and overrides what it breaks; what it shows differently it tells the
+// view, as a game does.
 class WrappedGame {
 public:
     explicit WrappedGame(BoardView& view) : view_(view), game_(view) {}
     virtual ~WrappedGame() = default;
-    void Start() { game_.Start(); }
-    virtual void SelectTask(const BoardCell& cell) { game_.SelectTask(cell); }
-    virtual void TryAnswer(const BoardCell& cell) { game_.TryAnswer(cell); }
-    virtual void Restart() { game_.Restart(); }
-    PairTag SelectedTag() const { return game_.SelectedTag(); }
-    std::int32_t DoneCount() const { return game_.DoneCount(); }
-    std::int32_t ErrorCount() const { return game_.ErrorCount(); }
+    virtual void press(const BoardCell& cell) { game_.press(cell); }
+    virtual void restart() { game_.restart(); }
+    virtual std::string_view caption(const BoardCell& cell) const { return game_.caption(cell); }
+    virtual ColourRole colour(const BoardCell& cell) const { return game_.colour(cell); }
+    virtual std::int32_t doneCount() const { return game_.doneCount(); }
+    virtual std::int32_t errorCount() const { return game_.errorCount(); }
+    const BoardCell* chosenTask() const { return game_.chosenTask(); }
 
 protected:
     BoardView& view_;
@@ -142,55 +143,62 @@ protected:
 class ChoiceSurvivesRestart : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void SelectTask(const BoardCell& cell) override
+    void press(const BoardCell& cell) override
     {
-        game_.SelectTask(cell);
-        chosen_ = &cell;
+        game_.press(cell);
+        if (cell.role == CellRole::Task)
+            chosen_ = &cell;
     }
-    void Restart() override
+    void restart() override
     {
-        game_.Restart();
+        game_.restart();
         if (chosen_ != nullptr)
-            game_.SelectTask(*chosen_);
+            game_.press(*chosen_);
     }
 
 private:
     const BoardCell* chosen_ = nullptr;
 };
 
-// Restart leaves red answers red.
+// Restart leaves the answers red that were missed since the last one.
 class RedSurvivesRestart : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell) override
+    void press(const BoardCell& cell) override
     {
-        const std::int32_t errors = game_.ErrorCount();
-        game_.TryAnswer(cell);
-        if (game_.ErrorCount() > errors && std::ranges::find(red_, &cell) == red_.end())
+        const std::int32_t errors = game_.errorCount();
+        game_.press(cell);
+        if (game_.errorCount() > errors && std::ranges::find(red_, &cell) == red_.end())
             red_.push_back(&cell);
     }
-    void Restart() override
+    void restart() override
     {
-        game_.Restart();
-        for (const BoardCell* cell : red_)
-            view_.SetCellColour(*cell, ColourRole::clRed);
+        stale_ = std::move(red_);
         red_.clear();
+        game_.restart();
+        for (const BoardCell* cell : stale_)
+            view_.cellChanged(*cell);
+    }
+    ColourRole colour(const BoardCell& cell) const override
+    {
+        return std::ranges::find(stale_, &cell) != stale_.end() ? ColourRole::Wrong
+                                                               : game_.colour(cell);
     }
 
 private:
     std::vector<const BoardCell*> red_;
+    std::vector<const BoardCell*> stale_;
 };
 
-// A match clears the answer's text but puts the task's back.
+// A match clears the answer's text but the task keeps its own.
 class MatchKeepsTaskText : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell) override
+    std::string_view caption(const BoardCell& cell) const override
     {
-        const std::int32_t done = game_.DoneCount();
-        game_.TryAnswer(cell);
-        if (game_.DoneCount() > done)
-            view_.SetCellCaption(*CardSet::TaskFor(cell.tag), CardSet::TaskFor(cell.tag)->caption);
+        if (cell.role == CellRole::Task && game_.isSolved(cell))
+            return cell.caption;
+        return game_.caption(cell);
     }
 };
 
@@ -198,22 +206,14 @@ public:
 class ErrorTextShowsLastDigit : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell) override
-    {
-        game_.TryAnswer(cell);
-        view_.SetErrorText(std::to_string(game_.ErrorCount() % 10));
-    }
+    std::int32_t errorCount() const override { return game_.errorCount() % 10; }
 };
 
 // The done counter stops at 9.
 class DoneTextStopsAtNine : public WrappedGame {
 public:
     using WrappedGame::WrappedGame;
-    void TryAnswer(const BoardCell& cell) override
-    {
-        game_.TryAnswer(cell);
-        view_.SetDoneText(std::to_string(std::min(game_.DoneCount(), 9)));
-    }
+    std::int32_t doneCount() const override { return std::min(game_.doneCount(), 9); }
 };
 
 struct BrokenGame {

@@ -42,25 +42,12 @@ std::optional<std::string> CompareValue(const char* what, const T& seen, const T
 
 }  // namespace
 
-FakeBoardView StartedAsTheRulesSay()
-{
-    FakeBoardView view{FakeBoardView::NoStart{}};
-    view.recordCalls = false;
-    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-        view.Start(pair.taskName, pair.taskCaption, ColourRole::clBtnFace);
-        view.Start(pair.answerName, pair.answerCaption, ColourRole::clInactiveCaption);
-    }
-    for (const char* name : RulesModel::kBlankNames)
-        view.Start(name, "", ColourRole::clWhite);
-    return view;
-}
-
 std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
-                                   PairTag selectedTag, std::int64_t doneCount,
+                                   const BoardCell* chosenTask, std::int64_t doneCount,
                                    std::int64_t errorCount)
 {
     if (view.strayCalls != 0)
-        return "the game changed a blank cell, or a cell that is not the card set's";
+        return "the game told a change of a blank cell, or of a cell that is not the card set's";
     const RulesModel::Screen& expected = model.Seen();
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
         const auto i = static_cast<std::size_t>(pair.tag - 1);
@@ -74,11 +61,13 @@ std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoar
         return what;
     if (auto what = CompareValue("the error counter's text", view.errorText, expected.errorText))
         return what;
-    if (auto what = CompareValue("SelectedTag", selectedTag, expected.selectedTag))
+    const PairTag chosenTag =
+        chosenTask != nullptr ? RulesModel::TaskTag(CardLookup::NameOf(*chosenTask)) : 0;
+    if (auto what = CompareValue("the chosen task's tag", chosenTag, expected.selectedTag))
         return what;
-    if (auto what = CompareValue("DoneCount", doneCount, model.DoneCount()))
+    if (auto what = CompareValue("the done count", doneCount, model.DoneCount()))
         return what;
-    return CompareValue("ErrorCount", errorCount, model.ErrorCount());
+    return CompareValue("the error count", errorCount, model.ErrorCount());
 }
 
 std::optional<std::string> CompareHeld(const RulesModel::Game& model, const MatchingGame& game)
@@ -93,37 +82,33 @@ std::optional<std::string> CompareHeld(const RulesModel::Game& model, const Matc
                 return std::string("the card set has no cell ") + name;
             // Solved: the pair matched, which the rules show as the text gone; wrong: red.
             const bool solved = look.caption.empty();
-            const bool wrong = look.colour == ColourRole::clRed;
-            if (game.Caption(*cell) != look.caption || game.Colour(*cell) != look.colour ||
-                game.IsSolved(*cell) != solved || game.IsWrong(*cell) != wrong) {
+            const bool wrong = look.colour == ColourRole::Wrong;
+            if (game.caption(*cell) != look.caption || game.colour(*cell) != look.colour ||
+                game.isSolved(*cell) != solved || game.isWrong(*cell) != wrong) {
                 std::ostringstream what;
-                what << "the game holds " << name << " as \"" << game.Caption(*cell) << "\" in "
-                     << ColourName(game.Colour(*cell)) << (game.IsSolved(*cell) ? ", solved" : "")
-                     << (game.IsWrong(*cell) ? ", wrong" : "") << "; the rules say "
+                what << "the game holds " << name << " as \"" << game.caption(*cell) << "\" in "
+                     << ColourName(game.colour(*cell)) << (game.isSolved(*cell) ? ", solved" : "")
+                     << (game.isWrong(*cell) ? ", wrong" : "") << "; the rules say "
                      << Show(look);
                 return what.str();
             }
         }
     }
-    const BoardCell* chosen = game.ChosenTask();
-    const PairTag chosenTag = chosen != nullptr ? RulesModel::TaskTag(chosen->name) : 0;
-    return CompareValue("the chosen task's tag", chosenTag, expected.selectedTag);
+    return std::nullopt;
 }
 
 void ApplyToModel(const ClickStep& step, RulesModel::Game& model)
 {
-    switch (step.kind) {
-    case ClickStep::Kind::SelectTask:
-        // A blank cell, or any cell that is not a task, chooses nothing.
-        if (const PairTag tag = RulesModel::TaskTag(step.cell->name))
-            model.SelectTask(tag);
-        break;
-    case ClickStep::Kind::TryAnswer:
-        if (const PairTag tag = RulesModel::AnswerTag(step.cell->name))
-            model.TryAnswer(tag);
-        break;
-    case ClickStep::Kind::Restart: model.Restart(); break;
+    if (step.kind == ClickStep::Kind::Restart) {
+        model.Restart();
+        return;
     }
+    // By the model's own table: a task is chosen, an answer tried, a blank does nothing.
+    const std::string_view name = CardLookup::NameOf(*step.cell);
+    if (const PairTag tag = RulesModel::TaskTag(name))
+        model.SelectTask(tag);
+    else if (const PairTag answer = RulesModel::AnswerTag(name))
+        model.TryAnswer(answer);
 }
 
 ClickSteps Shrink(ClickSteps failing, const Replayer& replay)

@@ -14,18 +14,14 @@
 
 // The first point where a game and the rules model disagree.
 struct Mismatch {
-    std::size_t stepsDone;  // steps applied when they first differed; 0 is right after Start()
+    std::size_t stepsDone;  // steps applied when they first differed; 0 is at start
     std::string what;
 };
 
-// A view that starts from the board as the rules model describes it, not from the card set, and
-// records no calls.
-FakeBoardView StartedAsTheRulesSay();
-
-// What a game shows and holds, next to the model's screen; a description of the first
-// difference, or nothing when they agree.
+// What a view shows of a game, and the game's chosen task and counts, next to the model's screen;
+// a description of the first difference, or nothing when they agree.
 std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
-                                   PairTag selectedTag, std::int64_t doneCount,
+                                   const BoardCell* chosenTask, std::int64_t doneCount,
                                    std::int64_t errorCount);
 
 // What the game itself holds of every task and answer cell (caption, colour, solved, wrong) and
@@ -35,19 +31,20 @@ std::optional<std::string> CompareHeld(const RulesModel::Game& model, const Matc
 // The model's half of one step: the cell's role and tag come from the model's own table.
 void ApplyToModel(const ClickStep& step, RulesModel::Game& model);
 
-// Starts a fresh game on a fresh view and compares it with the model after Start() and after
-// every step. Game is MatchingGame, or one of the deliberately broken games that prove the
-// comparison and the shrinking work.
+// Starts a fresh game on a fresh view and compares it with the model at start and after every
+// step. Game is MatchingGame, or one of the deliberately broken games that prove the comparison
+// and the shrinking work.
 template <typename Game>
 std::optional<Mismatch> Replay(const ClickSteps& steps)
 {
-    FakeBoardView view = StartedAsTheRulesSay();
+    FakeBoardView view;
+    view.recordCalls = false;
     Game game(view);
-    game.Start();
+    view.Attach(game);
     RulesModel::Game model;
     const auto compare = [&](std::size_t done) -> std::optional<Mismatch> {
-        if (auto what = Compare(model, view, game.SelectedTag(), game.DoneCount(),
-                                game.ErrorCount()))
+        if (auto what =
+                Compare(model, view, game.chosenTask(), game.doneCount(), game.errorCount()))
             return Mismatch{done, *what};
         if constexpr (std::is_same_v<Game, MatchingGame>) {
             if (auto what = CompareHeld(model, game))
@@ -59,11 +56,10 @@ std::optional<Mismatch> Replay(const ClickSteps& steps)
         return mismatch;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const ClickStep& step = steps[i];
-        switch (step.kind) {
-        case ClickStep::Kind::SelectTask: game.SelectTask(*step.cell); break;
-        case ClickStep::Kind::TryAnswer: game.TryAnswer(*step.cell); break;
-        case ClickStep::Kind::Restart: game.Restart(); break;
-        }
+        if (step.kind == ClickStep::Kind::Restart)
+            game.restart();
+        else
+            game.press(*step.cell);
         ApplyToModel(step, model);
         if (auto mismatch = compare(i + 1))
             return mismatch;

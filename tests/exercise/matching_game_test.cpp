@@ -12,105 +12,122 @@
 
 namespace {
 
-// A click sequence is written as words: "T3" clicks the task with tag 3, "A3" the answer with
-// tag 3, "B" a blank cell, "R" presses Repeat.
-void Play(MatchingGame& game, const std::vector<std::string>& clicks)
+// A game on the tests' view, which learns the screen from the game's notices alone.
+struct Played {
+    explicit Played(MatchingGame::TaskDeal deal = {}) : game(view, std::move(deal))
+    {
+        view.Attach(game);
+    }
+    FakeBoardView view;
+    MatchingGame game;
+};
+
+// A set other than the built-in one, its answers in another order, for the rules to hold with
+// whatever exercise is dealt.
+const TaskSet& OtherSet()
+{
+    static const TaskSet set{
+        {{{"8,4 : 4", "2,1"},
+          {"0,75 : 0,5", "1,5"},
+          {"1,44 : 1,2", "1,2"},
+          {"0,18 : 0,06", "3"},
+          {"6,3 : 0,7", "9"},
+          {"0,096 : 0,24", "0,4"}}},
+        {5, 3, 1, 0, 2, 4},
+    };
+    return set;
+}
+
+// The cells of pair `tag` (1 to 6) of a set, found from the set itself: the task in the tag's
+// place of the tasks' staircase, the answer where the set puts that pair's answer.
+const BoardCell& TaskOf(PairTag tag)
+{
+    return *CardSet::InReadingOrder(CellRole::Task)[static_cast<std::size_t>(tag - 1)];
+}
+const BoardCell& AnswerOf(const TaskSet& set, PairTag tag)
+{
+    const auto answers = CardSet::InReadingOrder(CellRole::Answer);
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+        if (set.answerOrder[k] == tag - 1)
+            return *answers[k];
+    }
+    return *answers[0];
+}
+
+// A click sequence is written as words: "T3" presses the task of pair 3, "A3" the answer of pair
+// 3, "B" a blank cell, "R" presses Repeat.
+void Play(MatchingGame& game, const TaskSet& set, const std::vector<std::string>& clicks)
 {
     for (const std::string& click : clicks) {
         if (click == "R") {
-            game.Restart();
-            continue;
+            game.restart();
+        } else if (click == "B") {
+            game.press(CardSet::At(2, 2));
+        } else {
+            const PairTag tag = std::stoi(click.substr(1));
+            game.press(click[0] == 'T' ? TaskOf(tag) : AnswerOf(set, tag));
         }
-        if (click == "B") {  // a blank cell, sent both ways as the window does
-            const BoardCell& blank = CardSet::At(2, 2);
-            game.SelectTask(blank);
-            game.TryAnswer(blank);
-            continue;
-        }
-        const PairTag tag = std::stoi(click.substr(1));
-        if (click[0] == 'T')
-            game.SelectTask(*CardSet::TaskFor(tag));
-        else
-            game.TryAnswer(*CardLookup::AnswerFor(tag));
     }
 }
 
-// What a pupil sees of the twelve cells, one letter a cell in tag order 1 to 6:
-//   tasks:   S start (text, clBtnFace)          M matched (no text, clInactiveCaption)
-//   answers: S start (text, clInactiveCaption)  M matched (no text, clBtnFace)
+// What a pupil sees of the twelve cells, one letter a cell in pair order 1 to 6:
+//   tasks:   S start (text, task face)          M matched (no text, answer face)
+//   answers: S start (text, answer face)        M matched (no text, task face)
 //            R red with its text                E red without text (matched, then missed)
-std::string Seen(const FakeBoardView& view, CellRole role)
+// From what the view shows when the letters are read from it, from the game's facts otherwise.
+template <typename Shown>
+std::string Letters(const TaskSet& set, CellRole role, Shown shown)
 {
-    std::string seen;
+    std::string letters;
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        const BoardCell& cell =
-            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardLookup::AnswerFor(tag);
-        const auto& state = view.Cell(cell);
-        const bool hasText = state.caption == cell.caption;
-        const bool noText = state.caption.empty();
+        const TaskPair& pair = set.pairs[static_cast<std::size_t>(tag - 1)];
+        const bool task = role == CellRole::Task;
+        const auto [caption, colour, solved, wrong] = shown(task ? TaskOf(tag) : AnswerOf(set, tag));
+        const bool hasText = caption == (task ? pair.task : pair.answer) && !solved;
+        const bool noText = caption.empty() && solved;
         char letter = '?';
-        if (role == CellRole::Task) {
-            if (hasText && state.colour == ColourRole::clBtnFace)
+        if (task) {
+            if (hasText && !wrong && colour == ColourRole::TaskFace)
                 letter = 'S';
-            else if (noText && state.colour == ColourRole::clInactiveCaption)
+            else if (noText && !wrong && colour == ColourRole::AnswerFace)
                 letter = 'M';
-        } else {
-            if (hasText && state.colour == ColourRole::clInactiveCaption)
+        } else if (!wrong) {
+            if (hasText && colour == ColourRole::AnswerFace)
                 letter = 'S';
-            else if (noText && state.colour == ColourRole::clBtnFace)
+            else if (noText && colour == ColourRole::TaskFace)
                 letter = 'M';
-            else if (hasText && state.colour == ColourRole::clRed)
-                letter = 'R';
-            else if (noText && state.colour == ColourRole::clRed)
-                letter = 'E';
+        } else if (colour == ColourRole::Wrong) {
+            letter = hasText ? 'R' : noText ? 'E' : '?';
         }
-        seen += letter;
+        letters += letter;
     }
-    return seen;
+    return letters;
 }
 
-// The same letters from what the game holds, its own queries: a cell's caption and colour, and
-// whether it is solved and wrong, as the letters above say.
-std::string Held(const MatchingGame& game, CellRole role)
+struct Look {
+    std::string caption;
+    ColourRole colour;
+    bool solved;
+    bool wrong;
+};
+
+// As the view shows it: solved where the text has gone, wrong where red.
+std::string Seen(const FakeBoardView& view, const TaskSet& set, CellRole role)
 {
-    std::string held;
-    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        const BoardCell& cell =
-            role == CellRole::Task ? *CardSet::TaskFor(tag) : *CardLookup::AnswerFor(tag);
-        const std::string_view caption = game.Caption(cell);
-        const ColourRole colour = game.Colour(cell);
-        const bool solved = game.IsSolved(cell);
-        const bool wrong = game.IsWrong(cell);
-        const bool hasText = caption == cell.caption;
-        char letter = '?';
-        if (role == CellRole::Task) {
-            if (hasText && !solved && !wrong && colour == ColourRole::clBtnFace)
-                letter = 'S';
-            else if (caption.empty() && solved && !wrong &&
-                     colour == ColourRole::clInactiveCaption)
-                letter = 'M';
-        } else {
-            if (hasText && !solved && !wrong && colour == ColourRole::clInactiveCaption)
-                letter = 'S';
-            else if (caption.empty() && solved && !wrong && colour == ColourRole::clBtnFace)
-                letter = 'M';
-            else if (hasText && !solved && wrong && colour == ColourRole::clRed)
-                letter = 'R';
-            else if (caption.empty() && solved && wrong && colour == ColourRole::clRed)
-                letter = 'E';
-        }
-        held += letter;
-    }
-    return held;
+    return Letters(set, role, [&view](const BoardCell& cell) {
+        const FakeBoardView::CellState& state = view.Cell(cell);
+        return Look{state.caption, state.colour, state.caption.empty(),
+                    state.colour == ColourRole::Wrong};
+    });
 }
 
-// The chosen task's cell by its name in the rules' own table; "" while none is chosen.
-std::string ChosenName(PairTag selected)
+// As the game holds it: its facts and what it gives each cell to show.
+std::string Held(const MatchingGame& game, const TaskSet& set, CellRole role)
 {
-    for (const RulesModel::Pair& pair : RulesModel::kPairs)
-        if (pair.tag == selected)
-            return pair.taskName;
-    return "";
+    return Letters(set, role, [&game](const BoardCell& cell) {
+        return Look{std::string(game.caption(cell)), game.colour(cell), game.isSolved(cell),
+                    game.isWrong(cell)};
+    });
 }
 
 struct Case {
@@ -120,7 +137,7 @@ struct Case {
     const char* answers;
     const char* done;
     const char* errors;
-    PairTag selected;
+    PairTag chosen;  // the pair of the task chosen last; 0 for none
 };
 
 const Case kCases[] = {
@@ -164,128 +181,160 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class MatchingGameCase : public ::testing::TestWithParam<Case> {};
-
-TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
+void ExpectShows(const Case& c, const TaskSet& set, MatchingGame::TaskDeal deal)
 {
-    const Case& c = GetParam();
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    Play(game, c.clicks);
+    Played played(std::move(deal));
+    MatchingGame& game = played.game;
+    Play(game, set, c.clicks);
 
-    EXPECT_EQ(Seen(view, CellRole::Task), c.tasks);
-    EXPECT_EQ(Seen(view, CellRole::Answer), c.answers);
-    EXPECT_EQ(view.doneText, c.done);
-    EXPECT_EQ(view.errorText, c.errors);
-    EXPECT_EQ(game.SelectedTag(), c.selected);
-    EXPECT_EQ(std::to_string(game.DoneCount()), c.done);
-    EXPECT_EQ(std::to_string(game.ErrorCount()), c.errors);
-
+    EXPECT_EQ(Seen(played.view, set, CellRole::Task), c.tasks);
+    EXPECT_EQ(Seen(played.view, set, CellRole::Answer), c.answers);
+    EXPECT_EQ(played.view.doneText, c.done);
+    EXPECT_EQ(played.view.errorText, c.errors);
+    EXPECT_EQ(played.view.strayCalls, 0);
     // What the game holds is what the pupil sees.
-    EXPECT_EQ(Held(game, CellRole::Task), c.tasks);
-    EXPECT_EQ(Held(game, CellRole::Answer), c.answers);
-    EXPECT_EQ(game.ChosenTask() ? std::string(game.ChosenTask()->name) : "", ChosenName(c.selected));
+    EXPECT_EQ(Held(game, set, CellRole::Task), c.tasks);
+    EXPECT_EQ(Held(game, set, CellRole::Answer), c.answers);
+    EXPECT_EQ(std::to_string(game.doneCount()), c.done);
+    EXPECT_EQ(std::to_string(game.errorCount()), c.errors);
+    EXPECT_EQ(game.chosenTask(), c.chosen == 0 ? nullptr : &TaskOf(c.chosen));
 
     // Blank cells never change.
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank) {
-            EXPECT_EQ(view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::clWhite}))
-                << cell.name;
-            EXPECT_EQ(game.Caption(cell), "") << cell.name;
-            EXPECT_EQ(game.Colour(cell), ColourRole::clWhite) << cell.name;
-            EXPECT_FALSE(game.IsSolved(cell)) << cell.name;
-            EXPECT_FALSE(game.IsWrong(cell)) << cell.name;
+            const std::string_view name = CardLookup::NameOf(cell);
+            EXPECT_EQ(played.view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::Background}))
+                << name;
+            EXPECT_EQ(game.caption(cell), "") << name;
+            EXPECT_EQ(game.colour(cell), ColourRole::Background) << name;
+            EXPECT_FALSE(game.isSolved(cell)) << name;
+            EXPECT_FALSE(game.isWrong(cell)) << name;
+            EXPECT_EQ(game.tagOf(cell), 0) << name;
         }
     }
+}
+
+class MatchingGameCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
+{
+    ExpectShows(GetParam(), CardSet::BuiltInTasks(), {});
+}
+
+// The same rules with another exercise dealt, at start and after every "Повторить".
+TEST_P(MatchingGameCase, ShowsWhatThePupilExpectsWithAnotherSet)
+{
+    ExpectShows(GetParam(), OtherSet(), [] { return OtherSet(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, MatchingGameCase, ::testing::ValuesIn(kCases), CaseName());
 
-TEST(MatchingGame, StartShowsZeroCountersAndLeavesTheCellsAlone)
+// The pairs of the built-in exercise are the board's description's, in its places.
+TEST(MatchingGame, DealsTheBuiltInExerciseUnlessGivenAnother)
 {
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"done 0", "errors 0"}));
+    Played played;
+    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
+        const BoardCell& task = *CardLookup::FindByName(pair.taskName);
+        const BoardCell& answer = *CardLookup::FindByName(pair.answerName);
+        EXPECT_EQ(played.game.caption(task), pair.taskCaption) << pair.taskName;
+        EXPECT_EQ(played.game.caption(answer), pair.answerCaption) << pair.answerName;
+        EXPECT_EQ(played.game.tagOf(task), pair.tag) << pair.taskName;
+        EXPECT_EQ(played.game.tagOf(answer), pair.tag) << pair.answerName;
+    }
 }
 
-// What the view is asked to show, each call once, in whatever order: within one click the order
-// does not show.
-std::multiset<std::string> Shown(const FakeBoardView& view)
+// Each exercise dealt in turn: the first at start, the next at each "Повторить"; the answers stand
+// where the set puts them, and every cell whose text changes is told.
+TEST(MatchingGame, DealsTheNextExerciseAtEachRestart)
+{
+    std::vector<TaskSet> sets{CardSet::BuiltInTasks(), OtherSet()};
+    std::size_t dealt = 0;
+    Played played([&] { return sets[dealt++ % sets.size()]; });
+    EXPECT_EQ(dealt, 1U);
+    EXPECT_EQ(played.game.tasks(), CardSet::BuiltInTasks());
+    played.game.restart();
+    EXPECT_EQ(dealt, 2U);
+    EXPECT_EQ(played.game.tasks(), OtherSet());
+    const auto answers = CardSet::InReadingOrder(CellRole::Answer);
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+        const TaskPair& pair = OtherSet().pairs[static_cast<std::size_t>(OtherSet().answerOrder[k])];
+        EXPECT_EQ(played.game.caption(*answers[k]), pair.answer);
+        EXPECT_EQ(played.view.Cell(*answers[k]).caption, pair.answer);
+    }
+    for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag)
+        EXPECT_EQ(played.view.Cell(TaskOf(tag)).caption,
+                  OtherSet().pairs[static_cast<std::size_t>(tag - 1)].task);
+}
+
+// What the view is told, each notice once, in whatever order: within one press the order does not
+// show.
+std::multiset<std::string> Told(const FakeBoardView& view)
 {
     return {view.calls.begin(), view.calls.end()};
 }
 
-// The typical event: a match empties the pair's two texts, swaps their colours and shows the new
-// count, once each, and touches nothing else.
-TEST(MatchingGame, AMatchShowsItsPairAndTheCountOnly)
+// The typical event: a match tells the pair's two cells and the count, and nothing else; a second
+// press of the emptied answer counts again and changes no cell.
+TEST(MatchingGame, AMatchTellsItsPairAndTheCountOnly)
 {
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    view.calls.clear();
-    game.SelectTask(*CardLookup::FindByName("GroupBox59"));
-    EXPECT_TRUE(view.calls.empty());
-    game.TryAnswer(*CardLookup::FindByName("GroupBox77"));
-    EXPECT_EQ(Shown(view), (std::multiset<std::string>{
-                               "caption GroupBox59 ''",
-                               "colour GroupBox59 clInactiveCaption",
-                               "caption GroupBox77 ''",
-                               "colour GroupBox77 clBtnFace",
-                               "done 1",
-                           }));
+    Played played;
+    played.game.press(*CardLookup::FindByName("GroupBox59"));
+    EXPECT_TRUE(played.view.calls.empty());
+    played.game.press(*CardLookup::FindByName("GroupBox77"));
+    EXPECT_EQ(Told(played.view),
+              (std::multiset<std::string>{"cell GroupBox59", "cell GroupBox77", "done"}));
+    played.view.calls.clear();
+    played.game.press(*CardLookup::FindByName("GroupBox77"));
+    EXPECT_EQ(played.view.calls, (std::vector<std::string>{"done"}));
 }
 
-// Repeat puts back every task's and answer's text and colour, once each, shows both counters at 0
-// and leaves the blank cells alone.
-TEST(MatchingGame, RestartPutsBackEveryTextAndColourOnce)
+// A miss tells the answer and the count; a miss on an answer already red tells only the count.
+TEST(MatchingGame, AMissTellsTheAnswerOnceItTurnsRed)
 {
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    game.SelectTask(*CardSet::TaskFor(2));
-    game.TryAnswer(*CardLookup::AnswerFor(2));
-    game.TryAnswer(*CardLookup::AnswerFor(5));
-    view.calls.clear();
-    game.Restart();
-    std::multiset<std::string> expected = {"done 0", "errors 0"};
-    for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-        expected.insert("caption " + std::string(pair.taskName) + " '" + pair.taskCaption + "'");
-        expected.insert("colour " + std::string(pair.taskName) + " clBtnFace");
-        expected.insert("caption " + std::string(pair.answerName) + " '" + pair.answerCaption +
-                        "'");
-        expected.insert("colour " + std::string(pair.answerName) + " clInactiveCaption");
-    }
-    EXPECT_EQ(Shown(view), expected);
+    Played played;
+    played.game.press(*CardLookup::AnswerFor(3));
+    EXPECT_EQ(Told(played.view), (std::multiset<std::string>{"cell GroupBox79", "errors"}));
+    played.view.calls.clear();
+    played.game.press(*CardLookup::AnswerFor(3));
+    EXPECT_EQ(played.view.calls, (std::vector<std::string>{"errors"}));
 }
 
-TEST(MatchingGame, BlankAndWrongRoleCellsChangeNothing)
+// Repeat tells each cell that it changes back, once, both counts, and no other cell.
+TEST(MatchingGame, RestartTellsEachCellItChangesOnce)
 {
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    game.SelectTask(*CardSet::TaskFor(3));
-    view.calls.clear();
+    Played played;
+    played.game.press(*CardLookup::TaskFor(2));
+    played.game.press(*CardLookup::AnswerFor(2));
+    played.game.press(*CardLookup::AnswerFor(5));
+    played.view.calls.clear();
+    played.game.restart();
+    EXPECT_EQ(Told(played.view), (std::multiset<std::string>{"cell GroupBox61", "cell GroupBox75",
+                                                             "cell GroupBox80", "done",
+                                                             "errors"}));
+    // A fresh board: nothing to tell.
+    played.view.calls.clear();
+    played.game.restart();
+    EXPECT_TRUE(played.view.calls.empty());
+}
+
+TEST(MatchingGame, BlankCellsChangeNothing)
+{
+    Played played;
+    played.game.press(*CardLookup::TaskFor(3));
     for (const BoardCell& cell : CardSet::Cells()) {
-        if (cell.role == CellRole::Blank) {
-            game.SelectTask(cell);
-            game.TryAnswer(cell);
-        }
+        if (cell.role == CellRole::Blank)
+            played.game.press(cell);
     }
-    game.TryAnswer(*CardSet::TaskFor(3));  // a task cell is no answer
-    game.SelectTask(*CardLookup::AnswerFor(1));  // nor an answer a task
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(game.SelectedTag(), 3);
+    EXPECT_TRUE(played.view.calls.empty());
+    EXPECT_EQ(played.game.chosenTask(), CardLookup::TaskFor(3));
 }
 
-// Each press reports what it did, with the cell and the counts after it, as the counters show them.
+// Each press reports what it did, with the cell and the counts after it.
 TEST(MatchingGame, EveryPressReportsWhatItDid)
 {
-    FakeBoardView view;
-    MatchingGame game(view);
-    game.Start();
-    const BoardCell& task2 = *CardSet::TaskFor(2);
+    Played played;
+    MatchingGame& game = played.game;
+    const BoardCell& task2 = *CardLookup::TaskFor(2);
     const BoardCell& answer2 = *CardLookup::AnswerFor(2);
     const BoardCell& answer5 = *CardLookup::AnswerFor(5);
     const BoardCell& blank = *CardLookup::FindByName("GroupBox73");
@@ -301,17 +350,14 @@ TEST(MatchingGame, EveryPressReportsWhatItDid)
         EXPECT_EQ(report.doneCount, e.done);
         EXPECT_EQ(report.errorCount, e.errors);
     };
-    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 1});  // none chosen
-    expect(game.SelectTask(task2), {PressOutcome::TaskChosen, &task2, 0, 1});
-    expect(game.TryAnswer(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 2});
-    expect(game.TryAnswer(answer2), {PressOutcome::RightAnswer, &answer2, 1, 2});
-    expect(game.SelectTask(blank), {PressOutcome::NoEffect, &blank, 1, 2});
-    expect(game.TryAnswer(blank), {PressOutcome::NoEffect, &blank, 1, 2});
-    expect(game.TryAnswer(task2), {PressOutcome::NoEffect, &task2, 1, 2});
-    expect(game.SelectTask(answer2), {PressOutcome::NoEffect, &answer2, 1, 2});
-    expect(game.Restart(), {PressOutcome::Restarted, nullptr, 0, 0});
-    EXPECT_EQ(view.doneText, "0");
-    EXPECT_EQ(view.errorText, "0");
+    expect(game.press(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 1});  // none chosen
+    expect(game.press(task2), {PressOutcome::TaskChosen, &task2, 0, 1});
+    expect(game.press(answer5), {PressOutcome::WrongAnswer, &answer5, 0, 2});
+    expect(game.press(answer2), {PressOutcome::RightAnswer, &answer2, 1, 2});
+    expect(game.press(blank), {PressOutcome::NoEffect, &blank, 1, 2});
+    expect(game.restart(), {PressOutcome::Restarted, nullptr, 0, 0});
+    EXPECT_EQ(played.view.doneText, "0");
+    EXPECT_EQ(played.view.errorText, "0");
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ public:
     {
         const std::size_t i = Index(tag);
         if (tag == screen_.selectedTag) {
-            screen_.tasks[i] = {"", ColourRole::clInactiveCaption};
-            screen_.answers[i] = {"", ColourRole::clBtnFace};
+            screen_.tasks[i] = {"", ColourRole::AnswerFace};
+            screen_.answers[i] = {"", ColourRole::TaskFace};
             ++done_;
             screen_.doneText = std::to_string(done_);
         } else {
-            screen_.answers[i].colour = ColourRole::clRed;
+            screen_.answers[i].colour = ColourRole::Wrong;
             ++errors_;
             screen_.errorText = std::to_string(errors_);
         }
@@ -100,8 +100,8 @@ public:
     void Restart()
     {
         for (const Pair& pair : kPairs) {
-            screen_.tasks[Index(pair.tag)] = {pair.taskCaption, ColourRole::clBtnFace};
-            screen_.answers[Index(pair.tag)] = {pair.answerCaption, ColourRole::clInactiveCaption};
+            screen_.tasks[Index(pair.tag)] = {pair.taskCaption, ColourRole::TaskFace};
+            screen_.answers[Index(pair.tag)] = {pair.answerCaption, ColourRole::AnswerFace};
         }
         done_ = 0;
         errors_ = 0;

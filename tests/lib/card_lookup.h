@@ -1,12 +1,14 @@
 #pragma once
 
 #include "exercise/card_set.h"
+#include "exercise/colour_role.h"
+#include "layout/window_layout.h"
 
 #include <algorithm>
 #include <string_view>
 
-// The tests' ways of naming a cell of the card set: by its control's name, its text control's
-// name, or as the answer of a pair. nullptr where nothing matches.
+// The tests' ways of naming a cell of the built-in exercise: by its control's name or its text
+// control's name (the layout's), or as the task or answer of a pair. nullptr where nothing matches.
 namespace CardLookup {
 
 template <typename Predicate>
@@ -17,21 +19,56 @@ const BoardCell* FindIf(Predicate predicate)
     return it == cells.end() ? nullptr : &*it;
 }
 
+// The cell's control's name, e.g. "GroupBox58".
+inline std::string_view NameOf(const BoardCell& cell)
+{
+    return Layout::cellControlAt(cell.row, cell.column).name;
+}
+// Its text control's name, e.g. "Label32"; empty for a blank cell.
+inline std::string_view LabelNameOf(const BoardCell& cell)
+{
+    const char* name = Layout::cellControlAt(cell.row, cell.column).labelName;
+    return name != nullptr ? name : std::string_view();
+}
+
+// Where its built-in text stands in the cell.
+inline int LabelLeftOf(const BoardCell& cell)
+{
+    return Layout::cellControlAt(cell.row, cell.column).labelLeft;
+}
+
 inline const BoardCell* FindByName(std::string_view cellName)
 {
-    return FindIf([&](const BoardCell& c) { return c.name == cellName; });
+    return FindIf([&](const BoardCell& c) { return NameOf(c) == cellName; });
 }
 
 inline const BoardCell* FindByLabelName(std::string_view labelName)
 {
     if (labelName.empty())
         return nullptr;
-    return FindIf([&](const BoardCell& c) { return c.labelName == labelName; });
+    return FindIf([&](const BoardCell& c) { return LabelNameOf(c) == labelName; });
+}
+
+inline const BoardCell* TaskFor(PairTag tag)
+{
+    return FindIf([&](const BoardCell& c) { return c.role == CellRole::Task && c.tag == tag; });
 }
 
 inline const BoardCell* AnswerFor(PairTag tag)
 {
     return FindIf([&](const BoardCell& c) { return c.role == CellRole::Answer && c.tag == tag; });
+}
+
+// The colour a cell shows at start, as the rules have it: tasks the task face, answers the answer
+// face, blanks the background.
+inline ColourRole StartColourOf(const BoardCell& cell)
+{
+    switch (cell.role) {
+    case CellRole::Task: return ColourRole::TaskFace;
+    case CellRole::Answer: return ColourRole::AnswerFace;
+    case CellRole::Blank: break;
+    }
+    return ColourRole::Background;
 }
 
 }  // namespace CardLookup

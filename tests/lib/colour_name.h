@@ -6,12 +6,12 @@
 inline const char* ColourName(ColourRole colour)
 {
     switch (colour) {
-    case ColourRole::clWhite: return "clWhite";
-    case ColourRole::clBtnFace: return "clBtnFace";
-    case ColourRole::clInactiveCaption: return "clInactiveCaption";
-    case ColourRole::clRed: return "clRed";
-    case ColourRole::clMaroon: return "clMaroon";
-    case ColourRole::clWindowText: return "clWindowText";
+    case ColourRole::Background: return "Background";
+    case ColourRole::TaskFace: return "TaskFace";
+    case ColourRole::AnswerFace: return "AnswerFace";
+    case ColourRole::Wrong: return "Wrong";
+    case ColourRole::Heading: return "Heading";
+    case ColourRole::Text: return "Text";
     }
     return "(no colour role)";
 }

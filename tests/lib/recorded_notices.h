@@ -6,8 +6,8 @@
 // assistive technology listened.
 class RecordedNotices : public AccessibleNotices {
 public:
-    using Record = void (*)(QAccessibleEvent* event);
-    explicit RecordedNotices(Record record) : record_(record) {}
+    using Record = std::function<void(QAccessibleEvent* event)>;
+    explicit RecordedNotices(Record record) : record_(std::move(record)) {}
 
     bool listened() const override { return true; }
     void send(QAccessibleEvent& event) override { record_(&event); }

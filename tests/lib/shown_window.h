@@ -6,20 +6,26 @@
 
 #include <memory>
 
-// A fresh drill window, opened as the program opens it (with the command line's options) and
-// shown, exposed and active, as a pupil finds it on start; nullptr if the platform never showed or
-// activated it. A scan (options.scan) runs on the time given, the program's own if none is.
-inline std::unique_ptr<MainWindow> ShownWindow(
+// A fresh drill, opened as the program opens it (with the command line's options) and its window
+// shown, exposed and active, as a pupil finds it on start; without a window if the platform never
+// showed or activated it. A scan (options.scan) runs on the time given, the program's own if none
+// is.
+inline OpenDrill ShownWindow(
     const StartOptions& options = {},
     const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>(),
     ScanTime time = {})
 {
-    auto window = OpenDrillWindow(options, notices, std::move(time));
+    OpenDrill open = OpenDrillWindow(options, notices, std::move(time));
+    MainWindow* window = open.window.get();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
+    if (!QTest::qWaitForWindowExposed(window)) {
+        open.window.reset();
+        return open;
+    }
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
+    if (!QTest::qWaitForWindowActive(window))
+        open.window.reset();
+    // What the window's watchers do about its activation, they do once it has been handled.
+    QCoreApplication::processEvents();
+    return open;
 }

@@ -9,6 +9,7 @@
 #include "controls/score_column.h"
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 #include "shown_window.h"
 
@@ -23,10 +24,10 @@
 #include <string>
 #include <string_view>
 
-// The tests' one window fixture: a fresh drill window per test, opened as the program opens it
-// and shown, driven through its QWindow so that mouse grabs, focus and double clicks are routed
-// as they are for a pupil, and read as a pupil sees it or as an assistive technology does,
-// through the accessible interfaces that Qt hands out for its widgets.
+// The tests' one window fixture: a fresh drill and its window per test, opened as the program
+// opens it and shown, driven through its QWindow so that mouse grabs, focus and double clicks are
+// routed as they are for a pupil, and read from the game, from the pixels as a pupil sees them, or
+// as an assistive technology does, through the accessible interfaces that Qt hands out.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(); }
@@ -37,13 +38,37 @@ protected:
         return std::make_shared<QtAccessibleNotices>();
     }
 
+    // The drill's time: the program's own, unless a test steps it by hand.
+    virtual ScanTime Time() { return {}; }
+
     // A fresh window in place of the one open.
     void OpenWindow(const StartOptions& options = {})
     {
-        window.reset();
-        window = ShownWindow(options, Notices());
+        open = {};
+        open = ShownWindow(options, Notices(), Time());
+        window = open.window.get();
         ASSERT_NE(window, nullptr);
+        drill = open.drill.get();
         handle = window->windowHandle();
+    }
+    // The window goes (and everything of it), the drill stays.
+    void CloseWindow()
+    {
+        open.window.reset();
+        window = nullptr;
+        handle = nullptr;
+    }
+    const MatchingGame& Game() const { return drill->game(); }
+    // The tag of the task chosen last; 0 while none is.
+    PairTag ChosenTag() const
+    {
+        const BoardCell* task = Game().chosenTask();
+        return task != nullptr ? Game().tagOf(*task) : 0;
+    }
+    // The colour the game gives the cell.
+    ColourRole GameColourOf(const BoardCellWidget* cell) const
+    {
+        return Game().colour(cell->cell());
     }
 
     template <typename W = QWidget>
@@ -61,11 +86,11 @@ protected:
         EXPECT_NE(cell, nullptr) << name;
         return Cell(*cell);
     }
-    BoardCellWidget* Task(PairTag tag) const { return Cell(*CardSet::TaskFor(tag)); }
+    BoardCellWidget* Task(PairTag tag) const { return Cell(*CardLookup::TaskFor(tag)); }
     BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardLookup::AnswerFor(tag)); }
 
     // A point of a widget, in window coordinates.
-    QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(window.get(), local); }
+    QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(window, local); }
     QPoint Centre(const QWidget* w) const { return At(w, w->rect().center()); }
     // A point of the cell well away from its text.
     QPoint EmptyPart(const BoardCellWidget* cell) const { return At(cell, QPoint(10, 85)); }
@@ -89,8 +114,10 @@ protected:
         QTest::mouseRelease(handle, button, Qt::NoModifier, at);
     }
 
-    QString DoneText() const { return Find<CounterPanel>(Layout::kDonePanel.name)->text(); }
-    QString ErrorText() const { return Find<CounterPanel>(Layout::kErrorPanel.name)->text(); }
+    // The counts as the game holds them, written as the counters show them; what the counters show
+    // is read from their pixels and their accessible names.
+    QString DoneText() const { return QString::number(Game().doneCount()); }
+    QString ErrorText() const { return QString::number(Game().errorCount()); }
     int HelpWidth() const { return window->helpPanel()->width(); }
 
     // The window as drawn, with the pointer parked over a blank cell so that no button shows
@@ -125,6 +152,7 @@ protected:
     }
 
     static std::string StartCaption(const BoardCell& cell) { return std::string(cell.caption); }
+    std::string CaptionOf(const BoardCell& cell) const { return std::string(Game().caption(cell)); }
     // Where a cell stands, as its description tells a screen reader: rows and columns from 1.
     static std::string Place(const BoardCell& cell)
     {
@@ -132,6 +160,8 @@ protected:
                std::to_string(cell.column + 1);
     }
 
-    std::unique_ptr<MainWindow> window;
+    OpenDrill open;
+    MainWindow* window = nullptr;
+    Drill* drill = nullptr;
     QWindow* handle = nullptr;
 };

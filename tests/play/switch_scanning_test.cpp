@@ -64,9 +64,10 @@ protected:
     // As the command line opens it, without --keyboard: the scan keeps keyboard play on itself.
     void Open(const StartOptions& options)
     {
-        window.reset();
+        open = {};
         SteppedTime time;
-        window = ShownWindow(options, std::make_shared<QtAccessibleNotices>(), time.Make());
+        open = ShownWindow(options, std::make_shared<QtAccessibleNotices>(), time.Make());
+        window = open.window.get();
         ASSERT_NE(window, nullptr);
         handle = window->windowHandle();
         timer = time.timer;
@@ -85,6 +86,8 @@ protected:
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(handle, key, modifiers);
+        // The scan acts once the key has gone its way.
+        QCoreApplication::processEvents();
     }
     // Long enough after the last press for the next to count, too short for a step.
     void Later() const { timer->Advance(kIgnore + milliseconds(100)); }
@@ -111,13 +114,20 @@ protected:
     void Click(QWidget* widget) const
     {
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
-                          widget->mapTo(window.get(), widget->rect().center()));
+                          widget->mapTo(window, widget->rect().center()));
         // The scan begins again once the click is done with.
         QCoreApplication::processEvents();
     }
-    const MatchingGame& Game() const { return window->game(); }
+    const MatchingGame& Game() const { return open.drill->game(); }
+    // The tag of the task chosen last; 0 while none is.
+    PairTag ChosenTag() const
+    {
+        const BoardCell* task = Game().chosenTask();
+        return task != nullptr ? Game().tagOf(*task) : 0;
+    }
 
-    std::unique_ptr<MainWindow> window;
+    OpenDrill open;
+    MainWindow* window = nullptr;
     QWindow* handle = nullptr;
     SteppedTimer* timer = nullptr;
 };
@@ -132,8 +142,8 @@ TEST_F(SwitchScanningTest, RunsThroughTheBoardThenTheButtonsAndRoundAgain)
     expected.push_back(kStartRound.front());
     EXPECT_EQ(visited, expected);
     // Scanning presses nothing by itself.
-    EXPECT_EQ(Game().SelectedTag(), 0);
-    EXPECT_EQ(Game().ErrorCount(), 0);
+    EXPECT_EQ(ChosenTag(), 0);
+    EXPECT_EQ(Game().errorCount(), 0);
 }
 
 TEST_F(SwitchScanningTest, TheSwitchAloneKeepsKeyboardPlayOn)
@@ -165,7 +175,7 @@ TEST_F(SwitchScanningTest, TheFirstTargetStaysTwiceThePace)
     expectPause(kFirstTask, kStartRound[1], "at start");
     ASSERT_TRUE(StepTo(kFirstTask));
     Switch();
-    ASSERT_EQ(Game().SelectedTag(), 1);
+    ASSERT_EQ(ChosenTag(), 1);
     expectPause(kFirstCandidate, "GroupBox75", "after a press");
 }
 
@@ -187,11 +197,11 @@ TEST_P(DoubleTapTest, ASecondTapTooSoonIsTheFirstAgain)
     // second tap that counted would press, a miss.
     ASSERT_EQ(Highlighted(), kFirstTask);
     Switch();
-    ASSERT_EQ(Game().SelectedTag(), 1);
+    ASSERT_EQ(ChosenTag(), 1);
     ASSERT_EQ(Highlighted(), kFirstCandidate);
     timer->Advance(GetParam().gap);
     Switch();
-    EXPECT_EQ(Game().ErrorCount(), GetParam().secondCounts ? 1 : 0);
+    EXPECT_EQ(Game().errorCount(), GetParam().secondCounts ? 1 : 0);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
 }
 
@@ -209,24 +219,24 @@ TEST_F(SwitchScanningTest, PlaysAMatchAndAMissWithTheSwitchAlone)
     // The first task is highlighted at once; pressing it puts its candidates first.
     const int starts = timer->starts();
     Switch();
-    EXPECT_EQ(Game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     EXPECT_EQ(timer->starts(), starts + 1) << "the pace starts again from the press";
 
     ASSERT_TRUE(StepTo("GroupBox76"));  // "8", the answer to "3,2 : 0,4"
     Switch(Qt::Key_Return);
-    EXPECT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Game().doneCount(), 1);
     // From the beginning again: the solved task is passed over.
     EXPECT_EQ(Highlighted(), "GroupBox61");
 
     Later();
     Switch(Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's Enter: "0,084 : 0,04"
-    EXPECT_EQ(Game().SelectedTag(), 2);
+    EXPECT_EQ(ChosenTag(), 2);
     EXPECT_EQ(Highlighted(), kFirstCandidate);  // "0,4": not its answer
     Later();
     Switch();
-    EXPECT_EQ(Game().ErrorCount(), 1);
-    EXPECT_EQ(Game().Colour(*CardLookup::FindByName("GroupBox77")), ColourRole::clRed);
+    EXPECT_EQ(Game().errorCount(), 1);
+    EXPECT_EQ(Game().colour(*CardLookup::FindByName("GroupBox77")), ColourRole::Wrong);
     // The solved answer is left out of the candidates.
     for (const std::string& name : Visit(kStartRound.size())) {
         EXPECT_NE(name, "GroupBox76");
@@ -237,7 +247,7 @@ TEST_F(SwitchScanningTest, PlaysAMatchAndAMissWithTheSwitchAlone)
 TEST_F(SwitchScanningTest, AKeyHeldDownPressesOnce)
 {
     QTest::keyPress(handle, Qt::Key_Space);
-    EXPECT_EQ(Game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     // The key repeats while held: as the platform sends it, a press marked as a repeat.
     Later();
@@ -248,12 +258,12 @@ TEST_F(SwitchScanningTest, AKeyHeldDownPressesOnce)
     }
     // A press not marked as a repeat before the release, as some switch interfaces send.
     QTest::keyPress(handle, Qt::Key_Space);
-    EXPECT_EQ(Game().ErrorCount(), 0);
+    EXPECT_EQ(Game().errorCount(), 0);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     QTest::keyRelease(handle, Qt::Key_Space);
     // Released, the next press counts.
     Switch();
-    EXPECT_EQ(Game().ErrorCount(), 1);
+    EXPECT_EQ(Game().errorCount(), 1);
 }
 
 TEST_F(SwitchScanningTest, RestsAfterThreeRoundsAndAPressOnlyWakesIt)
@@ -275,7 +285,7 @@ TEST_F(SwitchScanningTest, RestsAfterThreeRoundsAndAPressOnlyWakesIt)
     // chosen task leaves the order, one target shorter.
     Later();
     Switch();
-    EXPECT_EQ(Game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
     const std::size_t round = kStartRound.size() - 1;
     Visit(3 * round - 1);
     EXPECT_TRUE(timer->running()) << "three whole rounds since the last press are not over yet";
@@ -286,10 +296,10 @@ TEST_F(SwitchScanningTest, RestsAfterThreeRoundsAndAPressOnlyWakesIt)
 TEST_F(SwitchScanningTest, AfterTheWinRepeatComesFirstAndTheScanRests)
 {
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        window->board()->widgetFor(*CardSet::TaskFor(tag)).press();
+        window->board()->widgetFor(*CardLookup::TaskFor(tag)).press();
         window->board()->widgetFor(*CardLookup::AnswerFor(tag)).press();
     }
-    ASSERT_EQ(Game().DoneCount(), CardSet::kPairs);
+    ASSERT_EQ(Game().doneCount(), CardSet::kPairs);
     // The last answer, pressed by the switch.
     Click(&window->board()->cellAt(0, 4));
     EXPECT_EQ(Highlighted(), "BitBtn5");
@@ -297,11 +307,11 @@ TEST_F(SwitchScanningTest, AfterTheWinRepeatComesFirstAndTheScanRests)
                                                   "BitBtn1", "BitBtn1"}));
     EXPECT_FALSE(timer->running());
     Switch();
-    EXPECT_EQ(Game().DoneCount(), CardSet::kPairs) << "the waking press repeats nothing";
+    EXPECT_EQ(Game().doneCount(), CardSet::kPairs) << "the waking press repeats nothing";
     EXPECT_EQ(Highlighted(), "BitBtn5");
     Later();
     Switch();
-    EXPECT_EQ(Game().DoneCount(), 0) << "«Повторить»";
+    EXPECT_EQ(Game().doneCount(), 0) << "«Повторить»";
     EXPECT_EQ(Highlighted(), kFirstTask);
 }
 
@@ -329,13 +339,13 @@ TEST_F(SwitchScanningTest, TheSwitchPressesWhatTheArrowsMovedTheRingTo)
     ASSERT_EQ(window->board()->cellAt(1, 3).objectName().toStdString(), Highlighted());
     Later();
     Switch();
-    EXPECT_EQ(Game().ErrorCount(), 0) << "the candidate the scan last lit was pressed";
+    EXPECT_EQ(Game().errorCount(), 0) << "the candidate the scan last lit was pressed";
     EXPECT_EQ(Highlighted(), kFirstCandidate) << "and the scan begins again";
     // Onto the right answer, "8", at row 3, column 4.
     QTest::keyClick(handle, Qt::Key_Down);
     Later();
     Switch();
-    EXPECT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Game().doneCount(), 1);
 }
 
 TEST_F(SwitchScanningTest, AClickRestartsTheScanAfterWhatItDoes)
@@ -343,7 +353,7 @@ TEST_F(SwitchScanningTest, AClickRestartsTheScanAfterWhatItDoes)
     ASSERT_TRUE(StepTo("GroupBox79"));
     // The pupil's helper clicks the third task: its candidates come first.
     Click(Cell("GroupBox62"));
-    EXPECT_EQ(Game().SelectedTag(), 3);
+    EXPECT_EQ(ChosenTag(), 3);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     EXPECT_EQ(timer->remaining(), 2 * kPace);
     // Resting, a click wakes it.
@@ -361,7 +371,7 @@ TEST_F(SwitchScanningTest, WithTheHelpOpenCloseComesFirstAndOnlyWhatIsWhollyInVi
     ASSERT_TRUE(window->helpPanel()->isShown());
     EXPECT_EQ(Highlighted(), "BitBtn2");
     const HelpPanel& panel = *window->helpPanel();
-    const QRect over(panel.mapTo(window.get(), QPoint(0, 0)), panel.size());
+    const QRect over(panel.mapTo(window, QPoint(0, 0)), panel.size());
     std::vector<std::string> round;
     for (int i = 0; i < CardSet::kCellCount; ++i) {
         timer->Step();
@@ -369,7 +379,7 @@ TEST_F(SwitchScanningTest, WithTheHelpOpenCloseComesFirstAndOnlyWhatIsWhollyInVi
             break;
         round.push_back(Highlighted());
         if (auto* cell = qobject_cast<BoardCellWidget*>(QApplication::focusWidget())) {
-            const QRect r(cell->mapTo(window.get(), QPoint(0, 0)), cell->size());
+            const QRect r(cell->mapTo(window, QPoint(0, 0)), cell->size());
             EXPECT_FALSE(r.intersects(over)) << Highlighted() << " lies partly under the panel";
         }
     }
@@ -381,10 +391,10 @@ TEST_F(SwitchScanningTest, WithTheHelpOpenCloseComesFirstAndOnlyWhatIsWhollyInVi
     bool partlyCovered = false;
     for (const BoardCell& cell : CardSet::Cells()) {
         const BoardCellWidget& w = window->board()->widgetFor(cell);
-        const QRect r(w.mapTo(window.get(), QPoint(0, 0)), w.size());
+        const QRect r(w.mapTo(window, QPoint(0, 0)), w.size());
         if (cell.role != CellRole::Blank && r.intersects(over) && !w.isCovered()) {
             partlyCovered = true;
-            EXPECT_EQ(std::count(round.begin(), round.end(), cell.name), 0) << cell.name;
+            EXPECT_EQ(std::count(round.begin(), round.end(), CardLookup::NameOf(cell)), 0) << CardLookup::NameOf(cell);
         }
     }
     EXPECT_TRUE(partlyCovered) << "the layout has no cell half under the panel any more";
@@ -404,10 +414,12 @@ TEST_F(SwitchScanningTest, StandsStillWhileAnotherWindowIsActive)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(timer->running());
 
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(timer->running());
     EXPECT_EQ(Highlighted(), kStartRound.front()) << "the scan begins again";
     timer->Step();
@@ -420,7 +432,7 @@ TEST_F(SwitchScanningTest, WithAScreenReaderTheResultComesBeforeTheNextHighlight
 {
     QAccessible::setActive(true);
     Switch();
-    EXPECT_EQ(Game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
     EXPECT_EQ(Highlighted(), kFirstTask) << "the focus moved on with the result";
     timer->Advance(kPace - milliseconds(1));
     EXPECT_EQ(Highlighted(), kFirstTask);
@@ -431,11 +443,11 @@ TEST_F(SwitchScanningTest, WithAScreenReaderTheResultComesBeforeTheNextHighlight
     // is not pressed again.
     ASSERT_TRUE(StepTo("GroupBox76"));
     Switch();
-    ASSERT_EQ(Game().DoneCount(), 1);
+    ASSERT_EQ(Game().doneCount(), 1);
     EXPECT_EQ(Highlighted(), "GroupBox76");
     Later();
     Switch();
-    EXPECT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Game().doneCount(), 1);
     EXPECT_EQ(Highlighted(), "GroupBox61");
     QAccessible::setActive(false);
 }
@@ -462,12 +474,12 @@ TEST_F(TwoSwitchesTest, SpaceMovesEnterPressesAndNothingMovesByItself)
     std::vector<std::string> expected = kStartRound;
     expected.push_back(kStartRound.front());
     EXPECT_EQ(visited, expected);
-    EXPECT_EQ(Game().SelectedTag(), 0) << "moving presses nothing";
+    EXPECT_EQ(ChosenTag(), 0) << "moving presses nothing";
 
     // Enter presses: the task chosen, its candidates first.
     Later();
     Switch(Qt::Key_Return);
-    EXPECT_EQ(Game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
     EXPECT_EQ(Highlighted(), kFirstCandidate);
     // Moving at once after a press counts: the two switches are two.
     Switch(Qt::Key_Space);
@@ -481,7 +493,7 @@ TEST_F(TwoSwitchesTest, SpaceMovesEnterPressesAndNothingMovesByItself)
     // The keypad's Enter presses too: "8", the match.
     Later();
     Switch(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Game().DoneCount(), 1);
+    EXPECT_EQ(Game().doneCount(), 1);
     EXPECT_EQ(Highlighted(), "GroupBox61");
     EXPECT_FALSE(timer->running());
 }

@@ -25,7 +25,7 @@ TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirTex
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         BoardCellWidget* w = Cell(cell);
         QAccessibleInterface* iface = Iface(w);
         EXPECT_EQ(iface->role(), QAccessible::Button);
@@ -49,7 +49,7 @@ TEST_F(BoardAccessibilityTest, BlankCellsAreNamedEmptyAndOfferNothingToPress)
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role != CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         QAccessibleInterface* iface = Iface(Cell(cell));
         // A cell, not a button and not a text: Orca then reads its place as well.
         EXPECT_EQ(iface->role(), QAccessible::Cell);
@@ -59,8 +59,8 @@ TEST_F(BoardAccessibilityTest, BlankCellsAreNamedEmptyAndOfferNothingToPress)
         // Pressed anyway, a blank cell neither plays nor drops the chosen task.
         PressByAction(Cell(cell));
     }
-    EXPECT_EQ(window->game().SelectedTag(), 1);
-    EXPECT_EQ(window->game().ErrorCount(), 0);
+    EXPECT_EQ(ChosenTag(), 1);
+    EXPECT_EQ(drill->game().errorCount(), 0);
 }
 
 TEST_F(BoardAccessibilityTest, CellsUnderTheShownHelpPanelCanBeNeitherSeenNorPressed)
@@ -70,17 +70,17 @@ TEST_F(BoardAccessibilityTest, CellsUnderTheShownHelpPanelCanBeNeitherSeenNorPre
     for (PairTag tag : {4, 5, 6}) {
         EXPECT_TRUE(Iface(Task(tag))->state().invisible) << tag;
         PressByAction(Task(tag));
-        EXPECT_EQ(window->game().SelectedTag(), 0) << tag;
+        EXPECT_EQ(ChosenTag(), 0) << tag;
     }
     EXPECT_FALSE(Iface(Answer(2))->state().invisible);
     PressByAction(Task(2));
     PressByAction(Answer(2));
-    EXPECT_EQ(window->game().DoneCount(), 1);
+    EXPECT_EQ(drill->game().doneCount(), 1);
 
     window->helpPanel()->setShown(false);
     EXPECT_FALSE(Iface(Task(4))->state().invisible);
     PressByAction(Task(4));
-    EXPECT_EQ(window->game().SelectedTag(), 4);
+    EXPECT_EQ(ChosenTag(), 4);
 }
 
 TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
@@ -91,7 +91,7 @@ TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         const bool solved = cell.tag == 4;
         EXPECT_EQ(Name(Cell(cell)), solved ? kSolved : StartCaption(cell));
         // Still a button: a solved cell can be clicked as before.
@@ -102,7 +102,7 @@ TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        EXPECT_EQ(Name(Cell(cell)), StartCaption(cell)) << cell.name;
+        EXPECT_EQ(Name(Cell(cell)), StartCaption(cell)) << CardLookup::NameOf(cell);
     }
 }
 
@@ -115,9 +115,9 @@ TEST_F(BoardAccessibilityTest, AMissIsNamedWrongWhileTheCellIsRed)
     const BoardCell& answer3 = *CardLookup::AnswerFor(3);
     EXPECT_EQ(Name(Answer(2)), StartCaption(answer2) + " — " + kWrong);
     for (const BoardCell& cell : CardSet::Cells()) {
-        EXPECT_EQ(Description(Cell(cell)), Place(cell)) << cell.name;
+        EXPECT_EQ(Description(Cell(cell)), Place(cell)) << CardLookup::NameOf(cell);
         if (&cell != &answer2) {
-            EXPECT_EQ(Name(Cell(cell)).find(kWrong), std::string::npos) << cell.name;
+            EXPECT_EQ(Name(Cell(cell)).find(kWrong), std::string::npos) << CardLookup::NameOf(cell);
         }
     }
 
@@ -133,20 +133,20 @@ TEST_F(BoardAccessibilityTest, AMissIsNamedWrongWhileTheCellIsRed)
     EXPECT_EQ(Name(Answer(3)), StartCaption(answer3));
 }
 
-// Everything the pupil can see of the board and the game, to compare two ways of playing.
-std::string Snapshot(const MainWindow& window)
+// Everything the pupil can see of the board and the game, to compare two ways of playing: the
+// game's state, and each cell's colour and text as the window draws them.
+std::string Snapshot(const MatchingGame& game, MainWindow& window)
 {
     std::ostringstream out;
-    const MatchingGame& game = window.game();
-    out << "selected " << game.SelectedTag() << ", done " << game.DoneCount() << ", errors "
-        << game.ErrorCount() << "\n";
-    for (const char* panel : {Layout::kDonePanel.name, Layout::kErrorPanel.name})
-        out << panel << " "
-            << window.findChild<CounterPanel*>(QLatin1String(panel))->text().toStdString()
-            << "\n";
+    const BoardCell* chosen = game.chosenTask();
+    out << "chosen " << (chosen != nullptr ? CardLookup::NameOf(*chosen) : "none") << ", done "
+        << game.doneCount() << ", errors " << game.errorCount() << "\n";
+    const QImage image = window.grab().toImage();
     for (const BoardCell& cell : CardSet::Cells()) {
         const BoardCellWidget& w = window.board()->widgetFor(cell);
-        out << cell.name << " " << ColourOf(w.colour()).name().toStdString();
+        // Well away from the text and the focus ring.
+        const QPoint inside = w.mapTo(&window, QPoint(w.width() / 2, w.height() - 10));
+        out << CardLookup::NameOf(cell) << " " << image.pixelColor(inside).name().toStdString();
         if (w.label())
             out << " \"" << w.label()->text().toStdString() << "\"";
         out << "\n";
@@ -186,14 +186,14 @@ TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
     const Script& script = GetParam();
     for (std::string_view name : script.cells)
         Click(Cell(name));
-    const std::string byMouse = Snapshot(*window);
+    const std::string byMouse = Snapshot(Game(), *window);
 
     OpenWindow();
     for (std::string_view name : script.cells)
         PressByAction(Cell(name));
-    EXPECT_EQ(Snapshot(*window), byMouse);
-    EXPECT_EQ(window->game().DoneCount(), script.done);
-    EXPECT_EQ(window->game().ErrorCount(), script.errors);
+    EXPECT_EQ(Snapshot(Game(), *window), byMouse);
+    EXPECT_EQ(drill->game().doneCount(), script.done);
+    EXPECT_EQ(drill->game().errorCount(), script.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PressActionTest, ::testing::ValuesIn(kScripts), CaseName());

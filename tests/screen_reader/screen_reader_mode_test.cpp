@@ -9,11 +9,11 @@
 #include "controls/wrapped_text.h"
 #include "desktop/appearance/colours.h"
 #include "recorded_notices.h"
+#include "stepped_timer.h"
 #include "screen_reader/spoken_words.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -22,6 +22,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <iterator>
 #include <random>
@@ -213,8 +214,8 @@ TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
     Key(Qt::Key_Return);
     Answer(2)->setFocus();
     Key(Qt::Key_Space);
-    EXPECT_EQ(window->game().DoneCount(), 1);
-    EXPECT_EQ(window->game().ErrorCount(), 1);
+    EXPECT_EQ(drill->game().doneCount(), 1);
+    EXPECT_EQ(drill->game().errorCount(), 1);
 }
 
 TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
@@ -292,7 +293,7 @@ TEST_P(ArrowTest, MovesTheFocusAsOnA5By5Grid)
     Key(c.key);
     EXPECT_EQ(Focused(), NameAt(c.toRow, c.toColumn));
     // Moving about plays nothing and says nothing of its own (the focus is read as it moves).
-    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_EQ(ChosenTag(), 0);
     EXPECT_TRUE(Spoken().empty());
 }
 
@@ -327,7 +328,7 @@ TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
             }
         }
     }
-    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_EQ(ChosenTag(), 0);
     EXPECT_TRUE(Spoken().empty());
 }
 
@@ -446,21 +447,21 @@ TEST_F(ScreenReaderTest, SpaceAndEnterOnAFocusedCellActAsOneClick)
         Click(window->scoreColumn()->repeatButton());
         Task(1)->setFocus();
         Key(key);
-        EXPECT_EQ(window->game().SelectedTag(), 1);
+        EXPECT_EQ(ChosenTag(), 1);
         Answer(2)->setFocus();
         Key(key);
-        EXPECT_EQ(window->game().ErrorCount(), 1);
+        EXPECT_EQ(drill->game().errorCount(), 1);
         // A held key repeats; only its first press counts.
         QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(Answer(2), &repeated);
-        EXPECT_EQ(window->game().ErrorCount(), 1);
+        EXPECT_EQ(drill->game().errorCount(), 1);
         // A blank cell does nothing; the chosen task stays chosen.
         At(0, 3)->setFocus();
         Key(key);
-        EXPECT_EQ(window->game().ErrorCount(), 1);
+        EXPECT_EQ(drill->game().errorCount(), 1);
         Answer(1)->setFocus();
         Key(key);
-        EXPECT_EQ(window->game().DoneCount(), 1);
+        EXPECT_EQ(drill->game().doneCount(), 1);
         EXPECT_EQ(Name(Answer(1)), "решено");
     }
 }
@@ -586,7 +587,7 @@ TEST_F(ScreenReaderTest, TheNotificationIsAlwaysPresentToTheScreenReaderAndNever
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "выбрано: 3,2 : 0,4");
     EXPECT_FALSE(iface->state().invisible);
     EXPECT_FALSE(iface->state().focusable);
-    EXPECT_EQ(Iface(window.get())->indexOfChild(iface) >= 0, true);
+    EXPECT_EQ(Iface(window)->indexOfChild(iface) >= 0, true);
     auto* widget = static_cast<QWidget*>(notification);
     EXPECT_FALSE(widget->isVisible());
     EXPECT_TRUE(widget->size().isEmpty());
@@ -684,8 +685,10 @@ struct EchoCase {
     // counted from the end of the one to the start of the next.
     // TakenKey: a key that the screen reader takes for itself (its click key): the program sees
     // its shortcut check, never its press.
-    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, Key, TakenKey,
-                ClickOtherCell };
+    // Wait: three times the double-click time passes. WaitWithinCommand, WaitPastCommand: all but
+    // 0.1 s of the time a screen reader may take over one command (3 s), or 0.1 s more than it.
+    enum Step { Click, SlowClick, DoubleClick, Action, SlowAction, Wait, WaitWithinCommand,
+                WaitPastCommand, Key, TakenKey, ClickOtherCell };
     const char* name;
     std::vector<Step> steps;  // on the answer 1 cell, with no task chosen: each press is a miss
     int errors;
@@ -723,6 +726,10 @@ const EchoCase kEchoes[] = {
      {EchoCase::TakenKey, EchoCase::Click, EchoCase::Action, EchoCase::Click}, 1},
     {"the screen reader's click key, its action and two clicks count once",
      {EchoCase::TakenKey, EchoCase::Action, EchoCase::Click, EchoCase::Click}, 1},
+    {"the screen reader's click key, its click again just within its time, count once",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::WaitWithinCommand, EchoCase::Click}, 1},
+    {"the screen reader's click key, a click past its time counts",
+     {EchoCase::TakenKey, EchoCase::Click, EchoCase::WaitPastCommand, EchoCase::Click}, 2},
     {"the screen reader's click key pressed again counts again",
      {EchoCase::TakenKey, EchoCase::Click, EchoCase::TakenKey, EchoCase::Click}, 2},
     {"after the screen reader's key, a key of the pupil's makes the next click count",
@@ -733,64 +740,60 @@ const EchoCase kEchoes[] = {
 
 void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
 
-class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterface<EchoCase> {};
+// On a clock the test sets by hand: no time passes but what a step says. A slow press is one whose
+// spoken result takes long to hand to the screen reader (a busy accessibility bus).
+class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterface<EchoCase> {
+protected:
+    ScanTime Time() override { return time.Make(); }
+    std::shared_ptr<AccessibleNotices> Notices() const override
+    {
+        return std::make_shared<RecordedNotices>([this](QAccessibleEvent* event) {
+            Record(event);
+            if (slowBy.count() > 0) {
+                Pass(slowBy);
+                slowBy = {};
+            }
+        });
+    }
+    void Pass(std::chrono::milliseconds span) const { time.clock->set(time.clock->now() + span); }
+
+    SteppedTime time;
+    mutable std::chrono::milliseconds slowBy{0};
+};
 
 TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 {
     const EchoCase& c = GetParam();
-    const int limit = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    // Presses meant to come within the double-click time come well within it, the wait goes
-    // three times it: a run in which the machine stalled for a third of the time between two
-    // presses is not judged but played again in a fresh window.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (attempt > 0)
-            OpenWindow();
-        SetScreenReader(true);
-        BoardCellWidget* answer = Answer(1);
-        const QPoint middle = answer->mapTo(window.get(), answer->rect().center());
-        bool slow = false;
-        QObject::connect(window.get(), &MainWindow::pressed, window.get(), [&slow, limit] {
-            if (slow)
-                QTest::qSleep(3 * limit / 2);
-            slow = false;
-        });
-        QElapsedTimer sincePress;
-        qint64 longestGap = 0;
-        for (EchoCase::Step step : c.steps) {
-            if (step == EchoCase::Wait) {
-                QTest::qWait(3 * limit);
-                sincePress.invalidate();
-                continue;
-            }
-            if (sincePress.isValid())
-                longestGap = std::max(longestGap, sincePress.elapsed());
-            slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
-            switch (step) {
-            case EchoCase::Click:
-            case EchoCase::SlowClick: Click(answer); break;
-            case EchoCase::DoubleClick:
-                QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
-                break;
-            case EchoCase::Action:
-            case EchoCase::SlowAction: PressByAction(answer); break;
-            case EchoCase::Key: Key(Qt::Key_Shift); break;
-            case EchoCase::TakenKey: {
-                QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Slash, Qt::KeypadModifier,
-                                QStringLiteral("/"));
-                QCoreApplication::sendEvent(window.get(), &check);
-                break;
-            }
-            case EchoCase::ClickOtherCell: Click(Answer(2)); break;
-            case EchoCase::Wait: break;
-            }
-            sincePress.start();
+    const std::chrono::milliseconds limit(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    constexpr std::chrono::milliseconds kCommandTime{3000};
+    SetScreenReader(true);
+    BoardCellWidget* answer = Answer(1);
+    const QPoint middle = answer->mapTo(window, answer->rect().center());
+    for (EchoCase::Step step : c.steps) {
+        const bool slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
+        slowBy = slow ? 3 * limit / 2 : std::chrono::milliseconds(0);
+        switch (step) {
+        case EchoCase::Click:
+        case EchoCase::SlowClick: Click(answer); break;
+        case EchoCase::DoubleClick:
+            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+            break;
+        case EchoCase::Action:
+        case EchoCase::SlowAction: PressByAction(answer); break;
+        case EchoCase::Wait: Pass(3 * limit); break;
+        case EchoCase::WaitWithinCommand: Pass(kCommandTime - std::chrono::milliseconds(100)); break;
+        case EchoCase::WaitPastCommand: Pass(kCommandTime + std::chrono::milliseconds(100)); break;
+        case EchoCase::Key: Key(Qt::Key_Shift); break;
+        case EchoCase::TakenKey: {
+            QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Slash, Qt::KeypadModifier,
+                            QStringLiteral("/"));
+            QCoreApplication::sendEvent(window, &check);
+            break;
         }
-        if (longestGap < limit / 3) {
-            EXPECT_EQ(window->game().ErrorCount(), c.errors);
-            return;
+        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
         }
     }
-    FAIL() << "the presses never came within a third of the double-click time of each other";
+    EXPECT_EQ(Game().errorCount(), c.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
@@ -857,8 +860,8 @@ TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnS
     settle();
     ASSERT_TRUE(help->hasFocus());
     // The middle of the button's left edge, where the ring runs two pixels wide.
-    const QPoint edge = help->mapTo(window.get(), QPoint(0, help->height() / 2));
-    const QRgb ring = ColourOf(ColourRole::clWindowText).rgb();
+    const QPoint edge = help->mapTo(window, QPoint(0, help->height() / 2));
+    const QRgb ring = ColourOf(ColourRole::Text).rgb();
     const auto seen = [&] {
         const QImage screen = OnScreen(*window);
         return std::pair{screen.pixel(edge), screen.pixel(edge + QPoint(1, 0))};
@@ -882,16 +885,16 @@ TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
     const auto markPixel = [](BoardCellWidget* cell) {
         return cell->grab().toImage().pixelColor(4, cell->height() / 2);
     };
-    const QColor text = ColourOf(ColourRole::clWindowText);
+    const QColor text = ColourOf(ColourRole::Text);
     Click(Task(1));
     EXPECT_NE(markPixel(Task(1)), text);  // off: a click takes no focus, shows no mark
 
     SetScreenReader(true);
     Task(1)->setFocus();
     EXPECT_EQ(markPixel(Task(1)), text);
-    EXPECT_EQ(markPixel(Answer(1)), ColourOf(Answer(1)->colour()));
+    EXPECT_EQ(markPixel(Answer(1)), ColourOf(GameColourOf(Answer(1))));
     Key(Qt::Key_Right);
-    EXPECT_EQ(markPixel(Task(1)), ColourOf(Task(1)->colour()));
+    EXPECT_EQ(markPixel(Task(1)), ColourOf(GameColourOf(Task(1))));
 }
 
 }  // namespace
@@ -967,8 +970,8 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
         const std::vector<std::string> said = Spoken();
         if (!said.empty()) {
             const std::string& last = said.back();
-            const std::string done = "выполнено: " + std::to_string(window->game().DoneCount());
-            const std::string errors = "ошибки: " + std::to_string(window->game().ErrorCount());
+            const std::string done = "выполнено: " + std::to_string(drill->game().doneCount());
+            const std::string errors = "ошибки: " + std::to_string(drill->game().errorCount());
             if (last.starts_with("верно")) {
                 ASSERT_NE(last.find(done), std::string::npos) << last;
             }

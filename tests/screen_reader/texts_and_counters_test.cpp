@@ -60,7 +60,7 @@ TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), text.name);
     }
 
-    QAccessibleInterface* top = Iface(window.get());
+    QAccessibleInterface* top = Iface(window);
     EXPECT_EQ(top->role(), QAccessible::Window);
     EXPECT_EQ(top->text(QAccessible::Name).toStdString(), "КВАДРЕЛИ (Деление десятичных дробей)");
 

@@ -31,20 +31,20 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
     EXPECT_TRUE(frame->font().italic());
 
     for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(cell.name));
-        auto* w = Find<BoardCellWidget>(std::string(cell.name).c_str());
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
+        auto* w = Find<BoardCellWidget>(std::string(CardLookup::NameOf(cell)).c_str());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), frame);
         EXPECT_EQ(w->geometry(),
                   QRect(8 + 164 * cell.column, 24 + 102 * cell.row, 160, 100));
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(w->colour(), cell.startColour);
+        EXPECT_EQ(GameColourOf(w), CardLookup::StartColourOf(cell));
         if (cell.role == CellRole::Blank) {
             EXPECT_EQ(w->label(), nullptr);
             EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
             continue;
         }
-        auto* label = Find<TextLabel>(std::string(cell.labelName).c_str());
+        auto* label = Find<TextLabel>(std::string(CardLookup::LabelNameOf(cell)).c_str());
         ASSERT_EQ(label, w->label());
         EXPECT_EQ(label->text(), QString::fromUtf8(cell.caption.data(),
                                                    static_cast<qsizetype>(cell.caption.size())));
@@ -118,7 +118,7 @@ QImage DrawnText(const QString& text, const QFont& font, QSize size, const QColo
     image.fill(background);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(ColourOf(ColourRole::clWindowText));
+    painter.setPen(ColourOf(ColourRole::Text));
     painter.drawText(0, QFontMetrics(font).ascent(), text);
     return image;
 }
@@ -139,16 +139,16 @@ TEST_F(BoardTest, CellTextsAreDrawnUpright)
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         const TextLabel* label = Cell(cell)->label();
-        const QRect where(label->mapTo(window.get(), QPoint()), label->size());
+        const QRect where(label->mapTo(window, QPoint()), label->size());
         const QImage shown = image.copy(where);
         // The label's own font, drawn once upright and once italic.
         QFont upright = label->font();
         upright.setItalic(false);
         QFont italic = label->font();
         italic.setItalic(true);
-        const QColor fill = ColourOf(cell.startColour);
+        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
         const int fromUpright =
             PixelsApart(shown, DrawnText(label->text(), upright, where.size(), fill));
         const int fromItalic =
@@ -217,9 +217,9 @@ TEST_F(BoardTest, CellsPaintTheirWholeAreaInTheirColourWithAnOutline)
 {
     const QImage image = Render();
     for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         const QRect r = Cell(cell)->geometry().translated(8, 28);
-        const QColor fill = ColourOf(cell.startColour);
+        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
         // Corners inside the outline, and above where a classic frame line would run.
         for (QPoint p : {r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2),
                          r.bottomLeft() + QPoint(2, -2), r.bottomRight() + QPoint(-2, -2)})
@@ -276,10 +276,10 @@ TEST_P(PressReleaseTest, ClickCountsOnlyWhenPressAndReleaseMeetOnOneControl)
     Press(Where(c.press), c.button);
     Release(Where(c.release), c.button);
     // Nothing was chosen, so a click on an answer is a miss.
-    EXPECT_EQ(window->game().ErrorCount(), c.expectedMisses);
-    EXPECT_EQ(Answer(1)->colour(),
-              c.expectedMisses ? ColourRole::clRed : ColourRole::clInactiveCaption);
-    EXPECT_EQ(Answer(2)->colour(), ColourRole::clInactiveCaption);
+    EXPECT_EQ(drill->game().errorCount(), c.expectedMisses);
+    EXPECT_EQ(GameColourOf(Answer(1)),
+              c.expectedMisses ? ColourRole::Wrong : ColourRole::AnswerFace);
+    EXPECT_EQ(GameColourOf(Answer(2)), ColourRole::AnswerFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, PressReleaseTest, ::testing::ValuesIn(kPressRelease), CaseName());
@@ -302,15 +302,15 @@ TEST_F(BoardTest, TypicalEventEndToEnd)
     // Choose "0,36 : 0,9" by its text: nothing changes on screen.
     const QImage before = Render();
     Click(Centre(Find("Label33")));
-    EXPECT_EQ(window->game().SelectedTag(), 4);
+    EXPECT_EQ(ChosenTag(), 4);
     EXPECT_EQ(Render(), before);
 
     // Its answer "0,4".
     Click(EmptyPart(Find<BoardCellWidget>("GroupBox77")));
     auto* task = Find<BoardCellWidget>("GroupBox59");
     auto* answer = Find<BoardCellWidget>("GroupBox77");
-    EXPECT_EQ(task->colour(), ColourRole::clInactiveCaption);
-    EXPECT_EQ(answer->colour(), ColourRole::clBtnFace);
+    EXPECT_EQ(GameColourOf(task), ColourRole::AnswerFace);
+    EXPECT_EQ(GameColourOf(answer), ColourRole::TaskFace);
     EXPECT_EQ(task->label()->text(), QString());
     EXPECT_EQ(answer->label()->text(), QString());
     EXPECT_EQ(DoneText(), "1");
@@ -319,15 +319,15 @@ TEST_F(BoardTest, TypicalEventEndToEnd)
     // Drawn as such: the whole cell, where the text was included, in its new colour.
     const QImage after = Render();
     for (auto* cell : {task, answer}) {
-        const QColor fill = ColourOf(cell->colour());
-        const QRect where = cell->label()->geometry().translated(cell->mapTo(window.get(), QPoint()));
+        const QColor fill = ColourOf(GameColourOf(cell));
+        const QRect where = cell->label()->geometry().translated(cell->mapTo(window, QPoint()));
         for (int x = where.left(); x <= where.left() + 80; x += 4)
             EXPECT_EQ(after.pixelColor(x, where.center().y()), fill);
     }
 
     // The wrong answer "8" instead turns red and counts an error.
     Click(TextOf(Find<BoardCellWidget>("GroupBox76")));
-    EXPECT_EQ(Find<BoardCellWidget>("GroupBox76")->colour(), ColourRole::clRed);
+    EXPECT_EQ(GameColourOf(Find<BoardCellWidget>("GroupBox76")), ColourRole::Wrong);
     EXPECT_EQ(Render().pixelColor(Centre(Find("GroupBox76")) + QPoint(0, 30)), QColor(255, 0, 0));
     EXPECT_EQ(ErrorText(), "1");
 }
@@ -338,10 +338,10 @@ TEST_F(BoardTest, EveryTextStandsAtItsPlaceInsideItsCell)
     for (const BoardCell& cell : CardSet::Cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         const TextLabel* label = Cell(cell)->label();
         const QRect where = label->geometry();
-        EXPECT_EQ(where.topLeft(), QPoint(cell.labelLeft, CardSet::kLabelTop));
+        EXPECT_EQ(where.topLeft(), QPoint(CardLookup::LabelLeftOf(cell), Layout::kCellLabelTop));
         EXPECT_EQ(where.width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_GT(where.width(), 0);
         EXPECT_LT(where.right(), Layout::kCellWidth);
@@ -355,9 +355,9 @@ TEST_F(BoardTest, MatchThroughTheTextOrTheEmptyPartIsTheSame)
     EXPECT_EQ(DoneText(), "1");
     EXPECT_EQ(Answer(6)->label()->text(), QString());
     // Where the text used to be, the cell itself now takes the click.
-    Click(At(Answer(6), QPoint(CardLookup::AnswerFor(6)->labelLeft + 5, 50)));
+    Click(At(Answer(6), QPoint(CardLookup::LabelLeftOf(*CardLookup::AnswerFor(6)) + 5, 50)));
     EXPECT_EQ(DoneText(), "2");
-    Click(At(Task(5), QPoint(CardSet::TaskFor(5)->labelLeft + 5, 50)));
+    Click(At(Task(5), QPoint(CardLookup::LabelLeftOf(*CardLookup::TaskFor(5)) + 5, 50)));
     Click(EmptyPart(Answer(5)));
     EXPECT_EQ(DoneText(), "3");
     EXPECT_EQ(ErrorText(), "0");
@@ -377,7 +377,7 @@ TEST_F(BoardTest, BlankCellsGapsAndTheFrameDoNothing)
     Click(frame + QPoint(300, 8));   // its caption
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(Find("GroupBox68")));
     EXPECT_EQ(Render(), before);
-    EXPECT_EQ(window->game().SelectedTag(), 2);
+    EXPECT_EQ(ChosenTag(), 2);
     Click(EmptyPart(Answer(2)));
     EXPECT_EQ(DoneText(), "1");
 }
@@ -391,17 +391,17 @@ TEST_F(BoardTest, AllSixPairsSwapTheStaircasesAndRepeatBringsThemBack)
     }
     EXPECT_EQ(DoneText(), "6");
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        EXPECT_EQ(Task(tag)->colour(), ColourRole::clInactiveCaption);
-        EXPECT_EQ(Answer(tag)->colour(), ColourRole::clBtnFace);
+        EXPECT_EQ(GameColourOf(Task(tag)), ColourRole::AnswerFace);
+        EXPECT_EQ(GameColourOf(Answer(tag)), ColourRole::TaskFace);
     }
     Click(EmptyPart(Answer(1)));  // the last chosen task is 6: a miss on an emptied cell
-    EXPECT_EQ(Answer(1)->colour(), ColourRole::clRed);
+    EXPECT_EQ(GameColourOf(Answer(1)), ColourRole::Wrong);
     EXPECT_EQ(Answer(1)->label()->text(), QString());
 
     Click(Find(Layout::kRepeatButton.name));
     EXPECT_EQ(DoneText(), "0");
     EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_EQ(ChosenTag(), 0);
     // The focus moved to "Повторить"; put it back where the fresh window had it.
     Find(Layout::kHelpButton.name)->setFocus();
     EXPECT_EQ(Render(), fresh);

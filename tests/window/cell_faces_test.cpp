@@ -2,6 +2,7 @@
 // fills them only where it stands out from white at least as far as the window's own face,
 // #EFEFEF, does (and their texts read on it); a face nearly white, as KDE Plasma's #FCFCFC, gives
 // way to #EFEFEF. Read from the rendered window.
+#include "card_lookup.h"
 #include "case_name.h"
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
@@ -37,9 +38,10 @@ TEST_P(CellFaces, StandApartFromTheBoard)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, QColor(c.text));
     QApplication::setPalette(palette);
-    const std::unique_ptr<MainWindow> window = ShownWindow();
+    const OpenDrill open = ShownWindow();
+    const MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    QWidget& task = window->board()->widgetFor(*CardSet::TaskFor(1));
+    QWidget& task = window->board()->widgetFor(*CardLookup::TaskFor(1));
     const QImage image = task.grab().toImage();
     // Inside the cell's outline, below its text.
     EXPECT_EQ(QColor(image.pixel(image.width() - 10, image.height() - 10)).name().toStdString(),

@@ -10,6 +10,8 @@
 #include "controls/score_column.h"
 #include "desktop_palette.h"
 #include "exercise/card_set.h"
+#include "desktop/appearance/colours.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 #include "controls/wrapped_text.h"
 #include "measured_contrast.h"
@@ -68,12 +70,14 @@ protected:
     void SetUp() override
     {
         QApplication::setPalette(PaletteOf(GetParam()));
-        window = ShownWindow(StartOptions{.keyboard = true});
+        open = ShownWindow(StartOptions{.keyboard = true});
+        window = open.window.get();
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override
     {
-        window.reset();
+        open = {};
+        window = nullptr;
         QApplication::setPalette(StartPalette());
     }
 
@@ -132,7 +136,7 @@ protected:
         const QImage focused = Render(&cell);
         ASSERT_TRUE(cell.hasFocus()) << what;
         const QImage plain = Render(window->scoreColumn()->helpButton());
-        const QRect r(cell.mapTo(window.get(), QPoint(0, 0)), cell.size());
+        const QRect r(cell.mapTo(window, QPoint(0, 0)), cell.size());
         const int depth = std::min(r.width(), r.height()) / 4;
         const int across = r.height() / 4;
         const int along = r.width() / 4;
@@ -155,7 +159,7 @@ protected:
         ASSERT_TRUE(button.hasFocus()) << what;
         const QImage plain = Render(&plainFocus);
         ASSERT_TRUE(plainFocus.hasFocus()) << what;
-        const QRect r(button.mapTo(window.get(), QPoint(0, 0)), button.size());
+        const QRect r(button.mapTo(window, QPoint(0, 0)), button.size());
         ASSERT_TRUE(window->rect().contains(r.adjusted(-kOutside, -kOutside, kOutside, kOutside)))
             << what;
         const int depth = kOutside + std::min(r.width(), r.height()) / 4;
@@ -218,7 +222,8 @@ protected:
     }
 
     static constexpr int kOutside = 3;
-    std::unique_ptr<MainWindow> window;
+    OpenDrill open;
+    MainWindow* window = nullptr;
 };
 
 TEST_P(FocusRingTest, PlainOnEveryCellColour)
@@ -227,17 +232,17 @@ TEST_P(FocusRingTest, PlainOnEveryCellColour)
         CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
     ExpectPlainRing(Cell(*blank), "blank cell (white)");
-    ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
+    ExpectPlainRing(Cell(*CardLookup::TaskFor(1)), "task at start (button face)");
     ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
 
     // A wrong answer turns red; a right pair swaps the two colours.
-    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::TaskFor(1)).press();
     Cell(*CardLookup::AnswerFor(2)).press();
-    ASSERT_EQ(Cell(*CardLookup::AnswerFor(2)).colour(), ColourRole::clRed);
+    ASSERT_EQ(open.drill->game().colour(*CardLookup::AnswerFor(2)), ColourRole::Wrong);
     ExpectPlainRing(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
     Cell(*CardLookup::AnswerFor(1)).press();
-    ASSERT_EQ(Cell(*CardSet::TaskFor(1)).colour(), ColourRole::clInactiveCaption);
-    ExpectPlainRing(Cell(*CardSet::TaskFor(1)), "solved task (inactive caption)");
+    ASSERT_EQ(open.drill->game().colour(*CardLookup::TaskFor(1)), ColourRole::AnswerFace);
+    ExpectPlainRing(Cell(*CardLookup::TaskFor(1)), "solved task (inactive caption)");
     ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
 }
 
@@ -263,7 +268,7 @@ TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
         const QImage focused = Render(&control);
         ASSERT_TRUE(control.hasFocus()) << what;
         const QImage plain = Render(&elsewhere);
-        const QRect r(control.mapTo(window.get(), QPoint(0, 0)), control.size());
+        const QRect r(control.mapTo(window, QPoint(0, 0)), control.size());
         int changed = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -277,9 +282,9 @@ TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
         CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
     expectArea(Cell(*blank), help, "blank cell (white)");
-    expectArea(Cell(*CardSet::TaskFor(1)), help, "task (button face)");
+    expectArea(Cell(*CardLookup::TaskFor(1)), help, "task (button face)");
     expectArea(Cell(*CardLookup::AnswerFor(1)), help, "answer (inactive caption)");
-    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::TaskFor(1)).press();
     Cell(*CardLookup::AnswerFor(2)).press();
     expectArea(Cell(*CardLookup::AnswerFor(2)), help, "wrong answer (red)");
     const ScoreColumn& column = *window->scoreColumn();
@@ -299,7 +304,7 @@ TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
         cell.setChosenMark(true);
         const QImage marked = Render(window->scoreColumn()->helpButton());
         cell.setChosenMark(false);
-        const QRect r(cell.mapTo(window.get(), QPoint(0, 0)), cell.size());
+        const QRect r(cell.mapTo(window, QPoint(0, 0)), cell.size());
         int changed = 0;
         int faint = 0;
         QRect bounds;
@@ -326,14 +331,14 @@ TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
         CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
     expectMark(Cell(*blank), "blank cell (white)");
-    expectMark(Cell(*CardSet::TaskFor(1)), "task at start (button face)");
+    expectMark(Cell(*CardLookup::TaskFor(1)), "task at start (button face)");
     expectMark(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
-    Cell(*CardSet::TaskFor(1)).press();
+    Cell(*CardLookup::TaskFor(1)).press();
     Cell(*CardLookup::AnswerFor(2)).press();
-    ASSERT_EQ(Cell(*CardLookup::AnswerFor(2)).colour(), ColourRole::clRed);
+    ASSERT_EQ(open.drill->game().colour(*CardLookup::AnswerFor(2)), ColourRole::Wrong);
     expectMark(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
     Cell(*CardLookup::AnswerFor(1)).press();
-    expectMark(Cell(*CardSet::TaskFor(1)), "solved task (inactive caption)");
+    expectMark(Cell(*CardLookup::TaskFor(1)), "solved task (inactive caption)");
     expectMark(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
 }
 
@@ -358,41 +363,48 @@ TEST(PlainStartFocusTest, FocusedHelpButtonIsTheStylesAlone)
     };
     QImage bare;
     {
-        MainWindow layerless;
+        Drill drill;
+        MainWindow layerless(drill);
         layerless.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&layerless));
         layerless.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&layerless));
         bare = focusedHelp(layerless);
     }
-    const auto plain = ShownWindow();
+    const OpenDrill open = ShownWindow();
+    MainWindow* plain = open.window.get();
     ASSERT_NE(plain, nullptr);
-    const QImage drill = focusedHelp(*plain);
-    ASSERT_EQ(drill.size(), bare.size());
-    const QRect r(plain->scoreColumn()->helpButton()->mapTo(plain.get(), QPoint(0, 0)),
+    const QImage shown = focusedHelp(*plain);
+    ASSERT_EQ(shown.size(), bare.size());
+    const QRect r(plain->scoreColumn()->helpButton()->mapTo(plain, QPoint(0, 0)),
                   plain->scoreColumn()->helpButton()->size());
-    EXPECT_TRUE(drill.copy(r.adjusted(-3, -3, 3, 3)) == bare.copy(r.adjusted(-3, -3, 3, 3)));
-    EXPECT_TRUE(drill == bare);
+    EXPECT_TRUE(shown.copy(r.adjusted(-3, -3, 3, 3)) == bare.copy(r.adjusted(-3, -3, 3, 3)));
+    EXPECT_TRUE(shown == bare);
 }
 
 }  // namespace
 
 namespace {
 
-// Which cells show the chosen task's mark.
-std::vector<std::string> Marked(const MainWindow& window)
-{
-    std::vector<std::string> marked;
-    for (const BoardCell& cell : CardSet::Cells())
-        if (window.board()->widgetFor(cell).showsChosenMark())
-            marked.emplace_back(cell.name);
-    return marked;
-}
-
 QImage Picture(MainWindow& window)
 {
     QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Which cells show the chosen task's mark, read from the window as drawn: the corner in the
+// text's colour, just inside the cell's top-left outline.
+std::vector<std::string> Marked(MainWindow& window)
+{
+    const QImage image = Picture(window);
+    const QColor text = ColourOf(ColourRole::Text);
+    std::vector<std::string> marked;
+    for (const BoardCell& cell : CardSet::Cells()) {
+        const BoardCellWidget& w = window.board()->widgetFor(cell);
+        if (image.pixelColor(w.mapTo(&window, QPoint(3, 3))) == text)
+            marked.emplace_back(CardLookup::NameOf(cell));
+    }
+    return marked;
 }
 
 void ClickCell(MainWindow& window, const BoardCell& cell)
@@ -406,34 +418,36 @@ void ClickCell(MainWindow& window, const BoardCell& cell)
 // moved to another task chosen, gone with the match and with «Повторить».
 TEST(ChosenMarkTest, ShowsTheChosenTaskUntilItIsMatchedOrTheGameStartsAgain)
 {
-    const auto window = ShownWindow(StartOptions{.keyboard = true});
+    const OpenDrill open = ShownWindow(StartOptions{.keyboard = true});
+    MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    const auto name = [](const BoardCell* cell) { return std::string(cell->name); };
+    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::NameOf(*cell)); };
     EXPECT_EQ(Marked(*window), std::vector<std::string>{});
-    ClickCell(*window, *CardSet::TaskFor(1));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(1))});
+    ClickCell(*window, *CardLookup::TaskFor(1));
+    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(1))});
     ClickCell(*window, *CardLookup::AnswerFor(2));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(1))}) << "a miss keeps it";
-    ClickCell(*window, *CardSet::TaskFor(3));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(3))});
+    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(1))}) << "a miss keeps it";
+    ClickCell(*window, *CardLookup::TaskFor(3));
+    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(3))});
     ClickCell(*window, *CardLookup::AnswerFor(3));
     EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "matched";
-    ClickCell(*window, *CardSet::TaskFor(2));
-    ASSERT_EQ(Marked(*window), std::vector{name(CardSet::TaskFor(2))});
+    ClickCell(*window, *CardLookup::TaskFor(2));
+    ASSERT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(2))});
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window->scoreColumn()->repeatButton()->mapTo(
-                          window.get(), window->scoreColumn()->repeatButton()->rect().center()));
+                          window, window->scoreColumn()->repeatButton()->rect().center()));
     EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "«Повторить»";
 }
 
 // Started plainly, choosing a task changes no pixel and no cell takes the focus.
 TEST(ChosenMarkTest, ThePlainStartShowsNoMark)
 {
-    const auto window = ShownWindow();
+    const OpenDrill open = ShownWindow();
+    MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
     const QImage before = Picture(*window);
-    ClickCell(*window, *CardSet::TaskFor(1));
-    ASSERT_EQ(window->game().SelectedTag(), 1);
+    ClickCell(*window, *CardLookup::TaskFor(1));
+    ASSERT_EQ(open.drill->game().chosenTask(), CardLookup::TaskFor(1));
     EXPECT_EQ(Marked(*window), std::vector<std::string>{});
     EXPECT_TRUE(Picture(*window) == before);
     EXPECT_EQ(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()), nullptr);

@@ -78,8 +78,8 @@ TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
     EXPECT_EQ(image.pixelColor(20, 300), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(530, 200), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(540, 250), QColor(Qt::white));  // blank cell, white anyway
-    EXPECT_EQ(image.pixelColor(540, 420), ColourOf(ColourRole::clInactiveCaption));  // answer 2
-    EXPECT_EQ(image.pixelColor(Centre(Task(1))), ColourOf(ColourRole::clBtnFace));
+    EXPECT_EQ(image.pixelColor(540, 420), ColourOf(ColourRole::AnswerFace));  // answer 2
+    EXPECT_EQ(image.pixelColor(Centre(Task(1))), ColourOf(ColourRole::TaskFace));
 
     // Clicks on the heading, the text and the background don't reach the board.
     const QImage before = Render();
@@ -87,7 +87,7 @@ TEST_F(HelpPanelTest, ShownPanelHidesAndShieldsWhatLiesUnderIt)
     Click(Centre(Find(Layout::kHelpText.name)));
     Click(Centre(Find(Layout::kHelpHeading.name)));
     Click(Centre(Task(6)));
-    EXPECT_EQ(window->game().SelectedTag(), 2);
+    EXPECT_EQ(ChosenTag(), 2);
     // The part of answer 2 under the panel is the panel's; the rest is the answer's.
     Click(QPoint(520, 420));
     EXPECT_EQ(Render(), before);
@@ -105,7 +105,7 @@ TEST_F(HelpPanelTest, OpeningAndClosingLeavesTheGameAlone)
     Click(TextOf(Task(5)));
     Click(Find(Layout::kHelpButton.name));
     Click(Find(Layout::kCloseButton.name));
-    EXPECT_EQ(window->game().SelectedTag(), 5);
+    EXPECT_EQ(ChosenTag(), 5);
     Click(TextOf(Answer(5)));
     EXPECT_EQ(DoneText(), "1");
     EXPECT_EQ(ErrorText(), "0");

@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, UndoesAMaximiseFullscreenOrResizeWhereItStands)
 // been looked at; the pupil's first move comes after that and the window stays where it was put.
 TEST(MainWindowPlacementTest, AMoveAfterALateExposureStays)
 {
-    auto window = std::make_unique<MainWindow>();
+    Drill drill;
+    auto window = std::make_unique<MainWindow>(drill);
     window->show();
     // Nothing handled for a while: the window's first look comes before the exposure.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -94,7 +95,7 @@ TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
     EXPECT_EQ(HelpWidth(), 0);
     EXPECT_EQ(DoneText(), "0");
     EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(window->game().SelectedTag(), 0);
+    EXPECT_EQ(ChosenTag(), 0);
     const QImage image = Render();
     EXPECT_EQ(image.size(), QSize(1037, 573));
     for (QPoint p : {QPoint(2, 2), QPoint(500, 10), QPoint(1034, 570), QPoint(842, 300)})
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
 TEST_F(MainWindowTest, TheShownHelpPanelLiesOverTheBoard)
 {
     EXPECT_EQ(Find(Layout::kScoreColumn.name)->geometry(), QRect(846, 38, 185, 530));
-    EXPECT_EQ(Find(Layout::kHelpPanel.name)->parentWidget(), window.get());
+    EXPECT_EQ(Find(Layout::kHelpPanel.name)->parentWidget(), window);
     window->helpPanel()->setShown(true);
     const QRect panel = window->helpPanel()->geometry();
     int overlapping = 0;
@@ -116,16 +117,16 @@ TEST_F(MainWindowTest, TheShownHelpPanelLiesOverTheBoard)
             continue;
         ++overlapping;
         const QWidget* top = window->childAt(middle);
-        ASSERT_NE(top, nullptr) << cell.name;
+        ASSERT_NE(top, nullptr) << CardLookup::NameOf(cell);
         EXPECT_TRUE(top == window->helpPanel() || window->helpPanel()->isAncestorOf(top))
-            << cell.name << " shows through the panel";
+            << CardLookup::NameOf(cell) << " shows through the panel";
     }
     EXPECT_GT(overlapping, 0);
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
 {
-    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    QTimer::singleShot(0, window, [this] { window->close(); });
     const EventLoopRun run = RunEventLoop();
     EXPECT_FALSE(run.timedOut) << "closing the window did not end the event loop";
     EXPECT_EQ(run.status, 0);
@@ -134,13 +135,13 @@ TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
 
 TEST_F(MainWindowTest, ColourRolesAreDistinctLightColours)
 {
-    const QColor face = ColourOf(ColourRole::clBtnFace);
-    const QColor caption = ColourOf(ColourRole::clInactiveCaption);
-    const QColor white = ColourOf(ColourRole::clWhite);
-    const QColor red = ColourOf(ColourRole::clRed);
+    const QColor face = ColourOf(ColourRole::TaskFace);
+    const QColor caption = ColourOf(ColourRole::AnswerFace);
+    const QColor white = ColourOf(ColourRole::Background);
+    const QColor red = ColourOf(ColourRole::Wrong);
     EXPECT_EQ(red, QColor(255, 0, 0));
     EXPECT_EQ(white, QColor(255, 255, 255));
-    EXPECT_EQ(ColourOf(ColourRole::clMaroon), QColor(128, 0, 0));
+    EXPECT_EQ(ColourOf(ColourRole::Heading), QColor(128, 0, 0));
     for (const QColor& c : {face, caption}) {
         EXPECT_NE(c, white);
         EXPECT_NE(c, red);

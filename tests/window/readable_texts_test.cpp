@@ -105,14 +105,15 @@ protected:
     static void SetUpTestSuite() { StartPalette(); }
     void TearDown() override
     {
-        window.reset();
+        open = {};
         QApplication::setPalette(StartPalette());
     }
 
     void Open(const QPalette& palette)
     {
         QApplication::setPalette(palette);
-        window = ShownWindow();
+        open = ShownWindow();
+        window = open.window.get();
         ASSERT_NE(window, nullptr);
     }
 
@@ -128,7 +129,7 @@ protected:
     // A wrong answer, so that one cell shows its text on red and the error counter a digit.
     void Miss() const
     {
-        Cell(CardSet::TaskFor(2)).press();
+        Cell(CardLookup::TaskFor(2)).press();
         Cell(CardLookup::AnswerFor(5)).press();
     }
 
@@ -136,13 +137,13 @@ protected:
     {
         // The pointer over a blank cell, so that no button shows its hover look.
         const QWidget* blank = Find("GroupBox73");
-        QTest::mouseMove(window->windowHandle(), blank->mapTo(window.get(), blank->rect().center()));
+        QTest::mouseMove(window->windowHandle(), blank->mapTo(window, blank->rect().center()));
         return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QRect InWindow(const QWidget* w, const QRect& local) const
     {
-        return {w->mapTo(window.get(), local.topLeft()), local.size()};
+        return {w->mapTo(window, local.topLeft()), local.size()};
     }
     QRect InWindow(const QWidget* w) const { return InWindow(w, w->rect()); }
 
@@ -157,7 +158,7 @@ protected:
         std::vector<Text> texts;
         for (const BoardCell& cell : CardSet::Cells())
             if (const TextLabel* label = Cell(&cell).label(); label && !label->text().isEmpty())
-                texts.push_back({std::string(cell.name) + " text", InWindow(label)});
+                texts.push_back({std::string(CardLookup::NameOf(cell)) + " text", InWindow(label)});
         for (const char* name : {Layout::kHelpLabel.name, Layout::kDoneLabel.name,
                                  Layout::kErrorLabel.name})
             texts.push_back({name, InWindow(Find(name))});
@@ -222,8 +223,8 @@ protected:
         const QRgb text = c.shownText == kStartColour
                               ? StartPalette().color(QPalette::WindowText).rgb() & 0xFFFFFF
                               : c.shownText;
-        const BoardCellWidget& task = Cell(CardSet::TaskFor(1));
-        EXPECT_EQ(image.pixel(task.mapTo(window.get(), QPoint(10, 85))) & 0xFFFFFF, face)
+        const BoardCellWidget& task = Cell(CardLookup::TaskFor(1));
+        EXPECT_EQ(image.pixel(task.mapTo(window, QPoint(10, 85))) & 0xFFFFFF, face)
             << "a task cell's fill";
         EXPECT_EQ(Ink(image, InWindow(task.label())), text) << "a task's text";
         // The style shades the buttons' faces; their captions are in the text colour.
@@ -257,7 +258,8 @@ protected:
         ExpectReadable(Render(), HelpTexts());
     }
 
-    std::unique_ptr<MainWindow> window;
+    OpenDrill open;
+    MainWindow* window = nullptr;
 };
 
 TEST_P(ReadableTextsTest, EveryTextReadsOnWhatLiesBehindIt)
@@ -283,7 +285,8 @@ TEST_P(ReadableTextsTest, FollowsAPaletteChangeWhileItRuns)
     QApplication::processEvents();
     EXPECT_EQ(Render(), before) << "the window did not return to its first look";
 
-    window.reset();
+    open = {};
+    window = nullptr;
     Open(PaletteOf(GetParam()));
     EXPECT_EQ(Render(), changed) << "the window differs from one opened under the palette";
 }

@@ -97,7 +97,7 @@ TEST_F(ScoreColumnTest, CountersStayCentredWithOneOrMoreDigits)
 {
     auto* panel = Find<CounterPanel>(Layout::kErrorPanel.name);
     for (int misses : {1, 12}) {
-        while (window->game().ErrorCount() < misses)
+        while (drill->game().errorCount() < misses)
             Click(EmptyPart(Answer(4)));
         const QImage image = panel->grab().toImage();
         // White inside, a one-pixel border.
@@ -110,7 +110,7 @@ TEST_F(ScoreColumnTest, CountersStayCentredWithOneOrMoreDigits)
         EXPECT_LE(std::abs(ink.left() - (image.width() - 1 - ink.right())), 2) << misses;
         EXPECT_LE(std::abs(ink.top() - (image.height() - 1 - ink.bottom())), 3) << misses;
     }
-    EXPECT_EQ(panel->text(), "12");
+    EXPECT_EQ(ErrorText(), "12");
 }
 
 TEST_F(ScoreColumnTest, ClicksOnTheColumnsTextsCountersPictureAndFramesDoNothing)
@@ -128,7 +128,7 @@ TEST_F(ScoreColumnTest, ClicksOnTheColumnsTextsCountersPictureAndFramesDoNothing
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << name;
     }
     EXPECT_EQ(Render(), before);
-    EXPECT_EQ(window->game().SelectedTag(), 1);
+    EXPECT_EQ(ChosenTag(), 1);
 }
 
 TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
@@ -142,7 +142,7 @@ TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
     EXPECT_EQ(HelpWidth(), 516);
     EXPECT_EQ(DoneText(), "0");
     EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(Answer(2)->colour(), ColourRole::clInactiveCaption);
+    EXPECT_EQ(GameColourOf(Answer(2)), ColourRole::AnswerFace);
     EXPECT_EQ(Task(1)->label()->text(), QStringLiteral("3,2 : 0,4"));
     // The choice is forgotten: answer 1 is now a miss.
     Click(TextOf(Answer(1)));
@@ -162,7 +162,7 @@ TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
 
 TEST_F(ScoreColumnTest, ExitClosesTheWindowAndEndsTheEventLoop)
 {
-    QTimer::singleShot(0, window.get(), [this] { Click(Find(Layout::kExitButton.name)); });
+    QTimer::singleShot(0, window, [this] { Click(Find(Layout::kExitButton.name)); });
     const EventLoopRun run = RunEventLoop();
     EXPECT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
     EXPECT_EQ(run.status, 0);
@@ -175,10 +175,10 @@ TEST_F(ScoreColumnTest, ExitFromTheKeyboardToo)
         SCOPED_TRACE(key);
         if (!window->isVisible()) {
             window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         }
         Find(Layout::kExitButton.name)->setFocus();
-        QTimer::singleShot(0, window.get(), [this, key] { QTest::keyClick(handle, key); });
+        QTimer::singleShot(0, window, [this, key] { QTest::keyClick(handle, key); });
         const EventLoopRun run = RunEventLoop();
         ASSERT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
         EXPECT_EQ(run.status, 0);

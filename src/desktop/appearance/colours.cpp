@@ -12,12 +12,12 @@ namespace {
 QColor FixedColour(ColourRole role)
 {
     switch (role) {
-    case ColourRole::clWhite: return {255, 255, 255};
-    case ColourRole::clInactiveCaption: return {0xBF, 0xCD, 0xDB};
-    case ColourRole::clRed: return {255, 0, 0};
-    case ColourRole::clMaroon: return {128, 0, 0};
-    case ColourRole::clBtnFace:
-    case ColourRole::clWindowText: break;
+    case ColourRole::Background: return {255, 255, 255};
+    case ColourRole::AnswerFace: return {0xBF, 0xCD, 0xDB};
+    case ColourRole::Wrong: return {255, 0, 0};
+    case ColourRole::Heading: return {128, 0, 0};
+    case ColourRole::TaskFace:
+    case ColourRole::Text: break;
     }
     return {};
 }
@@ -65,18 +65,18 @@ const Resolved& Current()
     if (decided && palette.cacheKey() == resolved.paletteKey)
         return resolved;
     // The backgrounds the window's texts stand on, besides the button face.
-    static const std::array<QColor, 3> fixedBackgrounds{FixedColour(ColourRole::clWhite),
-                                                        FixedColour(ColourRole::clInactiveCaption),
-                                                        FixedColour(ColourRole::clRed)};
+    static const std::array<QColor, 3> fixedBackgrounds{FixedColour(ColourRole::Background),
+                                                        FixedColour(ColourRole::AnswerFace),
+                                                        FixedColour(ColourRole::Wrong)};
     const DesktopColours desktop{palette.color(QPalette::Button),
                                  palette.color(QPalette::WindowText)};
     const DesktopColours defaults{LightPalette().color(QPalette::Button), QColor(0, 0, 0)};
     resolved.colours =
-        ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::clWhite));
+        ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::Background));
     resolved.desktopFace = resolved.colours.buttonFace == desktop.buttonFace;
     resolved.inactiveCaption = ReadableCaption(
-        SystemInactiveCaption(), FixedColour(ColourRole::clInactiveCaption), resolved.colours,
-        defaults.buttonFace, FixedColour(ColourRole::clWhite), FixedColour(ColourRole::clRed));
+        SystemInactiveCaption(), FixedColour(ColourRole::AnswerFace), resolved.colours,
+        defaults.buttonFace, FixedColour(ColourRole::Background), FixedColour(ColourRole::Wrong));
     resolved.paletteKey = palette.cacheKey();
     decided = true;
     return resolved;
@@ -87,9 +87,9 @@ const Resolved& Current()
 QColor ColourOf(ColourRole role)
 {
     switch (role) {
-    case ColourRole::clBtnFace: return Current().colours.buttonFace;
-    case ColourRole::clWindowText: return Current().colours.windowText;
-    case ColourRole::clInactiveCaption: return Current().inactiveCaption;
+    case ColourRole::TaskFace: return Current().colours.buttonFace;
+    case ColourRole::Text: return Current().colours.windowText;
+    case ColourRole::AnswerFace: return Current().inactiveCaption;
     default: return FixedColour(role);
     }
 }

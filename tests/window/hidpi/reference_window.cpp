@@ -1,6 +1,7 @@
 #include "reference_window.h"
 
 #include "controls/score_column.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,8 @@ const char* const kShown = "help-shown.png";
 
 int DrawReferences(const QString& folder)
 {
-    MainWindow window;
+    Drill drill;
+    MainWindow window(drill);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || window.devicePixelRatio() != 1)
         return 1;

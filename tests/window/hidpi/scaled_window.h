@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(drill);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -51,5 +52,6 @@ protected:
     }
 
     qreal ratio = 1;
+    Drill drill;
     std::unique_ptr<MainWindow> window;
 };

@@ -31,11 +31,11 @@ TEST_F(ScaledWindow, ClientAreaIsTheLayoutTimesTheRatio)
 TEST_F(ScaledWindow, CellsAndGapsStandAtTheirScaledPlaces)
 {
     const QImage image = Grab();
-    const QColor white = ColourOf(ColourRole::clWhite);
+    const QColor white = ColourOf(ColourRole::Background);
     for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(cell.name));
+        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
         const QRect r = InWindow(&window->board()->widgetFor(cell));
-        const QColor fill = ColourOf(cell.startColour);
+        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
         // Just inside the outline at the four corners: the cell's colour.
         for (QPointF p : {QPointF(r.left() + 2.5, r.top() + 2.5),
                           QPointF(r.right() - 1.5, r.top() + 2.5),
@@ -72,10 +72,10 @@ TEST_F(ScaledWindow, ShownHelpPanelCoversTheBoardAtItsScaledPlace)
     const QImage after = Grab();
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.cellUnder);
-        const QColor cellColour = ColourOf(CardLookup::FindByName(s.cellUnder)->startColour);
+        const QColor cellColour = ColourOf(CardLookup::StartColourOf(*CardLookup::FindByName(s.cellUnder)));
         EXPECT_EQ(before.pixelColor(Device(s.at)), cellColour);
         EXPECT_EQ(after.pixelColor(Device(s.at)),
-                  s.covered ? ColourOf(ColourRole::clWhite) : cellColour);
+                  s.covered ? ColourOf(ColourRole::Background) : cellColour);
     }
 }
 

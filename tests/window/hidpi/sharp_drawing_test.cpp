@@ -100,7 +100,7 @@ TEST_F(SharpDrawing, TextsAreDrawnAtTheScreensResolution)
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setFont(label->font());
-        painter.setPen(ColourOf(ColourRole::clWindowText));
+        painter.setPen(ColourOf(ColourRole::Text));
         painter.drawText(logical.topLeft() + QPoint(0, QFontMetrics(label->font()).ascent()),
                          label->text());
         return image;

@@ -6,6 +6,7 @@
 #include "controls/board_frame.h"
 #include "controls/score_column.h"
 #include "exercise/card_set.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 #include "paint_counter.h"
 
@@ -45,7 +46,7 @@ public:
     MainWindow& window() { return window_; }
 
     // Away from the text, where most clicks land; the text is the same control for the game.
-    void Task(PairTag tag) { ClickCell(*CardSet::TaskFor(tag)); }
+    void Task(PairTag tag) { ClickCell(*CardLookup::TaskFor(tag)); }
     void Answer(PairTag tag) { ClickCell(*CardLookup::AnswerFor(tag)); }
     void Repeat() { ClickButton(*window_.scoreColumn()->repeatButton()); }
 
@@ -62,7 +63,8 @@ private:
         QCoreApplication::processEvents();
     }
 
-    MainWindow window_;
+    Drill drill_;
+    MainWindow window_{drill_};
     bool exposed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "click_oracle.h"
 
+#include "card_lookup.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -74,7 +76,7 @@ bool ClickOracle::Over(const QWidget* control, QPoint windowPos) const
 std::optional<std::string> CompareClicks(const std::vector<ClickOracle::Click>& made,
                                          const std::vector<const BoardCell*>& reported)
 {
-    const auto name = [](const BoardCell* cell) { return std::string(cell->name); };
+    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::NameOf(*cell)); };
     std::size_t next = 0;
     for (const ClickOracle::Click& click : made) {
         if (next < reported.size() && reported[next] == click.cell) {

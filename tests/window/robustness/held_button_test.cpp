@@ -115,16 +115,18 @@ class HeldButtonTest : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldButtonTest, ClickNeedsTheLeftPressAndReleaseOverOneControl)
 {
-    const auto window = ShownWindow();
-    ASSERT_NE(window, nullptr);
-    const WindowProbe probe(*window);
+    const OpenDrill open = ShownWindow();
+    ASSERT_NE(open.window, nullptr);
+    const WindowProbe probe(*open.drill, *open.window);
     ASSERT_EQ(probe.Missing(), "");
 
     GetParam().act(HeldButton(probe));
 
-    EXPECT_EQ(window->game().ErrorCount(), GetParam().errors);
-    EXPECT_EQ(window->game().DoneCount(), 0);
-    EXPECT_EQ(window->game().SelectedTag(), GetParam().selected);
+    const MatchingGame& game = open.drill->game();
+    EXPECT_EQ(game.errorCount(), GetParam().errors);
+    EXPECT_EQ(game.doneCount(), 0);
+    const BoardCell* chosen = game.chosenTask();
+    EXPECT_EQ(chosen != nullptr ? game.tagOf(*chosen) : 0, GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldButtonTest, ::testing::ValuesIn(kHeldCases),

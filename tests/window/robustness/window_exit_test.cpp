@@ -126,9 +126,10 @@ class ExitTest : public ::testing::TestWithParam<ExitWay> {};
 
 TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
 {
-    const auto window = ShownWindow();
+    const OpenDrill open = ShownWindow();
+    MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    const WindowProbe probe(*window);
+    const WindowProbe probe(*open.drill, *window);
     ASSERT_EQ(probe.Missing(), "");
     CloseCounter closes(*window);
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
@@ -137,7 +138,7 @@ TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
     // must not close, the test ends the loop itself once the input is handled; a timer ends it
     // if nothing else does.
     const ExitWay& way = GetParam();
-    QTimer::singleShot(0, window.get(), [&] {
+    QTimer::singleShot(0, window, [&] {
         way.act(probe);
         // exit(), not quit(): quit() closes every window first.
         if (!way.closes)

@@ -1,4 +1,6 @@
 #include "window_probe.h"
+
+#include "card_lookup.h"
 #include "layout/window_layout.h"
 
 #include "controls/utf8.h"
@@ -13,8 +15,9 @@ W* Named(MainWindow& window, std::string_view name)
 
 }  // namespace
 
-WindowProbe::WindowProbe(MainWindow& w)
-    : window(&w),
+WindowProbe::WindowProbe(const Drill& d, MainWindow& w)
+    : drill(&d),
+      window(&w),
       donePanel(Named<CounterPanel>(w, Layout::kDonePanel.name)),
       errorPanel(Named<CounterPanel>(w, Layout::kErrorPanel.name)),
       helpPanel(Named<HelpPanel>(w, Layout::kHelpPanel.name)),
@@ -25,7 +28,7 @@ WindowProbe::WindowProbe(MainWindow& w)
 {
     const auto all = CardSet::Cells();
     for (std::size_t i = 0; i < all.size(); ++i)
-        cells[i] = Named<BoardCellWidget>(w, all[i].name);
+        cells[i] = Named<BoardCellWidget>(w, CardLookup::NameOf(all[i]));
 }
 
 std::string WindowProbe::Missing() const
@@ -38,9 +41,9 @@ std::string WindowProbe::Missing() const
     note(!window.isNull(), Layout::kWindowName);
     const auto all = CardSet::Cells();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        note(!cells[i].isNull(), all[i].name);
+        note(!cells[i].isNull(), CardLookup::NameOf(all[i]));
         if (!cells[i].isNull() && all[i].role != CellRole::Blank)
-            note(cells[i]->label() != nullptr, all[i].labelName);
+            note(cells[i]->label() != nullptr, CardLookup::LabelNameOf(all[i]));
     }
     note(!donePanel.isNull(), Layout::kDonePanel.name);
     note(!errorPanel.isNull(), Layout::kErrorPanel.name);

@@ -5,6 +5,7 @@
 #include "controls/help_panel.h"
 #include "controls/text_label.h"
 #include "exercise/card_set.h"
+#include "main_window/drill.h"
 #include "main_window/main_window.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@
 // names as a pupil's tools would find them. QPointers, so that a part that goes away is noticed
 // instead of being read after it is gone.
 struct WindowProbe {
-    explicit WindowProbe(MainWindow& window);
+    WindowProbe(const Drill& drill, MainWindow& window);
 
     // Empty when every part was found; otherwise the names of those missing.
     std::string Missing() const;
@@ -31,6 +32,8 @@ struct WindowProbe {
     // A widget's rectangle in window coordinates.
     QRect InWindow(const QWidget* widget) const;
 
+    // The game the window shows, which holds what is true of the board.
+    const Drill* drill;
     QPointer<MainWindow> window;
     std::array<QPointer<BoardCellWidget>, CardSet::kCellCount> cells;  // card set order
     QPointer<CounterPanel> donePanel;   // Panel1

@@ -106,10 +106,7 @@ struct Observed {
         QObject::connect(probe.window->board(), &BoardFrame::cellClicked, &context,
                          [this](const BoardCell& cell) {
                              reported.push_back(&cell);
-                             const auto kind = cell.role == CellRole::Task
-                                                   ? ClickStep::Kind::SelectTask
-                                                   : ClickStep::Kind::TryAnswer;
-                             ApplyToModel({kind, &cell}, model);
+                             ApplyToModel({ClickStep::Kind::Press, &cell}, model);
                              ++cellClicks;
                          });
         QObject::connect(probe.repeatButton, &QPushButton::clicked, &context, [this] {
@@ -149,17 +146,18 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
     // The picture to come back to, from a fresh window brought to rest the same way.
     QImage reference;
     {
-        auto fresh = ShownWindow();
-        ASSERT_NE(fresh, nullptr);
-        const WindowProbe probe(*fresh);
+        const OpenDrill fresh = ShownWindow();
+        ASSERT_NE(fresh.window, nullptr);
+        const WindowProbe probe(*fresh.drill, *fresh.window);
         ASSERT_EQ(probe.Missing(), "");
         BringToRest(probe);
-        reference = fresh->grab().toImage();
+        reference = fresh.window->grab().toImage();
     }
 
-    auto window = ShownWindow();
+    const OpenDrill open = ShownWindow();
+    MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    const WindowProbe probe(*window);
+    const WindowProbe probe(*open.drill, *window);
     ASSERT_EQ(probe.Missing(), "");
     CloseGuard guard(*window);
     ClickOracle oracle(probe);
@@ -218,8 +216,8 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
               << " mouse and key events reached the window in " << seconds << " s; "
               << observed.cellClicks << " cell clicks, " << observed.restarts << " restarts, "
               << "help opened " << observed.helpOpened << " and closed " << observed.helpClosed
-              << " times; counters ended at " << probe.donePanel->text().toStdString() << " and "
-              << probe.errorPanel->text().toStdString() << "\n";
+              << " times; counts ended at " << open.drill->game().doneCount() << " and "
+              << open.drill->game().errorCount() << "\n";
     // Each of these must have happened often, or the run proved little.
     EXPECT_GT(observed.cellClicks, 500);
     EXPECT_GT(observed.restarts, 20);

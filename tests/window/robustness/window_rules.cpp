@@ -3,9 +3,8 @@
 
 #include "colour_name.h"
 #include "controls/utf8.h"
+#include "exercise/matching_game.h"
 #include "layout/window_layout.h"
-
-#include <QRegularExpression>
 
 #include <sstream>
 #include <tuple>
@@ -13,17 +12,12 @@
 
 namespace {
 
-std::string Look(const BoardCellWidget& cell)
+// What the cell shows: its text as its text control draws it, in the colour the game gives it.
+std::string Look(const MatchingGame& game, const BoardCellWidget& cell)
 {
     const QString text = cell.label() != nullptr ? cell.label()->text() : QString();
-    return std::string(cell.cell().name) + " shows \"" + text.toStdString() + "\" in " +
-           ColourName(cell.colour());
-}
-
-bool PlainDecimal(const QString& text)
-{
-    static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]*)$"));
-    return decimal.match(text).hasMatch();
+    return std::string(CardLookup::NameOf(cell.cell())) + " shows \"" + text.toStdString() +
+           "\" in " + ColourName(game.colour(cell.cell()));
 }
 
 }  // namespace
@@ -56,53 +50,48 @@ std::optional<std::string> WindowRules::Check(bool restarted)
 
 std::optional<std::string> WindowRules::CheckCells() const
 {
+    const MatchingGame& game = probe_.drill->game();
+    const auto look = [&game](const BoardCellWidget& cell) { return Look(game, cell); };
     for (const auto& widget : probe_.cells) {
         const BoardCell& cell = widget->cell();
-        const ColourRole colour = widget->colour();
+        const ColourRole colour = game.colour(cell);
         if (cell.role == CellRole::Blank) {
-            if (colour != ColourRole::clWhite || widget->label() != nullptr)
-                return "blank cell " + Look(*widget);
+            if (colour != ColourRole::Background || widget->label() != nullptr)
+                return "blank cell " + look(*widget);
             continue;
         }
         const QString text = widget->label()->text();
         const bool shown = text == FromUtf8(cell.caption);
         if (!shown && !text.isEmpty())
-            return "a text that is neither the start text nor empty: " + Look(*widget);
+            return "a text that is neither the start text nor empty: " + look(*widget);
         if (cell.role == CellRole::Task) {
             // Its text goes exactly when it takes the answers' colour.
-            if (colour != (shown ? ColourRole::clBtnFace : ColourRole::clInactiveCaption))
-                return "task cell " + Look(*widget);
+            if (colour != (shown ? ColourRole::TaskFace : ColourRole::AnswerFace))
+                return "task cell " + look(*widget);
             const BoardCellWidget* answer = probe_.Cell(*CardLookup::AnswerFor(cell.tag));
             if (answer->label()->text().isEmpty() == shown)
-                return "one text of a pair is gone without the other: " + Look(*widget) +
-                       ", " + Look(*answer);
+                return "one text of a pair is gone without the other: " + look(*widget) +
+                       ", " + look(*answer);
             continue;
         }
-        const bool allowed = colour == ColourRole::clRed ||
-                             colour == (shown ? ColourRole::clInactiveCaption
-                                              : ColourRole::clBtnFace);
+        const bool allowed = colour == ColourRole::Wrong ||
+                             colour == (shown ? ColourRole::AnswerFace
+                                              : ColourRole::TaskFace);
         if (!allowed)
-            return "answer cell " + Look(*widget);
+            return "answer cell " + look(*widget);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> WindowRules::CheckCounters(bool restarted)
 {
-    const QString doneText = probe_.donePanel->text();
-    const QString errorText = probe_.errorPanel->text();
-    if (!PlainDecimal(doneText) || !PlainDecimal(errorText))
-        return "a counter is not a plain decimal: \"" + doneText.toStdString() + "\", \"" +
-               errorText.toStdString() + "\"";
-    const long long done = doneText.toLongLong();
-    const long long errors = errorText.toLongLong();
-    const MatchingGame& game = probe_.window->game();
-    if (done != game.DoneCount() || errors != game.ErrorCount())
-        return "the counters show " + doneText.toStdString() + " and " + errorText.toStdString() +
-               " but the game counted " + std::to_string(game.DoneCount()) + " and " +
-               std::to_string(game.ErrorCount());
-    if (game.SelectedTag() < 0 || game.SelectedTag() > CardSet::kPairs)
-        return "the chosen tag is " + std::to_string(game.SelectedTag());
+    const MatchingGame& game = probe_.drill->game();
+    const long long done = game.doneCount();
+    const long long errors = game.errorCount();
+    if (done < 0 || errors < 0)
+        return "a count below zero: " + std::to_string(done) + ", " + std::to_string(errors);
+    if (const BoardCell* chosen = game.chosenTask(); chosen != nullptr && chosen->role != CellRole::Task)
+        return "the chosen task is " + std::string(CardLookup::NameOf(*chosen));
     for (const auto& [now, before, name] :
          {std::tuple{done, done_, "done"}, std::tuple{errors, errors_, "error"}}) {
         // cppcheck 2.17 takes the two bindings for one value and the comparison for always false.
@@ -121,32 +110,34 @@ std::optional<std::string> CompareWithModel(const WindowProbe& probe, const Rule
                                             bool helpShown)
 {
     const RulesModel::Screen& screen = model.Seen();
+    const MatchingGame& game = probe.drill->game();
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
         const auto i = static_cast<std::size_t>(pair.tag - 1);
         for (const auto& [name, expected] : {std::pair{pair.taskName, screen.tasks[i]},
                                              std::pair{pair.answerName, screen.answers[i]}}) {
             const BoardCellWidget* widget = probe.Cell(*CardLookup::FindByName(name));
             if (widget->label()->text() != QString::fromStdString(expected.caption) ||
-                widget->colour() != expected.colour)
-                return Look(*widget) + ", the rules say \"" + expected.caption + "\" in " +
+                game.colour(widget->cell()) != expected.colour)
+                return Look(game, *widget) + ", the rules say \"" + expected.caption + "\" in " +
                        ColourName(expected.colour);
         }
     }
     std::ostringstream what;
-    const MatchingGame& game = probe.window->game();
-    if (probe.donePanel->text() != QString::fromStdString(screen.doneText) ||
-        probe.errorPanel->text() != QString::fromStdString(screen.errorText)) {
-        what << "the counters show " << probe.donePanel->text().toStdString() << " and "
-             << probe.errorPanel->text().toStdString() << ", the rules say " << screen.doneText
-             << " and " << screen.errorText;
+    const std::string done = std::to_string(game.doneCount());
+    const std::string errors = std::to_string(game.errorCount());
+    if (done != screen.doneText || errors != screen.errorText) {
+        what << "the counts are " << done << " and " << errors << ", the rules say "
+             << screen.doneText << " and " << screen.errorText;
         return what.str();
     }
-    if (game.SelectedTag() != screen.selectedTag) {
-        what << "the chosen task is " << game.SelectedTag() << ", the rules say "
-             << screen.selectedTag;
+    const BoardCell* chosen = game.chosenTask();
+    const PairTag chosenTag =
+        chosen != nullptr ? RulesModel::TaskTag(CardLookup::NameOf(*chosen)) : 0;
+    if (chosenTag != screen.selectedTag) {
+        what << "the chosen task is " << chosenTag << ", the rules say " << screen.selectedTag;
         return what.str();
     }
-    if (probe.helpPanel->isShown() != helpShown)
+    if (probe.drill->helpShown() != helpShown || probe.helpPanel->isShown() != helpShown)
         return std::string("the help panel is ") + (helpShown ? "hidden" : "shown") +
                " though its buttons last asked for the opposite";
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/scan_clock.h"
+#include "main_window/clock.h"
 #include "play/scan_time.h"
 #include "play/step_timer.h"
 
@@ -9,7 +9,7 @@
 #include <memory>
 
 // A clock that a test sets by hand.
-class TestClock : public ScanClock {
+class TestClock : public Clock {
 public:
     std::chrono::milliseconds now() const override { return now_; }
     void set(std::chrono::milliseconds now) { now_ = now; }

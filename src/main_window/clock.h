@@ -2,16 +2,17 @@
 
 #include <chrono>
 
-// The scan's sense of the present moment, for telling how long ago the switch was last pressed.
-// The program's is the steady clock (SteadyScanClock); tests set the time by hand and never wait.
-class ScanClock {
+// The drill's sense of the present moment, for telling how long ago something happened (the
+// switch's last press, a screen reader's click). The program's is the steady clock
+// (SteadyClock); tests set the time by hand and never wait.
+class Clock {
 public:
-    virtual ~ScanClock() = default;
+    virtual ~Clock() = default;
     // Time since some fixed moment; only differences count.
     virtual std::chrono::milliseconds now() const = 0;
 };
 
-class SteadyScanClock : public ScanClock {
+class SteadyClock : public Clock {
 public:
     std::chrono::milliseconds now() const override
     {
