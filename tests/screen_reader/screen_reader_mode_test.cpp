@@ -798,6 +798,21 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
 
+// The guard judges its own window's input: a click in another window of the program between a
+// click and its echo is none of the pupil's presses here, so the echo is still dropped.
+TEST_F(PressEchoTest, InputInAnotherWindowIsNoneOfTheGuards)
+{
+    SetScreenReader(true);
+    QWidget other;
+    other.setGeometry(0, 0, 200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    Click(Answer(1));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    PressByAction(Answer(1));
+    EXPECT_EQ(Game().errorCount(), 1);
+}
+
 // --- The focus mark ------------------------------------------------------------------------------
 
 // The chosen task is the selected cell, as its mark shows: told as a change of the selected state
