@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
         native_ = reinterpret_cast<HWND>(window_->winId());
     }
 
@@ -36,7 +36,8 @@ protected:
         return QTest::qWaitFor([this] { return IsTopmost(native_); }, kAnswerMs);
     }
 
-    std::unique_ptr<MainWindow> window_ = OpenDrillWindow();
+    OpenDrill open_ = OpenDrillWindow();
+    MainWindow* window_ = open_.window.get();
     HWND native_ = nullptr;
 };
 
