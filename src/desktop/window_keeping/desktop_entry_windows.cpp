@@ -1,10 +1,10 @@
-#include "desktop/window_keeping/desktop_entry.h"
+// The desktop entry on Windows: the icon is the one in the program's file; Windows reads no entry
+// name from the window.
+#include "desktop/window_keeping/desktop_entry_native.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
 
 #include <windows.h>
 
@@ -32,10 +32,10 @@ QIcon ProgramFileIcon()
 
 }  // namespace
 
-void NameDesktopEntry() { QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry)); }
-
-void ShowAsTheProgram(QWidget& window, const QPixmap& owl)
+QIcon ProgramIcon(const QPixmap& owl)
 {
     const QIcon fileIcon = ProgramFileIcon();
-    window.setWindowIcon(fileIcon.isNull() ? QIcon(owl) : fileIcon);
+    return fileIcon.isNull() ? QIcon(owl) : fileIcon;
 }
+
+void NameEntryOnWindow(QWidget&) {}

@@ -18,7 +18,7 @@ constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScree
 
 WindowKeeper::WindowKeeper(QWidget* window, QPoint wanted)
     : QObject(window), window_(window), wanted_(wanted),
-      layer_(*window, [this] { settle_.start(); })
+      layer_(WindowLayer::Of(*window, [this] { settle_.start(); }))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
@@ -69,8 +69,8 @@ void WindowKeeper::Check()
 
 void WindowKeeper::KeepLayer()
 {
-    if (const std::optional<LayerStates> states = layer_.Read())
-        layer_.Ask(RequestsToKeepAbove(*states));
+    if (const std::optional<LayerStates> states = layer_->Read())
+        layer_->Ask(RequestsToKeepAbove(*states));
 }
 
 void WindowKeeper::KeepPlace()

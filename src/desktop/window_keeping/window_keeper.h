@@ -49,7 +49,7 @@ private:
     QWidget* window_;
     QPoint wanted_;
     QTimer settle_;
-    WindowLayer layer_;
+    std::unique_ptr<WindowLayer> layer_;
     bool framed_ = false;           // placed once exposed, with the frame it knew of then
     bool placedFrameless_ = false;  // placed before the window knew of a frame
     bool restoring_ = false;        // a state was undone: the window goes back home

@@ -39,21 +39,21 @@ std::vector<LayerRequest> RequestsToKeepAbove(const LayerStates& current);
 // keeps no layer that the window could lose, the states cannot be read and nothing is reported.
 class WindowLayer {
 public:
-    // Hears of the window's layer from now on: `changed` runs each time the window system reports
-    // a change.
-    WindowLayer(QWidget& window, std::function<void()> changed);
-    ~WindowLayer();
+    // The window system's, for the window: hears of its layer from now on, `changed` running each
+    // time the window system reports a change.
+    static std::unique_ptr<WindowLayer> Of(QWidget& window, std::function<void()> changed);
+
+    virtual ~WindowLayer() = default;
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
 
     // The states the window system holds for the shown window; none while the window is hidden,
     // or where the window system has no word for them.
-    std::optional<LayerStates> Read() const;
+    virtual std::optional<LayerStates> Read() const = 0;
 
     // Asks the window system for the changes, in their order.
-    void Ask(std::span<const LayerRequest> requests);
+    virtual void Ask(std::span<const LayerRequest> requests) = 0;
 
-private:
-    class Native;
-    std::unique_ptr<Native> native_;
+protected:
+    WindowLayer() = default;
 };

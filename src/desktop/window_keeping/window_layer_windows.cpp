@@ -24,23 +24,19 @@ HWND NativeWindow(const QWidget& window)
                                                             : nullptr;
 }
 
-}  // namespace
-
-class WindowLayer::Native : public QAbstractNativeEventFilter {
+class WindowsLayer : public WindowLayer, public QAbstractNativeEventFilter {
 public:
-    Native(QWidget& window, std::function<void()> changed)
+    WindowsLayer(QWidget& window, std::function<void()> changed)
         : window_(window), changed_(std::move(changed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    ~Native() override
+    ~WindowsLayer() override
     {
         if (QCoreApplication::instance() != nullptr)
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
-    Native(const Native&) = delete;
-    Native& operator=(const Native&) = delete;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
     {
@@ -53,7 +49,7 @@ public:
         return false;
     }
 
-    std::optional<LayerStates> Read() const
+    std::optional<LayerStates> Read() const override
     {
         const HWND window = NativeWindow(window_);
         if (window == nullptr || !window_.isVisible())
@@ -62,7 +58,7 @@ public:
         return LayerStates{topmost, false, false};
     }
 
-    void Ask(std::span<const LayerRequest> requests)
+    void Ask(std::span<const LayerRequest> requests) override
     {
         const HWND window = NativeWindow(window_);
         if (window == nullptr)
@@ -78,13 +74,9 @@ private:
     std::function<void()> changed_;
 };
 
-WindowLayer::WindowLayer(QWidget& window, std::function<void()> changed)
-    : native_(std::make_unique<Native>(window, std::move(changed)))
+}  // namespace
+
+std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& window, std::function<void()> changed)
 {
+    return std::make_unique<WindowsLayer>(window, std::move(changed));
 }
-
-WindowLayer::~WindowLayer() = default;
-
-std::optional<LayerStates> WindowLayer::Read() const { return native_->Read(); }
-
-void WindowLayer::Ask(std::span<const LayerRequest> requests) { native_->Ask(requests); }

@@ -17,9 +17,11 @@
 #include <utility>
 #include <vector>
 
-class WindowLayer::Native : public QAbstractNativeEventFilter {
+namespace {
+
+class X11Layer : public WindowLayer, public QAbstractNativeEventFilter {
 public:
-    Native(QWidget& window, std::function<void()> changed)
+    X11Layer(QWidget& window, std::function<void()> changed)
         : window_(window), changed_(std::move(changed)), connection_(X11Connection())
     {
         if (connection_ == nullptr)
@@ -35,13 +37,11 @@ public:
             QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    ~Native() override
+    ~X11Layer() override
     {
         if (QCoreApplication::instance() != nullptr)
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
-    Native(const Native&) = delete;
-    Native& operator=(const Native&) = delete;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
     {
@@ -58,7 +58,7 @@ public:
         return false;
     }
 
-    std::optional<LayerStates> Read() const
+    std::optional<LayerStates> Read() const override
     {
         const QWindow* handle = window_.windowHandle();
         if (stateAtom_ == XCB_ATOM_NONE || handle == nullptr || !handle->isVisible())
@@ -83,7 +83,7 @@ public:
         return LayerStates{has(above_), has(below_), has(shaded_)};
     }
 
-    void Ask(std::span<const LayerRequest> requests)
+    void Ask(std::span<const LayerRequest> requests) override
     {
         const QWindow* handle = window_.windowHandle();
         if (stateAtom_ == XCB_ATOM_NONE || handle == nullptr || requests.empty())
@@ -138,13 +138,9 @@ private:
     xcb_atom_t shaded_ = XCB_ATOM_NONE;
 };
 
-WindowLayer::WindowLayer(QWidget& window, std::function<void()> changed)
-    : native_(std::make_unique<Native>(window, std::move(changed)))
+}  // namespace
+
+std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& window, std::function<void()> changed)
 {
+    return std::make_unique<X11Layer>(window, std::move(changed));
 }
-
-WindowLayer::~WindowLayer() = default;
-
-std::optional<LayerStates> WindowLayer::Read() const { return native_->Read(); }
-
-void WindowLayer::Ask(std::span<const LayerRequest> requests) { native_->Ask(requests); }
