@@ -16,7 +16,7 @@ public:
             digits /= 10;
             --places;
         }
-        return DecimalNumber(digits, places);
+        return {digits, places};
     }
 
     constexpr std::int64_t digits() const { return digits_; }

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Pairs and sets as a failed expectation shows them: the pairs in task-cell order, then the
@@ -63,9 +64,11 @@ const std::vector<Sequence>& sample(TaskLevel level)
     if (isNew) {
         for (const std::uint64_t seed : sampleSeeds()) {
             TaskDealer dealer(level, seed);
-            Sequence& sequence = it->second.emplace_back(Sequence{seed, {}});
+            std::vector<TaskSet> sets;
+            sets.reserve(kSetsPerSeed);
             for (int i = 0; i < kSetsPerSeed; ++i)
-                sequence.sets.push_back(dealer.next());
+                sets.push_back(dealer.next());
+            it->second.push_back({seed, std::move(sets)});
         }
     }
     return it->second;
@@ -82,10 +85,15 @@ public:
         if (count_ > kShown)
             ADD_FAILURE() << count_ << " problems in all";
     }
-    void add(const std::string& problem)
+    // The problem, written out of its parts.
+    template <typename... Parts>
+    void add(const Parts&... parts)
     {
-        if (++count_ <= kShown)
-            ADD_FAILURE() << problem;
+        if (++count_ > kShown)
+            return;
+        std::string problem;
+        ((problem += parts), ...);
+        ADD_FAILURE() << problem;
     }
 
 private:
@@ -182,7 +190,7 @@ TEST_P(DealtSets, EveryPairIsAnExactDivisionWrittenAsTheBoardWritesIt)
     forEachSet(GetParam().level, [&](const std::string& where, const TaskSet& set) {
         for (const TaskPair& pair : set.pairs)
             if (const std::string problem = problemWith(pair); !problem.empty())
-                findings.add(where + ": " + quoted(pair) + ": " + problem);
+                findings.add(where, ": ", quoted(pair), ": ", problem);
     });
 }
 
@@ -195,13 +203,13 @@ TEST_P(DealtSets, DivisorsAreOfTheLevel)
         for (const TaskPair& pair : set.pairs) {
             const Number divisor = divisorOf(pair);
             if (divisor.places < level.leastPlaces || divisor.places > level.mostPlaces)
-                findings.add(where + ": " + quoted(pair) + ": a divisor of another level");
+                findings.add(where, ": ", quoted(pair), ": a divisor of another level");
             if (divisor.places == 0 && (divisor.digits < 2 || divisor.digits > 9))
-                findings.add(where + ": " + quoted(pair) + ": a whole divisor outside 2 to 9");
+                findings.add(where, ": ", quoted(pair), ": a whole divisor outside 2 to 9");
             oneDigitAfterTheComma.insert(divisor.places == 1);
         }
         if (level.mixes && oneDigitAfterTheComma.size() != 2)
-            findings.add(where + ": the two kinds of divisor not mixed");
+            findings.add(where, ": the two kinds of divisor not mixed");
     });
 }
 
@@ -213,9 +221,9 @@ TEST_P(DealtSets, SixDifferentTasksAndSixDifferentQuotients)
         std::set<std::string> answers;
         for (const TaskPair& pair : set.pairs) {
             if (!tasks.insert(pair.task).second)
-                findings.add(where + ": \"" + pair.task + "\" twice");
+                findings.add(where, ": \"", pair.task, "\" twice");
             if (!answers.insert(pair.answer).second)
-                findings.add(where + ": the answer \"" + pair.answer + "\" twice");
+                findings.add(where, ": the answer \"", pair.answer, "\" twice");
         }
     });
 }
@@ -235,7 +243,7 @@ TEST_P(DealtSets, AnswersStandInEveryOrder)
             auto sorted = order;
             std::ranges::sort(sorted);
             if (sorted != std::array<int, kPairs>{0, 1, 2, 3, 4, 5}) {
-                findings.add(nameOf(sequence, i) + ": the answer order is no order of the six");
+                findings.add(nameOf(sequence, i), ": the answer order is no order of the six");
                 continue;
             }
             for (int cell = 0; cell < kPairs; ++cell)

@@ -62,7 +62,7 @@ inline std::optional<Division> readDivision(std::string_view text, std::string* 
     constexpr std::string_view kSign = " : ";
     const std::size_t sign = text.find(kSign);
     if (sign == std::string_view::npos) {
-        *why = "no \" : \" in \"" + std::string(text) + "\"";
+        *why = R"(no " : " in ")" + std::string(text) + "\"";
         return std::nullopt;
     }
     const auto dividend = readNumber(text.substr(0, sign), why);
