@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t kPairs = TaskSet::kPairs;
 
-// Numbers of one kind: digits / 10^places for the digits least to most, each with exactly
-// `places` digits after the comma (so, after a comma, no digits ending in 0).
+// Numbers of one kind: digits / 10^places for the digits least to most, each written with exactly
+// `places` digits after the comma; where there is a comma, digits that end in 0 are left out
+// (0,20 is 0,2, of the kind before).
 struct NumberKind {
     int places;
     std::int64_t least;
@@ -32,14 +33,14 @@ constexpr NumberKind kDivisorLike0_016{3, 11, 99};  // 0,011 to 0,099
 
 // Quotients from 0,01 to 99,9, up to three significant digits, each kind named after an
 // example; together they put the comma in every place a pupil has to find for it.
-constexpr NumberKind kQuotientLike8{0, 2, 9};           // 2 to 9
-constexpr NumberKind kQuotientLike20{0, 10, 99};        // 10 to 99
-constexpr NumberKind kQuotientLike0_4{1, 1, 9};         // 0,1 to 0,9
-constexpr NumberKind kQuotientLike2_1{1, 11, 99};       // 1,1 to 9,9
-constexpr NumberKind kQuotientLike20_3{1, 101, 999};    // 10,1 to 99,9
-constexpr NumberKind kQuotientLike0_02{2, 1, 9};        // 0,01 to 0,09
-constexpr NumberKind kQuotientLike0_35{2, 11, 99};      // 0,11 to 0,99
-constexpr NumberKind kQuotientLike1_25{2, 101, 999};    // 1,01 to 9,99
+constexpr NumberKind kQuotientLike8{0, 2, 9};         // 2 to 9
+constexpr NumberKind kQuotientLike20{0, 10, 99};      // 10 to 99
+constexpr NumberKind kQuotientLike0_4{1, 1, 9};       // 0,1 to 0,9
+constexpr NumberKind kQuotientLike2_1{1, 11, 99};     // 1,1 to 9,9
+constexpr NumberKind kQuotientLike20_3{1, 101, 999};  // 10,1 to 99,9
+constexpr NumberKind kQuotientLike0_02{2, 1, 9};      // 0,01 to 0,09
+constexpr NumberKind kQuotientLike0_35{2, 11, 99};    // 0,11 to 0,99
+constexpr NumberKind kQuotientLike1_25{2, 101, 999};  // 1,01 to 9,99
 
 // What a level deals: the kinds of the six divisors and of the six quotients. Each set pairs
 // them at random and puts the tasks in the cells in a random order.
@@ -135,7 +136,7 @@ Division drawTask(SeededRandom& random, const NumberKind& divisorKind,
 }  // namespace
 
 // Each level deals a sequence of its own from the same seed: the level is part of the
-// generator's start.
+// generator's start, and no two pairs of a variant (1 to 9999) and a level start alike.
 TaskDealer::TaskDealer(TaskLevel level, std::uint64_t seed)
     : level_(level), random_(seed * kLevelCount + static_cast<std::uint64_t>(level))
 {

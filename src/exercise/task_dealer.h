@@ -22,8 +22,8 @@ enum class TaskLevel {
 // longer than the built-in set's longest, "0,3248 : 0,016".
 //
 // The seed decides the whole sequence, the same on every machine: a class given the same variant
-// number gets the same tasks. Any number that differs from run to run, a clock's reading, deals
-// a sequence of its own.
+// number gets the same tasks. Any number that differs from run to run, a clock's reading
+// (std::chrono::system_clock's ticks), deals a sequence of its own.
 class TaskDealer {
 public:
     // The longest text a cell shows, in characters: the built-in "0,3248 : 0,016".
