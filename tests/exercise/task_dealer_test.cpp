@@ -330,12 +330,15 @@ TEST_P(DealtSets, EveryVariantDealsItsOwnSets)
     }
 }
 
-// The bound on a text is the built-in set's longest caption.
-TEST(TaskDealer, NoTextLongerThanTheBuiltInLongest)
+// The bound on a text is the built-in set's longest, and the built-in set passes every check that
+// a dealt pair has to pass.
+TEST(TaskDealer, TheBuiltInSetIsTheMeasure)
 {
     std::size_t longest = 0;
-    for (const BoardCell& cell : CardSet::Cells())
-        longest = std::max(longest, cell.caption.size());
+    for (const TaskPair& pair : CardSet::BuiltInTasks().pairs) {
+        longest = std::max({longest, pair.task.size(), pair.answer.size()});
+        EXPECT_EQ(problemWith(pair), "") << quoted(pair);
+    }
     EXPECT_EQ(TaskDealer::kLongestText, longest);
 }
 

@@ -27,9 +27,10 @@ TEST(DealtTexts, NoneIsWiderThanTheWidestBuiltInText)
     const QFontMetrics metrics(font);
 
     std::string widest;
-    for (const BoardCell& cell : CardSet::Cells())
-        if (widthOf(metrics, std::string(cell.caption)) > widthOf(metrics, widest))
-            widest = cell.caption;
+    for (const TaskPair& pair : CardSet::BuiltInTasks().pairs)
+        for (const std::string& text : {pair.task, pair.answer})
+            if (widthOf(metrics, text) > widthOf(metrics, widest))
+                widest = text;
     const int room = widthOf(metrics, widest);
     ASSERT_EQ(widest, "0,3248 : 0,016");
     ASSERT_LT(room, Layout::kCellWidth);
