@@ -1,4 +1,11 @@
 #include "app/console_output.h"
 
-// A program started from a terminal writes to it already.
-void OpenConsoleOutput() {}
+#include <cstdio>
+
+// A program started from a terminal writes to it already, in the locale's character set.
+void writeToConsole(ConsoleStream stream, const QString& text)
+{
+    std::FILE* file = stream == ConsoleStream::Output ? stdout : stderr;
+    std::fputs(text.toLocal8Bit().constData(), file);
+    std::fflush(file);
+}

@@ -1,6 +1,12 @@
 #pragma once
 
-// Makes the standard output and error reach the console that the program was started from,
-// before it prints its help, its version or what was wrong with its command line. Output sent to
-// a file or a pipe stays there.
-void OpenConsoleOutput();
+#include <QString>
+
+// The program's two streams of text: its standard output (the help, the version) and its
+// standard error (what was wrong with its command line).
+enum class ConsoleStream { Output, Error };
+
+// Writes the text where the user who started the program reads it, in a form that shows every
+// letter: to the terminal or console it was started from, or to the file or pipe the stream was
+// sent to, each stream on its own.
+void writeToConsole(ConsoleStream stream, const QString& text);

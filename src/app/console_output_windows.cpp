@@ -2,31 +2,55 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
-bool GoesSomewhere(DWORD stream)
+bool GoesSomewhere(HANDLE handle)
 {
-    const HANDLE handle = GetStdHandle(stream);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+// The program is a windowed one: Windows gives it no console, and a stream goes nowhere unless it
+// was redirected. Started from a console (cmd, PowerShell), it writes such a stream to that one,
+// attached to once for both.
+HANDLE StreamHandle(ConsoleStream stream)
+{
+    const HANDLE handle =
+        GetStdHandle(stream == ConsoleStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if (GoesSomewhere(handle))
+        return handle;
+    static const HANDLE console = [] {
+        // Already attached is as good: that console is the one.
+        if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+            return INVALID_HANDLE_VALUE;
+        return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    }();
+    return console;
+}
+
 }  // namespace
 
-// The program is a windowed one: Windows gives it no console, and its output goes nowhere unless
-// it was redirected. Started from a console (cmd, PowerShell), it writes to that one.
-void OpenConsoleOutput()
+// A console shows the text as Unicode, whatever its code page; a file or a pipe gets UTF-8 with
+// Windows' line ends. Where the text cannot be written there is nowhere to say so.
+void writeToConsole(ConsoleStream stream, const QString& text)
 {
-    const bool output = GoesSomewhere(STD_OUTPUT_HANDLE);
-    const bool error = GoesSomewhere(STD_ERROR_HANDLE);
-    if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS))
+    const HANDLE handle = StreamHandle(stream);
+    if (handle == INVALID_HANDLE_VALUE)
         return;
-    // The C library's streams were set up without a console: opened on it now. Where one cannot
-    // be, there is nowhere to say so.
-    if (!output)
-        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
-    if (!error)
-        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
+    DWORD written = 0;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = text.toStdWString();
+        static_cast<void>(WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
+                                        &written, nullptr));
+        return;
+    }
+    QString lines = text;
+    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const QByteArray utf8 = lines.toUtf8();
+    static_cast<void>(
+        WriteFile(handle, utf8.constData(), static_cast<DWORD>(utf8.size()), &written, nullptr));
 }

@@ -1,6 +1,7 @@
 #include "app/console_output.h"
 #include "app/drill_window.h"
 #include "app/start_options.h"
+#include "app/user_language.h"
 #include "controls/owl_pixmap.h"
 #include "desktop/appearance/character_set.h"
 #include "desktop/window_keeping/desktop_entry.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 
@@ -30,17 +29,14 @@ int main(int argc, char* argv[])
     // Before the application object, so that --help and a mistyped option need no display. Qt's
     // own options stay in argv for QApplication to take.
     const StartChoice choice =
-        ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION),
-                    HelpLanguageOf([](const char* name) { return qEnvironmentVariable(name); }));
+        ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION), usersLanguage());
     switch (choice.action) {
     case StartChoice::Action::ShowHelp:
     case StartChoice::Action::ShowVersion:
-        OpenConsoleOutput();
-        std::fputs(choice.text.toLocal8Bit().constData(), stdout);
+        writeToConsole(ConsoleStream::Output, choice.text);
         return 0;
     case StartChoice::Action::Refuse:
-        OpenConsoleOutput();
-        std::fputs((choice.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        writeToConsole(ConsoleStream::Error, choice.text + QLatin1Char('\n'));
         return 2;
     case StartChoice::Action::Run:
         break;

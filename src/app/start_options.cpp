@@ -93,18 +93,97 @@ std::chrono::milliseconds Milliseconds(double seconds)
     return std::chrono::milliseconds(static_cast<long long>(std::lround(seconds * 1000)));
 }
 
-StartChoice Refuse(const QString& program, const QString& what)
+// What the program says when it refuses a command line, in each language it speaks: each
+// message once, its arguments %1, %2, ... as the comment before it names them.
+enum class Message {
+    Refusal,            // the program's name, what was wrong
+    UnknownOption,      // the option as given
+    MissingValue,       // the option
+    UnexpectedValue,    // the option
+    StrayArgument,      // the argument
+    PaceAfterSpace,     // the pace given after a space
+    GivenTwice,         // the option's name
+    NotSeconds,         // the option's name, its value
+    PaceOutOfRange,     // the option's name, its value, the limits
+    IgnoreOutOfRange,   // the option's name, its value, the limits
+    OneSwitchOrTwo,
+    IgnoreWithoutScan,
+};
+
+struct MessageText {
+    Message message;
+    const char* english;
+    const char* russian;
+};
+
+constexpr MessageText kMessages[] = {
+    {Message::Refusal, "%1: %2 (try '%1 --help')", "%1: %2 (подробнее: «%1 --help»)"},
+    {Message::UnknownOption, "Unknown option '%1'", "неизвестный параметр «%1»"},
+    {Message::MissingValue, "Missing value after '%1'", "не указано значение после «%1»"},
+    {Message::UnexpectedValue, "Unexpected value after '%1'",
+     "параметр «%1» задаётся без значения"},
+    {Message::StrayArgument, "unexpected argument '%1'", "лишний аргумент «%1»"},
+    {Message::PaceAfterSpace, "unexpected argument '%1' (the pace is given as --switch=%1)",
+     "лишний аргумент «%1» (темп задаётся так: --switch=%1)"},
+    {Message::GivenTwice, "--%1 given more than once", "--%1 указан больше одного раза"},
+    {Message::NotSeconds, "--%1=%2: not a number of seconds", "--%1=%2: это не число секунд"},
+    {Message::PaceOutOfRange, "--%1=%2: the pace must lie between %3 and %4 seconds",
+     "--%1=%2: темп должен быть от %3 до %4 секунд"},
+    {Message::IgnoreOutOfRange, "--%1=%2: the time must lie between %3 and %4 seconds",
+     "--%1=%2: время должно быть от %3 до %4 секунд"},
+    {Message::OneSwitchOrTwo, "--switch and --two-switches: choose one",
+     "--switch и --two-switches: выберите что-то одно"},
+    {Message::IgnoreWithoutScan, "--switch-ignore goes with --switch or --two-switches",
+     "--switch-ignore задаётся только вместе с --switch или --two-switches"},
+};
+
+// Every message has its row, in the order of the enumeration.
+constexpr bool EachMessageInItsRow()
 {
-    return {StartChoice::Action::Refuse, {},
-            program + QStringLiteral(": ") + what +
-                QStringLiteral(" (try '%1 --help')").arg(program)};
+    int row = 0;
+    for (const MessageText& text : kMessages) {
+        if (static_cast<int>(text.message) != row++)
+            return false;
+    }
+    return row == static_cast<int>(Message::IgnoreWithoutScan) + 1;
+}
+static_assert(EachMessageInItsRow());
+
+QString Text(Message message, MessageLanguage language)
+{
+    const MessageText& text = kMessages[static_cast<std::size_t>(message)];
+    return QString::fromUtf8(language == MessageLanguage::Russian ? text.russian : text.english);
+}
+
+StartChoice Refuse(const QString& program, const QString& what, MessageLanguage language)
+{
+    return {StartChoice::Action::Refuse, {}, Text(Message::Refusal, language).arg(program, what)};
+}
+
+// What Qt's parser found wrong, told in the user's language. Its own texts name the option in
+// quotes: "Unknown option 'x'.", "Missing value after '--switch-ignore'.", "Unexpected value
+// after '--keyboard'."; anything else it says stays as it says it.
+QString ParserError(const QCommandLineParser& parser, MessageLanguage language)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return Text(Message::UnknownOption, language).arg(parser.unknownOptionNames().first());
+    QString error = parser.errorText();
+    static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
+    const QString option = kQuoted.match(error).captured(1);
+    if (error.startsWith(QStringLiteral("Missing value")))
+        return Text(Message::MissingValue, language).arg(option);
+    if (error.startsWith(QStringLiteral("Unexpected value")))
+        return Text(Message::UnexpectedValue, language).arg(option);
+    if (error.endsWith(QLatin1Char('.')))
+        error.chop(1);
+    return error;
 }
 
 // A number of seconds as the help's language writes it.
-QString Seconds(double seconds, HelpLanguage language)
+QString Seconds(double seconds, MessageLanguage language)
 {
     QString text = QString::number(seconds);
-    if (language == HelpLanguage::Russian)
+    if (language == MessageLanguage::Russian)
         text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
 }
@@ -158,9 +237,9 @@ constexpr const char* kHelpRussian =
     "для перехода и Enter для нажатия (две кнопки). Стандартные параметры Qt (-style,\n"
     "-platform и другие) передаются Qt.\n";
 
-QString HelpText(const QString& program, HelpLanguage language)
+QString HelpText(const QString& program, MessageLanguage language)
 {
-    const char* text = language == HelpLanguage::Russian ? kHelpRussian : kHelpEnglish;
+    const char* text = language == MessageLanguage::Russian ? kHelpRussian : kHelpEnglish;
     return QString::fromUtf8(text)
         .arg(program, Seconds(ScanPace::kMinSeconds, language),
              Seconds(ScanPace::kMaxSeconds, language),
@@ -171,7 +250,7 @@ QString HelpText(const QString& program, HelpLanguage language)
 
 }  // namespace
 
-HelpLanguage HelpLanguageOf(QString (*variable)(const char* name))
+MessageLanguage MessageLanguageOf(QString (*variable)(const char* name))
 {
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -179,16 +258,27 @@ HelpLanguage HelpLanguageOf(QString (*variable)(const char* name))
         if (!locale.isEmpty())
             break;
     }
-    if (locale.isEmpty() || locale == QStringLiteral("C") || locale.startsWith(QStringLiteral("C.")) ||
-        locale == QStringLiteral("POSIX"))
-        return HelpLanguage::English;
+    // The C locale's messages are the program's own, whatever LANGUAGE says; C.UTF-8 is not C.
+    if (locale.isEmpty() || locale == QStringLiteral("C") || locale == QStringLiteral("POSIX"))
+        return MessageLanguage::English;
     const QString languages = variable("LANGUAGE");
-    const QString first = languages.isEmpty() ? locale : languages.section(QLatin1Char(':'), 0, 0);
-    return first.startsWith(QStringLiteral("ru")) ? HelpLanguage::Russian : HelpLanguage::English;
+    const QStringList wanted = languages.isEmpty() ? QStringList{locale}
+                                                   : languages.split(QLatin1Char(':'));
+    // "ru_RU.UTF-8@modifier": the language is what stands before the country, the character set
+    // and the modifier.
+    static const QRegularExpression kAfterLanguage(QStringLiteral("[_.@]"));
+    for (const QString& entry : wanted) {
+        const QString language = entry.section(kAfterLanguage, 0, 0);
+        if (language == QStringLiteral("ru"))
+            return MessageLanguage::Russian;
+        if (language == QStringLiteral("en"))
+            return MessageLanguage::English;
+    }
+    return MessageLanguage::English;
 }
 
 StartChoice ChooseStart(const QStringList& arguments, const QString& version,
-                        HelpLanguage language)
+                        MessageLanguage language)
 {
     const QString program = arguments.isEmpty()
                                 ? QStringLiteral("kvadreli")
@@ -215,22 +305,15 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     const QCommandLineOption ignore(kSwitchIgnore, QString(), QStringLiteral("SECONDS"));
     parser.addOptions({help, showVersion, keyboard, oneSwitch, twoSwitches, ignore});
 
-    if (!parser.parse(given)) {
-        // One line, without the parser's full stop, before the hint.
-        QString error = parser.errorText();
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        return Refuse(program, error);
-    }
+    if (!parser.parse(given))
+        return Refuse(program, ParserError(parser, language), language);
     if (!parser.positionalArguments().isEmpty()) {
         const QString stray = parser.positionalArguments().first();
         // "--switch 2": the pace goes with an equals sign, as the option is also given alone.
         const qsizetype bare = own.indexOf(QStringLiteral("--switch"));
         if (bare > 0 && own.value(bare + 1) == stray)
-            return Refuse(program, QStringLiteral("unexpected argument '%1' (the pace is given "
-                                                  "as --switch=%1)")
-                                       .arg(stray));
-        return Refuse(program, QStringLiteral("unexpected argument '%1'").arg(stray));
+            return Refuse(program, Text(Message::PaceAfterSpace, language).arg(stray), language);
+        return Refuse(program, Text(Message::StrayArgument, language).arg(stray), language);
     }
     if (parser.isSet(help))
         return {StartChoice::Action::ShowHelp, {}, HelpText(program, language)};
@@ -240,19 +323,17 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
 
     // A number of seconds given once, within its limits.
     const auto seconds = [&](const QCommandLineOption& option, double min, double max,
-                             const char* what, std::chrono::milliseconds& out) -> QString {
+                             Message outOfRange, std::chrono::milliseconds& out) -> QString {
         const QStringList values = parser.values(option);
         const QString name = option.names().constFirst();
         if (values.size() > 1)
-            return QStringLiteral("--%1 given more than once").arg(name);
+            return Text(Message::GivenTwice, language).arg(name);
         double value = 0;
         if (!ParseSeconds(values.first(), value))
-            return QStringLiteral("--%1=%2: not a number of seconds").arg(name, values.first());
+            return Text(Message::NotSeconds, language).arg(name, values.first());
         if (value < min || value > max)
-            return QStringLiteral("--%1=%2: %3 must lie between %4 and %5 seconds")
-                .arg(name, values.first(), QString::fromUtf8(what))
-                .arg(min)
-                .arg(max);
+            return Text(outOfRange, language)
+                .arg(name, values.first(), Seconds(min, language), Seconds(max, language));
         out = Milliseconds(value);
         return {};
     };
@@ -260,25 +341,24 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     StartChoice choice;
     choice.options.keyboard = parser.isSet(keyboard);
     if (parser.isSet(oneSwitch) && parser.isSet(twoSwitches))
-        return Refuse(program, QStringLiteral("--switch and --two-switches: choose one"));
+        return Refuse(program, Text(Message::OneSwitchOrTwo, language), language);
     if (parser.isSet(ignore) && !parser.isSet(oneSwitch) && !parser.isSet(twoSwitches))
-        return Refuse(program,
-                      QStringLiteral("--switch-ignore goes with --switch or --two-switches"));
+        return Refuse(program, Text(Message::IgnoreWithoutScan, language), language);
     if (parser.isSet(oneSwitch) || parser.isSet(twoSwitches)) {
         ScanSettings scan;
         if (parser.isSet(oneSwitch)) {
             if (QString wrong = seconds(oneSwitch, ScanPace::kMinSeconds, ScanPace::kMaxSeconds,
-                                        "the pace", scan.pace);
+                                        Message::PaceOutOfRange, scan.pace);
                 !wrong.isEmpty())
-                return Refuse(program, wrong);
+                return Refuse(program, wrong, language);
         } else {
             scan.switches = ScanSettings::Switches::Two;
         }
         if (parser.isSet(ignore)) {
-            if (QString wrong = seconds(ignore, 0, ScanPace::kMaxIgnoreSeconds, "the time",
-                                        scan.ignoreRepeat);
+            if (QString wrong = seconds(ignore, 0, ScanPace::kMaxIgnoreSeconds,
+                                        Message::IgnoreOutOfRange, scan.ignoreRepeat);
                 !wrong.isEmpty())
-                return Refuse(program, wrong);
+                return Refuse(program, wrong, language);
         }
         choice.options.scan = scan;
     }

@@ -25,16 +25,19 @@ struct StartChoice {
     QString text;
 };
 
-// The language of the help: Russian where the user's locale is, English otherwise.
-enum class HelpLanguage { English, Russian };
+// The language of the help and of a refused command line: Russian where the user reads Russian,
+// English otherwise.
+enum class MessageLanguage { English, Russian };
 
-// As gettext chooses: the locale of messages (LC_ALL, else LC_MESSAGES, else LANG), and where
-// that is set and not C or POSIX, the first language LANGUAGE names before it. variable(name)
-// gives the environment's value, empty when unset.
-HelpLanguage HelpLanguageOf(QString (*variable)(const char* name));
+// As gettext chooses: the locale of messages (LC_ALL, else LC_MESSAGES, else LANG); where that is
+// set and not C or POSIX (C.UTF-8 is neither), the first language of LANGUAGE's list (without
+// LANGUAGE, the locale's own) that the program has its messages in, English or Russian; others
+// are passed over, and English stands where none is left. variable(name) gives the
+// environment's value, empty when unset.
+MessageLanguage MessageLanguageOf(QString (*variable)(const char* name));
 
 // arguments: the whole command line, the program's name first. Works before any application
 // object exists, so that --help and a wrong option need no display. Qt's own options (-style,
-// -platform, ...) are passed over here and left to Qt.
+// -platform, ...) are passed over here and left to Qt. The help and a refusal are in language.
 StartChoice ChooseStart(const QStringList& arguments, const QString& version,
-                        HelpLanguage language = HelpLanguage::English);
+                        MessageLanguage language = MessageLanguage::English);

@@ -3,6 +3,7 @@
 #include "case_name.h"
 #include "app/start_options.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ struct Case {
 };
 
 StartChoice Choose(const std::vector<std::string>& arguments,
-                   HelpLanguage language = HelpLanguage::English)
+                   MessageLanguage language = MessageLanguage::English)
 {
     QStringList list{QStringLiteral("/usr/bin/kvadreli")};
     for (const std::string& argument : arguments)
@@ -60,11 +61,27 @@ TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
         }
     }
     if (c.action == Action::Refuse) {
-        const std::string text = choice.text.toStdString();
-        EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
-        EXPECT_EQ(text.rfind("kvadreli: ", 0), 0U) << text;
-        EXPECT_NE(text.find(c.mentions), std::string::npos)
-            << text << " should name " << c.mentions;
+        for (const MessageLanguage language : {MessageLanguage::English, MessageLanguage::Russian}) {
+            const QString refusal = Choose(c.arguments, language).text;
+            const std::string text = refusal.toStdString();
+            EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
+            EXPECT_EQ(text.rfind("kvadreli: ", 0), 0U) << text;
+            // Russian quotes a name «so», English 'so'.
+            QString quoted = refusal;
+            quoted.replace(QChar(0x00AB), QLatin1Char('\'')).replace(QChar(0x00BB), QLatin1Char('\''));
+            EXPECT_NE(quoted.toStdString().find(c.mentions), std::string::npos)
+                << text << " should name " << c.mentions;
+            // The English refusal's words have no place in the Russian one, nor Russian letters
+            // in the English one.
+            const bool cyrillic = QString::fromStdString(text).contains(
+                QRegularExpression(QStringLiteral("\\p{Cyrillic}")));
+            EXPECT_EQ(cyrillic, language == MessageLanguage::Russian) << text;
+            if (language == MessageLanguage::Russian) {
+                for (const char* word : {"nknown", "issing", "nexpected", "given", "number",
+                                         "must", "choose", "goes", "try"})
+                    EXPECT_EQ(text.find(word), std::string::npos) << word << " in " << text;
+            }
+        }
     }
 }
 
@@ -126,8 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
              "--switch"},
         Case{"value to a plain option", {"--keyboard=1"}, Action::Refuse, false, kNone, {},
              "keyboard"},
+        Case{"ignore without its value", {"--switch", "--switch-ignore"}, Action::Refuse, false,
+             kNone, {}, "--switch-ignore"},
         Case{"one switch and two", {"--switch", "--two-switches"}, Action::Refuse, false, kNone,
-             {}, "choose one"},
+             {}, "--two-switches"},
         Case{"ignore without a switch mode", {"--switch-ignore=1"}, Action::Refuse, false,
              kNone, {}, "--switch-ignore"},
         Case{"ignore too long", {"--two-switches", "--switch-ignore=5.5"}, Action::Refuse,
@@ -143,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
 {
     const std::string english = Choose({"--help"}).text.toStdString();
-    const std::string russian = Choose({"--help"}, HelpLanguage::Russian).text.toStdString();
+    const std::string russian = Choose({"--help"}, MessageLanguage::Russian).text.toStdString();
     EXPECT_EQ(english.rfind("Usage: kvadreli", 0), 0U) << english;
     EXPECT_EQ(russian.rfind("Использование: kvadreli", 0), 0U) << russian;
     for (const std::string& help : {english, russian}) {
@@ -166,7 +185,7 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
 struct LocaleCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> environment;
-    HelpLanguage language;
+    MessageLanguage language;
 };
 
 std::vector<std::pair<const char*, const char*>> environment;
@@ -178,9 +197,9 @@ QString Variable(const char* name)
     return {};
 }
 
-TEST(StartOptionsText, HelpLanguageFollowsTheLocaleOfMessages)
+TEST(StartOptionsText, MessageLanguageFollowsTheLocaleOfMessages)
 {
-    using enum HelpLanguage;
+    using enum MessageLanguage;
     const LocaleCase cases[] = {
         {"nothing set", {}, English},
         {"Russian LANG", {{"LANG", "ru_RU.UTF-8"}}, Russian},
@@ -191,13 +210,59 @@ TEST(StartOptionsText, HelpLanguageFollowsTheLocaleOfMessages)
         {"LANGUAGE first in the list", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ru:en"}},
          Russian},
         {"LANGUAGE ignored under the C locale", {{"LANG", "C"}, {"LANGUAGE", "ru"}}, English},
+        {"LANGUAGE ignored under POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "ru"}}, English},
+        {"LANGUAGE ignored without a locale", {{"LANGUAGE", "ru"}}, English},
+        {"LANGUAGE under C.UTF-8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "ru"}}, Russian},
+        {"LANGUAGE under an English LC_ALL of C.UTF-8",
+         {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "ru_RU:en"}}, Russian},
+        {"Russian LC_ALL over English LC_MESSAGES",
+         {{"LC_MESSAGES", "en_GB.UTF-8"}, {"LC_ALL", "ru_RU.UTF-8"}}, Russian},
+        {"English LC_ALL over Russian LC_MESSAGES",
+         {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, English},
+        {"LANGUAGE passes over languages without messages",
+         {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de:ru"}}, Russian},
+        {"LANGUAGE's English before its Russian", {{"LANG", "ru_RU.UTF-8"}, {"LANGUAGE", "en:ru"}},
+         English},
+        {"LANGUAGE of none of the program's languages",
+         {{"LANG", "ru_RU.UTF-8"}, {"LANGUAGE", "de"}}, English},
+        {"Russian with a modifier", {{"LANG", "ru_UA.UTF-8@latin"}}, Russian},
         {"Ukrainian", {{"LANG", "uk_UA.UTF-8"}}, English},
     };
     for (const LocaleCase& c : cases) {
         environment = c.environment;
-        EXPECT_EQ(HelpLanguageOf(Variable), c.language) << c.name;
+        EXPECT_EQ(MessageLanguageOf(Variable), c.language) << c.name;
     }
     environment.clear();
+}
+
+// A refusal word for word, as a teacher reads it, in both languages: the value as given, the
+// limits in the language's own decimal notation.
+TEST(StartOptionsText, RefusalsSpeakTheUsersLanguage)
+{
+    struct Refusal {
+        std::vector<std::string> arguments;
+        const char* english;
+        const char* russian;
+    };
+    const Refusal refusals[] = {
+        {{"--switch=0,3"},
+         "kvadreli: --switch=0,3: the pace must lie between 0.5 and 20 seconds (try 'kvadreli "
+         "--help')",
+         "kvadreli: --switch=0,3: темп должен быть от 0,5 до 20 секунд (подробнее: «kvadreli "
+         "--help»)"},
+        {{"--two-switches", "--switch-ignore=9"},
+         "kvadreli: --switch-ignore=9: the time must lie between 0 and 5 seconds (try 'kvadreli "
+         "--help')",
+         "kvadreli: --switch-ignore=9: время должно быть от 0 до 5 секунд (подробнее: «kvadreli "
+         "--help»)"},
+        {{"--fullscreen"}, "kvadreli: Unknown option 'fullscreen' (try 'kvadreli --help')",
+         "kvadreli: неизвестный параметр «fullscreen» (подробнее: «kvadreli --help»)"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(Choose(refusal.arguments).text.toStdString(), refusal.english);
+        EXPECT_EQ(Choose(refusal.arguments, MessageLanguage::Russian).text.toStdString(),
+                  refusal.russian);
+    }
 }
 
 TEST(StartOptionsText, VersionIsTheProgramsNameAndVersion)
