@@ -38,6 +38,9 @@ ENGLISH_HELP = "Usage: kvadreli.exe [options]"
 RUSSIAN_HELP = "Использование: kvadreli.exe [параметры]"
 # Far longer than a start of the program under Wine takes, even on two busy CPUs.
 RUN_SECONDS = 60
+# Wine's console draws on the terminal with control sequences: a run of spaces may come as the
+# cursor moved forward over them (CSI n C); the rest move no text.
+CURSOR_FORWARD = re.compile(rb"\x1b\[([0-9]*)C")
 ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 
 faults = []
@@ -111,6 +114,7 @@ class Runner:
             os.close(ended)
             os.close(master)
         status = program.wait()
+        shown = CURSOR_FORWARD.sub(lambda match: b" " * int(match.group(1) or 1), shown)
         text = ESCAPE.sub(b"", shown).replace(b"\r", b"").decode("utf-8", errors="replace")
         return status, text
 
