@@ -4,6 +4,8 @@
 // starts the program given on its command line, with the rest of that line, and waits for it.
 //
 //   qt_environment.exe PROGRAM [ARGUMENT...]      exits with PROGRAM's exit status
+#include "wine/run_to_its_end.h"
+
 #include <windows.h>
 
 #include <cwchar>
@@ -62,15 +64,5 @@ int main()
     if (command.empty())
         return 125;
     STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &process) == 0)
-        return 127;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(status);
+    return RunToItsEnd(command, startup, 0, 127);
 }
