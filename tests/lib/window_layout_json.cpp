@@ -1,0 +1,123 @@
+// Build-time tool: writes the window's layout and the card set as JSON, for the tests that read
+// the real window from outside (tests/lib/window_layout.py). Every place is in the client area,
+// each control's own place added to its parents'.
+//
+//   window_layout_json OUT.json
+#include "exercise/card_set.h"
+#include "layout/window_layout.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+Layout::Rect within(const Layout::Rect& parent, const Layout::Rect& child)
+{
+    return {parent.left + child.left, parent.top + child.top, child.width, child.height};
+}
+
+std::string json(const Layout::Rect& r)
+{
+    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.width) + ", " + std::to_string(r.height) + "]";
+}
+
+// A JSON string of UTF-8 text: the layout's and the card set's texts hold no control characters
+// but the help text's line breaks.
+std::string json(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += {'\\', c};
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+const char* roleName(CellRole role)
+{
+    switch (role) {
+    case CellRole::Task:
+        return "task";
+    case CellRole::Answer:
+        return "answer";
+    case CellRole::Blank:
+        break;
+    }
+    return "blank";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_layout_json OUT.json\n");
+        return 2;
+    }
+    using namespace Layout;
+    const Rect board = kBoardFrame.rect;
+    const Rect score = kScoreColumn.rect;
+    const Rect helpBox = within(score, kHelpBox.rect);
+    const Rect panel{kHelpPanel.rect.left, kHelpPanel.rect.top, kHelpPanelShownWidth,
+                     kHelpPanel.rect.height};
+    const std::pair<const char*, Rect> controls[] = {
+        {"board", board},
+        {"score_column", score},
+        {"help_button", within(helpBox, kHelpButton.rect)},
+        {"owl", within(helpBox, kOwl.rect)},
+        {"done_panel", within(within(score, kDoneBox.rect), kDonePanel.rect)},
+        {"error_panel", within(within(score, kErrorBox.rect), kErrorPanel.rect)},
+        {"repeat_button", within(score, kRepeatButton.rect)},
+        {"exit_button", within(score, kExitButton.rect)},
+        {"help_panel", panel},
+        {"help_heading", within(panel, kHelpHeading.rect)},
+        {"help_text", within(panel, kHelpText.rect)},
+        {"close_button", within(panel, kCloseButton.rect)},
+    };
+
+    std::string out = "{\n";
+    out += "  \"title\": " + json(kTitle) + ",\n";
+    out += "  \"client_size\": [" + std::to_string(kClientWidth) + ", " +
+           std::to_string(kClientHeight) + "],\n";
+    out += "  \"opens_at\": [" + std::to_string(kScreenLeft) + ", " + std::to_string(kScreenTop) +
+           "],\n";
+    out += "  \"help_text_line_pitch\": " + std::to_string(kHelpTextLinePitch) + ",\n";
+    out += "  \"cell_text_band\": [" + std::to_string(CardSet::kLabelTop) + ", " +
+           std::to_string(CardSet::kLabelHeight) + "],\n";
+    out += "  \"controls\": {\n";
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        out += std::string("    \"") + controls[i].first + "\": " + json(controls[i].second) +
+               (i + 1 < std::size(controls) ? ",\n" : "\n");
+    }
+    out += "  },\n";
+    out += "  \"cells\": [\n";
+    const auto cells = CardSet::RowByRow();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const BoardCell& cell = *cells[i];
+        out += "    {\"row\": " + std::to_string(cell.row) +
+               ", \"column\": " + std::to_string(cell.column) + ", \"role\": \"" +
+               roleName(cell.role) + "\", \"tag\": " + std::to_string(cell.tag) +
+               ", \"caption\": " + json(cell.caption) +
+               ", \"rect\": " + json(within(board, CellRect(cell.row, cell.column))) + "}" +
+               (i + 1 < cells.size() ? ",\n" : "\n");
+    }
+    out += "  ]\n}\n";
+
+    std::FILE* file = std::fopen(argv[1], "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "window_layout_json: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    return std::fclose(file) == 0 && written ? 0 : 1;
+}
