@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the drill by keyboard alone with Orca running, and checks what Orca says.
 
-Run by orca_test.sh, which starts the program, Orca and everything they need. The game is the
+Run by orca_test.py, which starts the program, Orca and everything they need. The game is the
 table GAME below: each step presses keys (xdotool key names) and names the fragments that Orca
 must send to speech, each within a timeout, in any order, after the keys and before the next
 step's keys; and fragments it must not send. What Orca sends to speech is read from its debug
