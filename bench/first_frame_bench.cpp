@@ -3,7 +3,7 @@
 //
 // Cold: the first window of a process, right after its QApplication, so fonts, glyphs, the
 // style's caches and the owl are loaded on the way; this is what a pupil waits for, less the
-// program's loading and the window system (startup.sh measures those). Warm: one more window in
+// program's loading and the window system (startup.py measures those). Warm: one more window in
 // a process that has already drawn one, the work that is done per window.
 #include "bare_window.h"
 #include "controls/board_cell_widget.h"
