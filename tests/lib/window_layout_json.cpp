@@ -43,6 +43,9 @@ std::string json(std::string_view text)
     return out + "\"";
 }
 
+// A member's name and the colon after it.
+std::string member(std::string_view name) { return json(name) + ": "; }
+
 const char* roleName(CellRole role)
 {
     switch (role) {
@@ -86,29 +89,29 @@ int main(int argc, char* argv[])
     };
 
     std::string out = "{\n";
-    out += "  \"title\": " + json(kTitle) + ",\n";
-    out += "  \"client_size\": [" + std::to_string(kClientWidth) + ", " +
+    out += "  " + member("title") + json(kTitle) + ",\n";
+    out += "  " + member("client_size") + "[" + std::to_string(kClientWidth) + ", " +
            std::to_string(kClientHeight) + "],\n";
-    out += "  \"opens_at\": [" + std::to_string(kScreenLeft) + ", " + std::to_string(kScreenTop) +
-           "],\n";
-    out += "  \"help_text_line_pitch\": " + std::to_string(kHelpTextLinePitch) + ",\n";
-    out += "  \"cell_text_band\": [" + std::to_string(CardSet::kLabelTop) + ", " +
+    out += "  " + member("opens_at") + "[" + std::to_string(kScreenLeft) + ", " +
+           std::to_string(kScreenTop) + "],\n";
+    out += "  " + member("help_text_line_pitch") + std::to_string(kHelpTextLinePitch) + ",\n";
+    out += "  " + member("cell_text_band") + "[" + std::to_string(CardSet::kLabelTop) + ", " +
            std::to_string(CardSet::kLabelHeight) + "],\n";
-    out += "  \"controls\": {\n";
+    out += "  " + member("controls") + "{\n";
     for (std::size_t i = 0; i < std::size(controls); ++i) {
-        out += std::string("    \"") + controls[i].first + "\": " + json(controls[i].second) +
+        out += "    " + member(controls[i].first) + json(controls[i].second) +
                (i + 1 < std::size(controls) ? ",\n" : "\n");
     }
     out += "  },\n";
-    out += "  \"cells\": [\n";
+    out += "  " + member("cells") + "[\n";
     const auto cells = CardSet::RowByRow();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const BoardCell& cell = *cells[i];
-        out += "    {\"row\": " + std::to_string(cell.row) +
-               ", \"column\": " + std::to_string(cell.column) + ", \"role\": \"" +
-               roleName(cell.role) + "\", \"tag\": " + std::to_string(cell.tag) +
-               ", \"caption\": " + json(cell.caption) +
-               ", \"rect\": " + json(within(board, CellRect(cell.row, cell.column))) + "}" +
+        out += "    {" + member("row") + std::to_string(cell.row) + ", " + member("column") +
+               std::to_string(cell.column) + ", " + member("role") + json(roleName(cell.role)) +
+               ", " + member("tag") + std::to_string(cell.tag) + ", " + member("caption") +
+               json(cell.caption) + ", " + member("rect") +
+               json(within(board, CellRect(cell.row, cell.column))) + "}" +
                (i + 1 < cells.size() ? ",\n" : "\n");
     }
     out += "  ]\n}\n";
