@@ -16,6 +16,7 @@ and the ratio is the median of the rounds' ratios.
         BIN_DIR holds the two programs (build-bench/bench); ROUNDS (default 20, even) rounds of
         RUNS (default 5) runs of each program, each after 2 warm-up runs.
 """
+import atexit
 import csv
 import os
 import re
@@ -54,7 +55,6 @@ def stop_all():
     session.stop()
 
 
-import atexit  # noqa: E402
 atexit.register(stop_all)
 
 

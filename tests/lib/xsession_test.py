@@ -9,7 +9,6 @@ import contextlib
 import io
 import os
 import shutil
-import sys
 import tempfile
 
 from checks import Checks, enter_test_environment

@@ -99,8 +99,8 @@ for size in icon_sizes:
              f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
 has_file("the scalable icon", "-rw-r--r--", f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg")
 paths = [line.split()[-1] for line in listing.splitlines() if line.strip()]
-test.eq("nothing outside /usr", "\n".join(p for p in paths if not re.fullmatch(r"\./(usr/?.*)?", p)),
-        "")
+outside = [path for path in paths if not re.fullmatch(r"\./(usr/?.*)?", path)]
+test.eq("nothing outside /usr", "\n".join(outside), "")
 # A world-writable or group-writable folder would open the school machine to its users.
 test.eq("folders writable by root alone",
         "\n".join(line for line in listing.splitlines() if re.match(r"d.{4}w|d.{7}w", line)), "")

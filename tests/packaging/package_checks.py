@@ -20,6 +20,8 @@ from checks import Checks, enter_test_environment, output, run  # noqa: E402,F40
 import xsession  # noqa: E402,F401  (the packaging tests start X sessions through it)
 from desktop_entry import DesktopEntry  # noqa: E402,F401
 
+__all__ = ["PackageTest", "SOURCE_DIR", "svg_size", "DesktopEntry", "output", "run", "xsession"]
+
 SOURCE_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                            ".."))
 

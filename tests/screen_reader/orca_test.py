@@ -24,11 +24,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 if os.environ.get("KVADRELI_ORCA_CLEAN") != "1":
-    env = {"KVADRELI_ORCA_CLEAN": "1", "KVADRELI_ORCA_KEEP": os.environ.get("KVADRELI_ORCA_KEEP", ""),
+    env = {"KVADRELI_ORCA_CLEAN": "1",
+           "KVADRELI_ORCA_KEEP": os.environ.get("KVADRELI_ORCA_KEEP", ""),
            "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"}
     os.execve(sys.executable, [sys.executable, *sys.argv], env)
 

@@ -5,6 +5,7 @@ bridge switched on, and screen_reader_client.py reading and pressing through AT-
 
     screen_reader_test.py PATH-TO-KVADRELI
 """
+import atexit
 import os
 import signal
 import subprocess
@@ -39,7 +40,6 @@ def cleanup():
     subprocess.run(["rm", "-rf", work])
 
 
-import atexit  # noqa: E402
 atexit.register(cleanup)
 session.start(wm=None)
 
@@ -59,7 +59,8 @@ poll(5, lambda: run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.
 # have it on.
 program_log = f"{work}/program.log"
 started.append(subprocess.Popen(
-    [program], env={**os.environ, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+    [program],
+    env={**os.environ, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
     stdout=open(program_log, "w"), stderr=subprocess.STDOUT))
 
 # The system's Python: its gi bindings are the Debian package's.

@@ -65,7 +65,8 @@ if desktop.startswith("plasma"):
     os.symlink("/usr/share/icons/Adwaita", f"{home}/icons/Adwaita")
     test.program_env["XCURSOR_PATH"] = f"{home}/icons"
 elif desktop == "lxqt":
-    write(f"{home}/.config/lxqt/lxqt.conf", "[General]\ntheme=frost\n\n[Qt]\ndoubleClickInterval=1500\n")
+    write(f"{home}/.config/lxqt/lxqt.conf",
+          "[General]\ntheme=frost\n\n[Qt]\ndoubleClickInterval=1500\n")
 
 
 def start_settings_manager():

@@ -11,7 +11,7 @@ them.
 import subprocess
 import sys
 
-from real_window import SOURCE_DIR, WHITE, RealWindowTest, Rect, layout
+from real_window import SOURCE_DIR, WHITE, RealWindowTest, layout
 
 test = RealWindowTest()
 test.start(sys.argv[1])

@@ -51,7 +51,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib"))
 
 import checks  # noqa: E402
-from checks import Checks, SKIPPED, missing_tools, output, poll  # noqa: E402,F401
+from checks import Checks, SKIPPED, output, poll  # noqa: E402
 from window_layout import Rect, layout  # noqa: E402,F401
 from wine_prefix import WINDOWS_RUN, WinePrefix, WinePrefixError  # noqa: E402
 from x11_screen import grab_screen, window_geometry  # noqa: E402

@@ -17,7 +17,7 @@ import time
 
 from real_window import layout, output
 from checks import Checks, enter_test_environment, missing_tools, poll
-from xsession import end, tail
+from xsession import end
 
 enter_test_environment()
 test = Checks()

@@ -84,4 +84,5 @@ def packed_guid(guid):
 
 def uninstall_key(product_code):
     """The product's entry in Add/Remove Programs."""
-    return f"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{product_code}"
+    return ("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+            + product_code)

@@ -45,8 +45,9 @@ test.eq("the upgrade rows", sorted("\t".join(row[:5]) for row in package.table("
 actions = [row[0] for row in package.table("InstallExecuteSequence")]
 for action in ("FindRelatedProducts", "RemoveExistingProducts"):
     test.that(f"{action} in the install", action in actions)
+conditions = package.table("LaunchCondition")
 test.that("a later version found is refused",
-          any("WIX_DOWNGRADE_DETECTED" in "\t".join(row) for row in package.table("LaunchCondition")))
+          any("WIX_DOWNGRADE_DETECTED" in "\t".join(row) for row in conditions))
 
 directories = {row[0]: row for row in package.table("Directory")}
 test.eq("installed into Program Files", directories.get("INSTALLDIR", ["", ""])[1],

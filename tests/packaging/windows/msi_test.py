@@ -21,8 +21,8 @@ import time
 from msi import ENTRY, HERE, SOURCE_DIR, Msi, entry_shortcuts, packed_guid, reg_value, uninstall_key
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "app", "real_window"))
-from real_window import (ANSWER_COLOUR, WRONG_COLOUR, RealWindowTest, layout,  # noqa: E402
-                         missing_tools)
+from real_window import ANSWER_COLOUR, WRONG_COLOUR, RealWindowTest, layout  # noqa: E402
+from checks import missing_tools  # noqa: E402
 
 test = RealWindowTest()
 if len(sys.argv) < 3 or not os.path.isfile(sys.argv[1]):
