@@ -1,8 +1,7 @@
-// Build-time tool: writes the window's layout and the card set as JSON, for the tests that read
-// the real window from outside (tests/lib/window_layout.py). Every place is in the client area,
-// each control's own place added to its parents'.
-//
-//   window_layout_json OUT.json
+// Build-time tool: writes the window's layout and the card set as JSON into the build tree
+// (KVADRELI_WINDOW_LAYOUT_FILE), for the tests that read the real window from outside
+// (tests/lib/window_layout.py). Every place is in the client area, each control's own place added
+// to its parents'.
 #include "exercise/card_set.h"
 #include "layout/window_layout.h"
 
@@ -61,12 +60,8 @@ const char* roleName(CellRole role)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int main()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_layout_json OUT.json\n");
-        return 2;
-    }
     using namespace Layout;
     const Rect board = kBoardFrame.rect;
     const Rect score = kScoreColumn.rect;
@@ -116,9 +111,10 @@ int main(int argc, char* argv[])
     }
     out += "  ]\n}\n";
 
-    std::FILE* file = std::fopen(argv[1], "wb");
+    std::FILE* file = std::fopen(KVADRELI_WINDOW_LAYOUT_FILE, "wb");
     if (file == nullptr) {
-        std::fprintf(stderr, "window_layout_json: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "window_layout_json: cannot write %s\n",
+                     KVADRELI_WINDOW_LAYOUT_FILE);
         return 1;
     }
     const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
