@@ -90,8 +90,8 @@ int main()
     out += "  " + member("opens_at") + "[" + std::to_string(kScreenLeft) + ", " +
            std::to_string(kScreenTop) + "],\n";
     out += "  " + member("help_text_line_pitch") + std::to_string(kHelpTextLinePitch) + ",\n";
-    out += "  " + member("cell_text_band") + "[" + std::to_string(CardSet::kLabelTop) + ", " +
-           std::to_string(CardSet::kLabelHeight) + "],\n";
+    out += "  " + member("cell_text_band") + "[" + std::to_string(kCellLabelTop) + ", " +
+           std::to_string(kCellLabelHeight) + "],\n";
     out += "  " + member("controls") + "{\n";
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         out += "    " + member(controls[i].first) + json(controls[i].second) +
