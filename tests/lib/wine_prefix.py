@@ -49,8 +49,14 @@ class WinePrefix:
         os.environ.update(WINEPREFIX=os.path.join(self.dir, "prefix"), WINEARCH="win64",
                           WINEDEBUG="-all,err+module",
                           WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        os.mkdir(os.environ["WINEPREFIX"])
         boot_log = os.path.join(self.dir, "wineboot.log")
         with open(boot_log, "w") as boot:
+            # The prefix's server, from before it is booted until remove() ends it, its output in
+            # the prefix's log: no Windows program run later starts a server of its own that
+            # writes to the test's output or races an idle server's end.
+            subprocess.run(["wineserver", "-p"], stdout=boot, stderr=subprocess.STDOUT,
+                           stdin=subprocess.DEVNULL)
             booted = subprocess.run(["wineboot", "-i"], stdout=boot, stderr=subprocess.STDOUT,
                                     stdin=subprocess.DEVNULL).returncode == 0
         if not booted:
