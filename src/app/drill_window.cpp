@@ -1,6 +1,7 @@
 #include "app/drill_window.h"
 
 #include "controls/board_frame.h"
+#include "exercise/task_dealer.h"
 #include "controls/help_panel.h"
 #include "controls/score_column.h"
 #include "main_window/event_watchers.h"
@@ -11,6 +12,33 @@
 #include "screen_reader/screen_reader_layer.h"
 #include "screen_reader/screen_reader_mode.h"
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Where the exercises come from: the built-in one, or a dealer of fresh sets, seeded by the
+// variant or, without one, by this run's moment and the machine's randomness.
+MatchingGame::TaskDeal DealFor(const StartOptions& options)
+{
+    if (!options.newTasks)
+        return {};
+    std::uint64_t seed = 0;
+    if (options.newTasks->variant) {
+        seed = static_cast<std::uint64_t>(*options.newTasks->variant);
+    } else {
+        seed = static_cast<std::uint64_t>(
+                   std::chrono::system_clock::now().time_since_epoch().count()) ^
+               (static_cast<std::uint64_t>(std::random_device()()) << 32U);
+    }
+    auto dealer = std::make_shared<TaskDealer>(options.newTasks->level, seed);
+    return [dealer] { return dealer->next(); };
+}
+
+}  // namespace
+
 OpenDrill OpenDrillWindow(const StartOptions& options,
                           const std::shared_ptr<AccessibleNotices>& notices, ScanTime time)
 {
@@ -18,7 +46,7 @@ OpenDrill OpenDrillWindow(const StartOptions& options,
     if (!time.timer || !time.clock)
         time = RealScanTime();
     OpenDrill open;
-    open.drill = std::make_unique<Drill>();
+    open.drill = std::make_unique<Drill>(DealFor(options));
     open.window = std::make_unique<MainWindow>(*open.drill);
     Drill& drill = *open.drill;
     MainWindow& window = *open.window;

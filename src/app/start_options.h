@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/task_dealer.h"
 #include "play/scan_settings.h"
 
 #include <QString>
@@ -14,6 +15,14 @@ struct StartOptions {
     // Play with switches (--switch, --two-switches): how the scan goes. Keyboard play is on with
     // it. None for every other start.
     std::optional<ScanSettings> scan = std::nullopt;
+    // Fresh tasks at start and at each "Повторить" (--new-tasks): of which level, and the variant
+    // (--variant) that deals the same sequence everywhere, or none for a sequence of this run's
+    // own. None: the built-in tasks.
+    struct NewTasks {
+        TaskLevel level = TaskLevel::Mixed;
+        std::optional<int> variant = std::nullopt;
+    };
+    std::optional<NewTasks> newTasks = std::nullopt;
 };
 
 // What the command line asks for: a window with these options, or only some text and an exit.
