@@ -14,6 +14,8 @@ namespace {
 const QString kSwitch = QStringLiteral("switch");
 const QString kTwoSwitches = QStringLiteral("two-switches");
 const QString kSwitchIgnore = QStringLiteral("switch-ignore");
+const QString kNewTasks = QStringLiteral("new-tasks");
+const QString kVariant = QStringLiteral("variant");
 
 // Qt's own options, which QApplication takes from the command line itself: given with one dash
 // or two, those with a value as the next argument (or, where Qt allows it, after "=").
@@ -108,6 +110,9 @@ enum class Message {
     IgnoreOutOfRange,   // the option's name, its value, the limits
     OneSwitchOrTwo,
     IgnoreWithoutScan,
+    NotALevel,          // the value
+    VariantOutOfRange,  // the value, the first and the last variant
+    VariantWithoutNewTasks,
 };
 
 struct MessageText {
@@ -135,6 +140,12 @@ constexpr MessageText kMessages[] = {
      "--switch и --two-switches: выберите что-то одно"},
     {Message::IgnoreWithoutScan, "--switch-ignore goes with --switch or --two-switches",
      "--switch-ignore задаётся только вместе с --switch или --two-switches"},
+    {Message::NotALevel, "--new-tasks=%1: the level is 1, 2 or 3",
+     "--new-tasks=%1: уровень — 1, 2 или 3"},
+    {Message::VariantOutOfRange, "--variant=%1: the variant is a whole number from %2 to %3",
+     "--variant=%1: вариант — целое число от %2 до %3"},
+    {Message::VariantWithoutNewTasks, "--variant goes with --new-tasks",
+     "--variant задаётся только вместе с --new-tasks"},
 };
 
 // Every message has its row, in the order of the enumeration.
@@ -145,7 +156,7 @@ constexpr bool EachMessageInItsRow()
         if (static_cast<int>(text.message) != row++)
             return false;
     }
-    return row == static_cast<int>(Message::IgnoreWithoutScan) + 1;
+    return row == static_cast<int>(Message::VariantWithoutNewTasks) + 1;
 }
 static_assert(EachMessageInItsRow());
 
@@ -190,7 +201,7 @@ QString Seconds(double seconds, MessageLanguage language)
 
 // The help, laid out as Qt's parser lays out its own (the options, then what they mean), in the
 // user's language. %1 is the program's name; %2 to %6 the pace's limits and default and the
-// ignore time's default and limit.
+// ignore time's default and limit; %7 and %8 the first and the last variant.
 constexpr const char* kHelpEnglish =
     "Usage: %1 [options]\n"
     "A drill in the division of decimal fractions for school pupils.\n"
@@ -209,6 +220,14 @@ constexpr const char* kHelpEnglish =
     "  --switch-ignore=SECONDS  With --switch or --two-switches: a press of a switch within\n"
     "                           SECONDS of its last one counts as that one (0 to %6; %5\n"
     "                           unless given).\n"
+    "  --new-tasks[=LEVEL]      Fresh tasks at start and at every Repeat, their answers in\n"
+    "                           another order each time. LEVEL, by the divisor: 1 a whole\n"
+    "                           number from 2 to 9 (8,4 : 4), 2 one digit after the comma\n"
+    "                           (3,2 : 0,4), 3 two or three (2,4 : 0,12); without LEVEL, 2 and\n"
+    "                           3 mixed, as in the built-in tasks.\n"
+    "  --variant=N              With --new-tasks: the same N (%7 to %8) gives the same tasks\n"
+    "                           in the same order on every machine, so a class works on one\n"
+    "                           set; without it, every start deals its own.\n"
     "\n"
     "A switch interface for these modes must send Space or Enter (one switch), or Space to\n"
     "move and Enter to press (two switches). Qt's standard options (-style, -platform, ...)\n"
@@ -232,10 +251,51 @@ constexpr const char* kHelpRussian =
     "  --switch-ignore=СЕКУНДЫ  Вместе с --switch или --two-switches: нажатие кнопки раньше,\n"
     "                           чем через СЕКУНДЫ после её последнего нажатия, считается тем же\n"
     "                           нажатием (от 0 до %6; без параметра %5).\n"
+    "  --new-tasks[=УРОВЕНЬ]    Новые задания при запуске и после каждого «Повторить», ответы\n"
+    "                           каждый раз в другом порядке. УРОВЕНЬ по делителю: 1 — целое\n"
+    "                           число от 2 до 9 (8,4 : 4), 2 — одна цифра после запятой\n"
+    "                           (3,2 : 0,4), 3 — две или три (2,4 : 0,12); без уровня 2 и 3\n"
+    "                           вперемешку, как во встроенных заданиях.\n"
+    "  --variant=N              Вместе с --new-tasks: одно и то же N (от %7 до %8) даёт одни\n"
+    "                           и те же задания в том же порядке на любом компьютере — весь\n"
+    "                           класс решает один вариант; без него каждый запуск свой.\n"
     "\n"
     "Устройство для игры кнопками должно посылать пробел или Enter (одна кнопка), либо пробел\n"
     "для перехода и Enter для нажатия (две кнопки). Стандартные параметры Qt (-style,\n"
     "-platform и другие) передаются Qt.\n";
+
+// The level and the variant of --new-tasks, each given once, as options; what was wrong, if
+// anything.
+QString ChooseNewTasks(const QCommandLineParser& parser, const QCommandLineOption& newTasks,
+                       const QCommandLineOption& variant, MessageLanguage language,
+                       StartOptions& options)
+{
+    for (const QCommandLineOption* option : {&newTasks, &variant}) {
+        if (parser.values(*option).size() > 1)
+            return Text(Message::GivenTwice, language).arg(option->names().constFirst());
+    }
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,9}$"));
+    StartOptions::NewTasks chosen;
+    const QString level = parser.value(newTasks);
+    if (!level.isEmpty()) {
+        const int number = kDigits.match(level).hasMatch() ? level.toInt() : 0;
+        if (number < 1 || number > 3)
+            return Text(Message::NotALevel, language).arg(level);
+        chosen.level = static_cast<TaskLevel>(number);
+    }
+    if (parser.isSet(variant)) {
+        const QString given = parser.value(variant);
+        const int number = kDigits.match(given).hasMatch() ? given.toInt() : 0;
+        if (number < TaskDealer::kFirstVariant || number > TaskDealer::kLastVariant)
+            return Text(Message::VariantOutOfRange, language)
+                .arg(given)
+                .arg(TaskDealer::kFirstVariant)
+                .arg(TaskDealer::kLastVariant);
+        chosen.variant = number;
+    }
+    options.newTasks = chosen;
+    return {};
+}
 
 QString HelpText(const QString& program, MessageLanguage language)
 {
@@ -245,7 +305,9 @@ QString HelpText(const QString& program, MessageLanguage language)
              Seconds(ScanPace::kMaxSeconds, language),
              Seconds(ScanPace::kDefaultSeconds, language),
              Seconds(ScanPace::kIgnoreRepeatSeconds, language),
-             Seconds(ScanPace::kMaxIgnoreSeconds, language));
+             Seconds(ScanPace::kMaxIgnoreSeconds, language))
+        .arg(TaskDealer::kFirstVariant)
+        .arg(TaskDealer::kLastVariant);
 }
 
 }  // namespace
@@ -293,6 +355,9 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
             break;
         if (given[i] == QStringLiteral("--switch") || given[i] == QStringLiteral("-switch"))
             given[i] = QStringLiteral("--switch=") + defaultStep;
+        // Likewise "--new-tasks" alone: no level, an empty one.
+        if (given[i] == QStringLiteral("--new-tasks") || given[i] == QStringLiteral("-new-tasks"))
+            given[i] = QStringLiteral("--new-tasks=");
     }
 
     QCommandLineParser parser;
@@ -303,7 +368,10 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     const QCommandLineOption oneSwitch(kSwitch, QString(), QStringLiteral("SECONDS"));
     const QCommandLineOption twoSwitches(kTwoSwitches);
     const QCommandLineOption ignore(kSwitchIgnore, QString(), QStringLiteral("SECONDS"));
-    parser.addOptions({help, showVersion, keyboard, oneSwitch, twoSwitches, ignore});
+    const QCommandLineOption newTasks(kNewTasks, QString(), QStringLiteral("LEVEL"));
+    const QCommandLineOption variant(kVariant, QString(), QStringLiteral("N"));
+    parser.addOptions(
+        {help, showVersion, keyboard, oneSwitch, twoSwitches, ignore, newTasks, variant});
 
     if (!parser.parse(given))
         return Refuse(program, ParserError(parser, language), language);
@@ -361,6 +429,13 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
                 return Refuse(program, wrong, language);
         }
         choice.options.scan = scan;
+    }
+    if (parser.isSet(variant) && !parser.isSet(newTasks))
+        return Refuse(program, Text(Message::VariantWithoutNewTasks, language), language);
+    if (parser.isSet(newTasks)) {
+        if (QString wrong = ChooseNewTasks(parser, newTasks, variant, language, choice.options);
+            !wrong.isEmpty())
+            return Refuse(program, wrong, language);
     }
     return choice;
 }

@@ -28,6 +28,9 @@ class TaskDealer {
 public:
     // The longest text a cell shows, in characters: the built-in "0,3248 : 0,016".
     static constexpr std::size_t kLongestText = 14;
+    // The variants a teacher can choose from: the numbers that seed the same sequence everywhere.
+    static constexpr int kFirstVariant = 1;
+    static constexpr int kLastVariant = 9999;
 
     TaskDealer(TaskLevel level, std::uint64_t seed);
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,63 @@ INSTANTIATE_TEST_SUITE_P(
              kNone, {}, "long"},
         Case{"a Qt option's value is not taken as an option", {"-style", "--keyboard"},
              Action::Run},
+        Case{"a level above 3", {"--new-tasks=4"}, Action::Refuse, false, kNone, {},
+             "--new-tasks=4"},
+        Case{"a level of 0", {"--new-tasks=0"}, Action::Refuse, false, kNone, {},
+             "--new-tasks=0"},
+        Case{"a level not a number", {"--new-tasks=x"}, Action::Refuse, false, kNone, {},
+             "--new-tasks=x"},
+        Case{"new tasks given twice", {"--new-tasks", "--new-tasks=2"}, Action::Refuse, false,
+             kNone, {}, "--new-tasks"},
+        Case{"a variant of 0", {"--new-tasks", "--variant=0"}, Action::Refuse, false, kNone, {},
+             "--variant=0"},
+        Case{"a variant not a number", {"--new-tasks", "--variant=abc"}, Action::Refuse, false,
+             kNone, {}, "--variant=abc"},
+        Case{"a variant past the last", {"--new-tasks", "--variant=10000"}, Action::Refuse,
+             false, kNone, {}, "--variant=10000"},
+        Case{"a variant with a sign", {"--new-tasks", "--variant=+17"}, Action::Refuse, false,
+             kNone, {}, "--variant=+17"},
+        Case{"a variant without new tasks", {"--variant=17"}, Action::Refuse, false, kNone, {},
+             "--new-tasks"},
         Case{"an option only like Qt's", {"-styles"}, Action::Refuse, false, kNone, {},
              "styles"}),
+    CaseName());
+
+// Fresh tasks: the level, none meaning 2 and 3 mixed; the variant, none meaning this run's own.
+struct NewTasksCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::optional<TaskLevel> level;  // none: the built-in tasks
+    std::optional<int> variant = std::nullopt;
+};
+
+class NewTasksOptionTest : public ::testing::TestWithParam<NewTasksCase> {};
+
+TEST_P(NewTasksOptionTest, ChoosesTheLevelAndTheVariant)
+{
+    const NewTasksCase& c = GetParam();
+    const StartChoice choice = Choose(c.arguments);
+    ASSERT_EQ(choice.action, Action::Run) << choice.text.toStdString();
+    ASSERT_EQ(choice.options.newTasks.has_value(), c.level.has_value());
+    if (c.level) {
+        EXPECT_EQ(choice.options.newTasks->level, *c.level);
+        EXPECT_EQ(choice.options.newTasks->variant, c.variant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, NewTasksOptionTest,
+    ::testing::Values(
+        NewTasksCase{"the built-in tasks", {}, std::nullopt},
+        NewTasksCase{"no level: mixed", {"--new-tasks"}, TaskLevel::Mixed},
+        NewTasksCase{"level 1", {"--new-tasks=1"}, TaskLevel::WholeDivisor},
+        NewTasksCase{"level 2", {"--new-tasks=2"}, TaskLevel::OneDecimal},
+        NewTasksCase{"level 3 with one dash", {"-new-tasks=3"}, TaskLevel::TwoOrThreeDecimals},
+        NewTasksCase{"a variant", {"--new-tasks=2", "--variant=17"}, TaskLevel::OneDecimal, 17},
+        NewTasksCase{"the first variant", {"--variant=1", "--new-tasks"}, TaskLevel::Mixed, 1},
+        NewTasksCase{"the last variant", {"--new-tasks", "--variant=9999"}, TaskLevel::Mixed,
+                     9999},
+        NewTasksCase{"with a switch", {"--switch", "--new-tasks=1"}, TaskLevel::WholeDivisor}),
     CaseName());
 
 TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
@@ -167,7 +223,8 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
     EXPECT_EQ(russian.rfind("Использование: kvadreli", 0), 0U) << russian;
     for (const std::string& help : {english, russian}) {
         for (const char* option : {"--help", "--version", "--keyboard", "--switch[=",
-                                   "--two-switches", "--switch-ignore="})
+                                   "--two-switches", "--switch-ignore=", "--new-tasks[=",
+                                   "--variant=", "9999", "8,4 : 4", "2,4 : 0,12"})
             EXPECT_NE(help.find(option), std::string::npos) << option << " missing from:\n"
                                                             << help;
         // What a switch interface must send.
@@ -179,6 +236,8 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
     EXPECT_NE(english.find("Space"), std::string::npos);
     EXPECT_NE(russian.find("пробел"), std::string::npos);
     EXPECT_NE(russian.find("от 0,5 до 20"), std::string::npos) << "a decimal comma in Russian";
+    EXPECT_NE(english.find("1 to 9999"), std::string::npos) << english;
+    EXPECT_NE(russian.find("от 1 до 9999"), std::string::npos) << russian;
     EXPECT_EQ(russian.find("Play"), std::string::npos) << russian;
 }
 

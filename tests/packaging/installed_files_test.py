@@ -60,11 +60,12 @@ test.that("entry's Russian comment tells what the drill is about",
 # The ways to play without a mouse, offered as the entry's actions: each one's Russian name, and a
 # command line that the installed program accepts (it prints its version rather than refusing an
 # option). A Windows build makes its Start-menu shortcuts from these groups too.
-test.eq("entry's actions", entry.get(main, "Actions"), "keyboard;switch;switch-slow;two-switches;")
+test.eq("entry's actions", entry.get(main, "Actions"), "keyboard;switch;switch-slow;two-switches;new-tasks;")
 actions = {"keyboard": ("Играть с клавиатуры", "--keyboard"),
            "switch": ("Играть одной кнопкой", "--switch"),
            "switch-slow": ("Играть одной кнопкой (медленно)", "--switch=3"),
-           "two-switches": ("Играть двумя кнопками", "--two-switches")}
+           "two-switches": ("Играть двумя кнопками", "--two-switches"),
+           "new-tasks": ("Новые задания", "--new-tasks")}
 for action, (name, option) in actions.items():
     group = f"Desktop Action {action}"
     test.eq(f"action {action}: name in Russian", entry.get(group, "Name[ru]"), name)
