@@ -1,5 +1,6 @@
 #include "card_lookup.h"
 #include "exercise/card_set.h"
+#include "written_division.h"
 #include "layout/window_layout.h"
 
 #include <gtest/gtest.h>
@@ -12,52 +13,8 @@
 
 namespace {
 
-// A decimal fraction written with a comma, as mantissa / 10^scale.
-struct Decimal {
-    std::int64_t mantissa = 0;
-    int scale = 0;
-};
-
-Decimal ParseDecimal(std::string_view text)
-{
-    Decimal d;
-    bool seenComma = false;
-    bool seenDigit = false;
-    for (char ch : text) {
-        if (ch == ',') {
-            EXPECT_FALSE(seenComma) << "two commas in '" << text << "'";
-            EXPECT_TRUE(seenDigit) << "comma without a leading digit in '" << text << "'";
-            seenComma = true;
-            continue;
-        }
-        EXPECT_TRUE(ch >= '0' && ch <= '9') << "unexpected '" << ch << "' in '" << text << "'";
-        d.mantissa = d.mantissa * 10 + (ch - '0');
-        seenDigit = true;
-        if (seenComma)
-            ++d.scale;
-    }
-    EXPECT_TRUE(seenDigit) << "no digits in '" << text << "'";
-    EXPECT_NE(text.back(), ',') << "trailing comma in '" << text << "'";
-    return d;
-}
-
-std::int64_t Pow10(int n)
-{
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-std::pair<Decimal, Decimal> ParseDivision(std::string_view text)
-{
-    const auto sep = text.find(" : ");
-    EXPECT_NE(sep, std::string_view::npos) << "no ' : ' in '" << text << "'";
-    if (sep == std::string_view::npos)
-        return {};
-    return {ParseDecimal(text.substr(0, sep)), ParseDecimal(text.substr(sep + 3))};
-}
-
+// Each answer is the exact quotient of its task, read back from the texts as the board writes
+// them (no leading or trailing zeros).
 TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
 {
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
@@ -66,21 +23,13 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
         const BoardCell* answer = CardLookup::AnswerFor(tag);
         ASSERT_NE(task, nullptr);
         ASSERT_NE(answer, nullptr);
-        const auto [dividend, divisor] = ParseDivision(task->caption);
-        const Decimal quotient = ParseDecimal(answer->caption);
-        ASSERT_NE(divisor.mantissa, 0);
-        // a/10^p : b/10^q = c/10^r  <=>  a * 10^q * 10^r = c * b * 10^p
-        const std::int64_t left = static_cast<std::int64_t>(dividend.mantissa) * Pow10(divisor.scale) *
-                              Pow10(quotient.scale);
-        const std::int64_t right = static_cast<std::int64_t>(quotient.mantissa) * divisor.mantissa *
-                               Pow10(dividend.scale);
-        EXPECT_TRUE(left == right) << task->caption << " is not " << answer->caption;
-        if (quotient.scale > 0) {
-            EXPECT_NE(answer->caption.back(), '0') << "trailing zero in " << answer->caption;
-        }
-        EXPECT_FALSE(answer->caption.size() > 1 && answer->caption[0] == '0' &&
-                     answer->caption[1] != ',')
-            << "leading zero in " << answer->caption;
+        std::string why;
+        const auto division = WrittenDivision::readDivision(task->caption, &why);
+        ASSERT_TRUE(division) << why;
+        const auto quotient = WrittenDivision::readNumber(answer->caption, &why);
+        ASSERT_TRUE(quotient) << why;
+        EXPECT_EQ(WrittenDivision::isExactQuotient(*division, *quotient), true)
+            << task->caption << " is not " << answer->caption;
     }
 }
 
