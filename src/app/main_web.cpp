@@ -1,0 +1,53 @@
+// The drill in the browser: the page (packaging/web/page.js) starts it with its address's query as
+// the one argument; the window fills the page, and «выход» ends the lesson on the page's end
+// screen, whose «Начать заново» brings a fresh board.
+#include "app/drill_window.h"
+#include "app/page_address.h"
+#include "controls/owl_pixmap.h"
+#include "desktop/appearance/drawn_font_files.h"
+#include "desktop/page/accessible_page.h"
+#include "desktop/page/page.h"
+#include "desktop/window_keeping/desktop_entry.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// The lesson's window, opened afresh for each lesson.
+std::unique_ptr<MainWindow> lesson;
+
+void OpenLesson(const StartOptions& options)
+{
+    lesson.reset();
+    lesson = OpenDrillWindow(options);
+    ShowAsTheProgram(*lesson, OwlPixmap());
+    MirrorForAssistiveTechnologies(*lesson);
+    lesson->show();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString query = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const StartChoice choice = ChooseStartFromAddress(query, QStringLiteral(KVADRELI_VERSION));
+
+    UseOnlyDrawnFontFiles();
+    // Qt is given the program's name alone: the query is the page's, not Qt's options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kvadreli"));
+    if (choice.action != StartChoice::Action::Run) {
+        ShowRefusalInPage(choice.text);
+        return 0;
+    }
+    // A closed window ends the lesson, not the page.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [options = choice.options] {
+        EndLessonInPage([options] { OpenLesson(options); });
+    });
+    OpenLesson(choice.options);
+    return QApplication::exec();
+}
