@@ -4,7 +4,7 @@
 // program calls it as kvadreliPage (desktop/page/ in the program's source).
 "use strict";
 
-const kvadreliPage = (() => {
+window.kvadreliPage = (() => {
   const stage = document.getElementById("stage");
   const screen = document.getElementById("screen");
   const copy = document.getElementById("copy");
@@ -25,6 +25,13 @@ const kvadreliPage = (() => {
     configurable: true,
     get: () => deviceRatio() * scale,
   });
+
+  // Qt measures its screen, #screen, by its bounding rectangle, which the stage's scale enlarges:
+  // it is told the window's size, where the stage puts it.
+  screen.getBoundingClientRect = () => {
+    const shown = Element.prototype.getBoundingClientRect.call(screen);
+    return new DOMRect(shown.left, shown.top, width, height);
+  };
 
   function fit() {
     const viewWidth = document.documentElement.clientWidth;

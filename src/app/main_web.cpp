@@ -18,12 +18,12 @@ namespace {
 // The lesson's window, opened afresh for each lesson.
 std::unique_ptr<MainWindow> lesson;
 
-void OpenLesson(const StartOptions& options)
+void openLesson(const StartOptions& options)
 {
     lesson.reset();
     lesson = OpenDrillWindow(options);
     ShowAsTheProgram(*lesson, OwlPixmap());
-    MirrorForAssistiveTechnologies(*lesson);
+    mirrorForAssistiveTechnologies(*lesson);
     lesson->show();
 }
 
@@ -32,7 +32,7 @@ void OpenLesson(const StartOptions& options)
 int main(int argc, char* argv[])
 {
     const QString query = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    const StartChoice choice = ChooseStartFromAddress(query, QStringLiteral(KVADRELI_VERSION));
+    const StartChoice choice = chooseStartFromAddress(query, QStringLiteral(KVADRELI_VERSION));
 
     UseOnlyDrawnFontFiles();
     // Qt is given the program's name alone: the query is the page's, not Qt's options.
@@ -40,14 +40,14 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadreli"));
     if (choice.action != StartChoice::Action::Run) {
-        ShowRefusalInPage(choice.text);
+        showRefusalInPage(choice.text);
         return 0;
     }
     // A closed window ends the lesson, not the page.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, [options = choice.options] {
-        EndLessonInPage([options] { OpenLesson(options); });
+        endLessonInPage([options] { openLesson(options); });
     });
-    OpenLesson(choice.options);
+    openLesson(choice.options);
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 3> kNames{"mode", "switch", "switch-ignor
 constexpr std::array<std::string_view, 3> kModes{"keyboard", "switch", "two-switches"};
 
 // The option that one name and value of the address stand for; empty for a mode there is not.
-QString OptionFor(const QString& name, const QString& value)
+QString optionFor(const QString& name, const QString& value)
 {
     if (name != QLatin1String("mode"))
         return QStringLiteral("--%1=%2").arg(name, value);
@@ -31,7 +31,7 @@ struct Part {
     QString option;
 };
 
-QList<Part> PartsOf(const QString& query)
+QList<Part> partsOf(const QString& query)
 {
     QString bare = query;
     if (bare.startsWith(QLatin1Char('?')))
@@ -42,15 +42,15 @@ QList<Part> PartsOf(const QString& query)
         const QString name = QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
         for (const auto& [itemName, value] : items) {
             if (itemName == name)
-                parts.append({itemName + QLatin1Char('=') + value, OptionFor(itemName, value)});
+                parts.append({itemName + QLatin1Char('=') + value, optionFor(itemName, value)});
         }
     }
     return parts;
 }
 
-QString Seconds(double seconds) { return QString::number(seconds).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString writtenSeconds(double seconds) { return QString::number(seconds).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
-QString Refusal(const QString& written)
+QString refusal(const QString& written)
 {
     return QString::fromUtf8(
                "В адресе страницы неверно задан режим игры: «%1».\n"
@@ -58,32 +58,32 @@ QString Refusal(const QString& written)
                "и &switch=СЕКУНДЫ — как часто переходит подсветка, от %2 до %3 (без него %4); "
                "?mode=two-switches — двумя кнопками; с любой из кнопок &switch-ignore=СЕКУНДЫ — "
                "сколько после нажатия кнопки не считать её нажатий, от 0 до %6 (без него %5).")
-        .arg(written, Seconds(ScanPace::kMinSeconds), Seconds(ScanPace::kMaxSeconds),
-             Seconds(ScanPace::kDefaultSeconds), Seconds(ScanPace::kIgnoreRepeatSeconds),
-             Seconds(ScanPace::kMaxIgnoreSeconds));
+        .arg(written, writtenSeconds(ScanPace::kMinSeconds), writtenSeconds(ScanPace::kMaxSeconds),
+             writtenSeconds(ScanPace::kDefaultSeconds), writtenSeconds(ScanPace::kIgnoreRepeatSeconds),
+             writtenSeconds(ScanPace::kMaxIgnoreSeconds));
 }
 
 }  // namespace
 
-QStringList ArgumentsFromAddress(const QString& query)
+QStringList argumentsFromAddress(const QString& query)
 {
     QStringList arguments{QStringLiteral("kvadreli")};
-    for (const Part& part : PartsOf(query))
+    for (const Part& part : partsOf(query))
         arguments << part.option;
     return arguments;
 }
 
-StartChoice ChooseStartFromAddress(const QString& query, const QString& version)
+StartChoice chooseStartFromAddress(const QString& query, const QString& version)
 {
     // Read part by part: the first part after which the command line is refused is the wrong one.
     QStringList arguments{QStringLiteral("kvadreli")};
     StartChoice choice = ChooseStart(arguments, version);
-    for (const Part& part : PartsOf(query)) {
+    for (const Part& part : partsOf(query)) {
         arguments << part.option;
         choice = part.option.isEmpty() ? StartChoice{StartChoice::Action::Refuse, {}, {}}
                                        : ChooseStart(arguments, version);
         if (choice.action != StartChoice::Action::Run)
-            return {StartChoice::Action::Refuse, {}, Refusal(part.written)};
+            return {StartChoice::Action::Refuse, {}, refusal(part.written)};
     }
     return choice;
 }

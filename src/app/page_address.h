@@ -17,7 +17,7 @@
 // Any other name is left alone: links from a school's gradebook or a mail carry names of their
 // own. A start the command line would refuse is refused with a message in Russian for the page,
 // naming the part of the address that was wrong and the modes there are.
-StartChoice ChooseStartFromAddress(const QString& query, const QString& version);
+StartChoice chooseStartFromAddress(const QString& query, const QString& version);
 
 // The command line the query stands for, the program's name first.
-QStringList ArgumentsFromAddress(const QString& query);
+QStringList argumentsFromAddress(const QString& query);

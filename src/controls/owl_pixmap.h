@@ -11,4 +11,4 @@ const QPixmap& OwlPixmap();
 // resolution; elsewhere (Windows, the browser) the owl drawn from it when the program was built,
 // at the ratios screens have, is taken at the nearest ratio at least as large and scaled down to
 // this one. A null pixmap where neither is there.
-QPixmap OwlForPixelRatio(qreal ratio);
+QPixmap owlForPixelRatio(qreal ratio);

@@ -12,7 +12,7 @@ namespace {
 // "owl@RATIOx.png".
 constexpr const char* kDrawnOwls = ":/kvadreli/owl-drawn";
 
-std::optional<qreal> RatioOf(const QString& file)
+std::optional<qreal> ratioOf(const QString& file)
 {
     const QString ratio = file.section(QLatin1Char('@'), 1).section(QLatin1Char('x'), 0, 0);
     bool ok = false;
@@ -22,14 +22,14 @@ std::optional<qreal> RatioOf(const QString& file)
 
 }  // namespace
 
-QPixmap OwlForPixelRatio(qreal ratio)
+QPixmap owlForPixelRatio(qreal ratio)
 {
     const QDir drawn(QString::fromLatin1(kDrawnOwls));
     // The smallest drawing at least as large as wanted, else the largest.
     QString best;
     qreal bestRatio = 0;
     for (const QString& file : drawn.entryList(QDir::Files)) {
-        const std::optional<qreal> drawnRatio = RatioOf(file);
+        const std::optional<qreal> drawnRatio = ratioOf(file);
         if (!drawnRatio)
             continue;
         const bool large = *drawnRatio >= ratio;

@@ -2,7 +2,7 @@
 
 #include "controls/vector_picture.h"
 
-QPixmap OwlForPixelRatio(qreal ratio)
+QPixmap owlForPixelRatio(qreal ratio)
 {
     return RenderForPixelRatio(QStringLiteral(":/kvadreli/owl.svg"),
                                OwlPixmap().deviceIndependentSize().toSize(), ratio);

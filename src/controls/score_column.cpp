@@ -31,7 +31,7 @@ ScoreColumn::ScoreColumn(const MatchingGame& game, QWidget* parent)
     auto* owl = new Picture(QString::fromLatin1(Layout::kOwl.name), Layout::kOwl.rect, OwlPixmap(),
                             helpBox);
     // The GIF is drawn from the owl's SVG, so the two are the same owl; high-DPI screens get that.
-    owl->setSharpSource(OwlForPixelRatio);
+    owl->setSharpSource(owlForPixelRatio);
 
     auto* doneBox = new FrameBox(Layout::kDoneBox, this);
     MakeText(Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);

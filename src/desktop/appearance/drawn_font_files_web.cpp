@@ -8,7 +8,7 @@ namespace {
 
 // The faces compiled into the page (desktop/CMakeLists.txt), made known to Qt as the
 // application's own fonts: the page has no fonts of the system's to choose from.
-void AddDrawnFaces()
+void addDrawnFaces()
 {
     const QDir faces(QStringLiteral(":/kvadreli/fonts"));
     for (const QString& file : faces.entryList(QDir::Files))
@@ -19,4 +19,4 @@ void AddDrawnFaces()
 
 // Called before QApplication, as on the desktop; the fonts are added as soon as the application
 // exists, before any window asks for one.
-void UseOnlyDrawnFontFiles() { qAddPreRoutine(AddDrawnFaces); }
+void UseOnlyDrawnFontFiles() { qAddPreRoutine(addDrawnFaces); }

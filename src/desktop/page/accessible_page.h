@@ -15,4 +15,4 @@ class QWidget;
 // pressed or focused, a screen reader is taken to be there: Qt's accessibility is made active, so
 // that the drill's screen-reader mode comes on, and what it says («верно. выполнено: 1») goes to
 // the page's live region.
-void MirrorForAssistiveTechnologies(QWidget& window);
+void mirrorForAssistiveTechnologies(QWidget& window);

@@ -18,12 +18,12 @@ namespace {
 
 using emscripten::val;
 
-val Page() { return val::global("kvadreliPage"); }
+val page() { return val::global("kvadreliPage"); }
 
 // What the page makes of an interface: a button where it can be pressed, a text where it has a
 // name to read, a group for the frames that name what they hold; nothing of its own for the
 // rest, whose parts it still holds.
-const char* KindOf(QAccessibleInterface& iface)
+const char* kindOf(QAccessibleInterface& iface)
 {
     if (iface.actionInterface() != nullptr &&
         iface.actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
@@ -41,11 +41,11 @@ const char* KindOf(QAccessibleInterface& iface)
 
 // The interface and its parts, for the page: where it stands in the window, in the window's
 // pixels, what it is called and what state it is in.
-val Describe(QAccessibleInterface& iface, const QWidget& window)
+val describe(QAccessibleInterface& iface, const QWidget& window)
 {
     val node = val::object();
     node.set("id", QAccessible::uniqueId(&iface));
-    node.set("kind", std::string(KindOf(iface)));
+    node.set("kind", std::string(kindOf(iface)));
     node.set("name", iface.text(QAccessible::Name).toStdString());
     node.set("description", iface.text(QAccessible::Description).toStdString());
     const QAccessible::State state = iface.state();
@@ -61,7 +61,7 @@ val Describe(QAccessibleInterface& iface, const QWidget& window)
     val children = val::array();
     for (int i = 0; i < iface.childCount(); ++i) {
         if (QAccessibleInterface* child = iface.child(i))
-            children.call<void>("push", Describe(*child, window));
+            children.call<void>("push", describe(*child, window));
     }
     node.set("children", children);
     return node;
@@ -69,7 +69,7 @@ val Describe(QAccessibleInterface& iface, const QWidget& window)
 
 // A screen reader acts on the page's copy: Qt's accessibility is made active from then on, as
 // a desktop's accessibility bus makes it active when a screen reader starts.
-void AssistiveTechnologyCame()
+void assistiveTechnologyCame()
 {
     if (QAccessible::isActive())
         return;
@@ -85,7 +85,7 @@ public:
     {
         renew_.setSingleShot(true);
         renew_.setInterval(0);
-        connect(&renew_, &QTimer::timeout, this, &AccessiblePage::Renew);
+        connect(&renew_, &QTimer::timeout, this, &AccessiblePage::renew);
         QCoreApplication::instance()->installEventFilter(this);
         current = this;
         renew_.start();
@@ -102,7 +102,7 @@ public:
 
     static inline AccessiblePage* current = nullptr;
 
-    void Changed() { renew_.start(); }
+    void changed() { renew_.start(); }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -121,14 +121,14 @@ protected:
     }
 
 private:
-    void Renew()
+    void renew()
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_);
         if (root == nullptr)
             return;
-        val tree = Describe(*root, window_);
+        val tree = describe(*root, window_);
         tree.set("hidden", !window_.isVisible());
-        Page().call<void>("mirror", tree);
+        page().call<void>("mirror", tree);
     }
 
     QWidget& window_;
@@ -137,36 +137,36 @@ private:
 
 // Every notice Qt has for assistive technologies, once they are active: what the drill says goes
 // to the page's live region, anything else may have changed the copy.
-void Notice(QAccessibleEvent* event)
+void notice(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Announcement) {
         const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
-        Page().call<void>("say", announcement->message().toStdString());
+        page().call<void>("say", announcement->message().toStdString());
         return;
     }
     if (AccessiblePage::current != nullptr)
-        AccessiblePage::current->Changed();
+        AccessiblePage::current->changed();
 }
 
-QAccessibleInterface* InterfaceOf(unsigned id)
+QAccessibleInterface* interfaceOf(unsigned id)
 {
     return QAccessible::accessibleInterface(static_cast<QAccessible::Id>(id));
 }
 
 // The page's copy pressed (a screen reader's click, Enter or Space on it).
-void PressFromPage(unsigned id)
+void pressFromPage(unsigned id)
 {
-    AssistiveTechnologyCame();
-    QAccessibleInterface* iface = InterfaceOf(id);
+    assistiveTechnologyCame();
+    QAccessibleInterface* iface = interfaceOf(id);
     if (iface != nullptr && iface->actionInterface() != nullptr)
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // The page's copy focused (a screen reader's Tab or its reading cursor on it).
-void FocusFromPage(unsigned id)
+void focusFromPage(unsigned id)
 {
-    AssistiveTechnologyCame();
-    QAccessibleInterface* iface = InterfaceOf(id);
+    assistiveTechnologyCame();
+    QAccessibleInterface* iface = interfaceOf(id);
     if (iface == nullptr)
         return;
     if (auto* widget = qobject_cast<QWidget*>(iface->object());
@@ -176,14 +176,14 @@ void FocusFromPage(unsigned id)
 
 }  // namespace
 
-void MirrorForAssistiveTechnologies(QWidget& window)
+void mirrorForAssistiveTechnologies(QWidget& window)
 {
-    QAccessible::installUpdateHandler(Notice);
+    QAccessible::installUpdateHandler(notice);
     new AccessiblePage(window);
 }
 
 EMSCRIPTEN_BINDINGS(kvadreli_accessible_page)
 {
-    emscripten::function("kvadreliPress", &PressFromPage);
-    emscripten::function("kvadreliFocus", &FocusFromPage);
+    emscripten::function("kvadreliPress", &pressFromPage);
+    emscripten::function("kvadreliFocus", &focusFromPage);
 }

@@ -9,8 +9,8 @@
 
 // Shows the message in the page in the drill's place: the address asked for a start that the
 // program refuses.
-void ShowRefusalInPage(const QString& message);
+void showRefusalInPage(const QString& message);
 
 // Ends the lesson on the page's end screen, «Занятие окончено», in the drill's place. Its button
 // «Начать заново» calls startAgain, which opens a fresh window, and shows the drill again.
-void EndLessonInPage(std::function<void()> startAgain);
+void endLessonInPage(std::function<void()> startAgain);

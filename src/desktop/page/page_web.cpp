@@ -7,35 +7,35 @@
 
 namespace {
 
-emscripten::val Page() { return emscripten::val::global("kvadreliPage"); }
+emscripten::val page() { return emscripten::val::global("kvadreliPage"); }
 
-std::function<void()>& StartAgainAction()
+std::function<void()>& startAgainAction()
 {
     static std::function<void()> action;
     return action;
 }
 
 // The end screen's «Начать заново»: from the page's button, outside any of Qt's handlers.
-void StartAgain()
+void startAgainFromPage()
 {
-    std::function<void()> action = std::exchange(StartAgainAction(), {});
+    std::function<void()> action = std::exchange(startAgainAction(), {});
     if (!action)
         return;
     action();
-    Page().call<void>("lessonStarted");
+    page().call<void>("lessonStarted");
 }
 
 }  // namespace
 
-void ShowRefusalInPage(const QString& message)
+void showRefusalInPage(const QString& message)
 {
-    Page().call<void>("refused", message.toStdString());
+    page().call<void>("refused", message.toStdString());
 }
 
-void EndLessonInPage(std::function<void()> startAgain)
+void endLessonInPage(std::function<void()> startAgain)
 {
-    StartAgainAction() = std::move(startAgain);
-    Page().call<void>("lessonEnded");
+    startAgainAction() = std::move(startAgain);
+    page().call<void>("lessonEnded");
 }
 
-EMSCRIPTEN_BINDINGS(kvadreli_page) { emscripten::function("kvadreliStartAgain", &StartAgain); }
+EMSCRIPTEN_BINDINGS(kvadreli_page) { emscripten::function("kvadreliStartAgain", &startAgainFromPage); }

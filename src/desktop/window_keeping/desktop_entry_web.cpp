@@ -12,6 +12,7 @@ void NameDesktopEntry() {}
 // the window keeper places it in the screen's corner and it fills the page.
 void ShowAsTheProgram(QWidget& window, const QPixmap& owl)
 {
-    window.setWindowFlag(Qt::FramelessWindowHint);
+    // Frameless alone: with the dialog frame's hints Qt would put the title bar back.
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setWindowIcon(QIcon(owl));
 }
