@@ -135,11 +135,16 @@ window.kvadreliPage = (() => {
     return null;
   }
 
-  // Qt puts a hidden button «Enable Screen Reader» in each window; the copy stands in its place.
-  function removeQtScreenReaderButtons() {
+  // Qt puts a visually hidden button «Enable Screen Reader» in each window, for a screen reader
+  // to find first; the copy stands in its place, so the button is taken out of the page's
+  // accessibility tree (Qt removes it itself with its window).
+  function hideQtScreenReaderButtons() {
     const shadow = screen.querySelector("#qt-shadow-container")?.shadowRoot;
-    shadow?.querySelectorAll(".hidden-visually-read-by-screen-reader")
-        .forEach((button) => button.remove());
+    shadow?.querySelectorAll(".hidden-visually-read-by-screen-reader").forEach((button) => {
+      button.hidden = true;
+      button.setAttribute("aria-hidden", "true");
+      button.tabIndex = -1;
+    });
   }
 
   let lastSaid = "";
@@ -178,7 +183,7 @@ window.kvadreliPage = (() => {
           elements.delete(id);
         }
       }
-      removeQtScreenReaderButtons();
+      hideQtScreenReaderButtons();
       // Where the screen reader is in the copy, it follows the window's focus.
       const focused = focusedIn(tree);
       if (focused && copy.contains(document.activeElement)) {

@@ -11,17 +11,17 @@
 
 #include <QApplication>
 
-#include <memory>
-
 namespace {
 
-// The lesson's window, opened afresh for each lesson.
-std::unique_ptr<MainWindow> lesson;
-
+// A lesson's window, opened afresh for each lesson. Closed («выход»), it is deleted once its
+// handlers are done, and the page shows its end screen, whose «Начать заново» opens the next.
 void openLesson(const StartOptions& options)
 {
-    lesson.reset();
-    lesson = OpenDrillWindow(options);
+    MainWindow* lesson = OpenDrillWindow(options).release();
+    lesson->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(lesson, &QObject::destroyed, [options] {
+        endLessonInPage([options] { openLesson(options); });
+    });
     ShowAsTheProgram(*lesson, OwlPixmap());
     mirrorForAssistiveTechnologies(*lesson);
     lesson->show();
@@ -45,9 +45,6 @@ int main(int argc, char* argv[])
     }
     // A closed window ends the lesson, not the page.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [options = choice.options] {
-        endLessonInPage([options] { openLesson(options); });
-    });
     openLesson(choice.options);
     return QApplication::exec();
 }

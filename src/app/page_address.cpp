@@ -4,6 +4,7 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -37,12 +38,19 @@ QList<Part> partsOf(const QString& query)
     if (bare.startsWith(QLatin1Char('?')))
         bare.remove(0, 1);
     const auto items = QUrlQuery(bare).queryItems(QUrl::FullyDecoded);
+    // "mode=switch&switch=2" is one option, --switch=2: the pace names the mode too.
+    const bool paced = std::any_of(items.begin(), items.end(), [](const auto& item) {
+        return item.first == QLatin1String("switch");
+    });
     QList<Part> parts;
     for (std::string_view known : kNames) {
         const QString name = QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
         for (const auto& [itemName, value] : items) {
-            if (itemName == name)
-                parts.append({itemName + QLatin1Char('=') + value, optionFor(itemName, value)});
+            if (itemName != name)
+                continue;
+            if (paced && name == QLatin1String("mode") && value == QLatin1String("switch"))
+                continue;
+            parts.append({itemName + QLatin1Char('=') + value, optionFor(itemName, value)});
         }
     }
     return parts;

@@ -11,7 +11,7 @@
 //   mode=keyboard            --keyboard
 //   mode=switch              --switch
 //   mode=two-switches        --two-switches
-//   switch=SECONDS           --switch=SECONDS
+//   switch=SECONDS           --switch=SECONDS (with mode=switch or without: one option)
 //   switch-ignore=SECONDS    --switch-ignore=SECONDS
 //
 // Any other name is left alone: links from a school's gradebook or a mail carry names of their

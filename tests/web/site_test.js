@@ -1,0 +1,543 @@
+// The site in a real browser, as a pupil meets it: one check of tests/web/CMakeLists.txt.
+//
+//   node site_test.js --browser chromium|firefox --check NAME --site DIR --layout window_layout.h
+//                     --modules NODE_MODULES
+//
+// The site is served from a server of the test's own on 127.0.0.1; the browser (Debian's, found
+// on PATH or named by KVADRELI_CHROMIUM / KVADRELI_FIREFOX) runs headless with a fresh profile.
+// Places come from the window's layout, the pairs from dividing the tasks' own numbers, never from
+// what the page reports of itself. Each wait is for a state the test observes, within a limit.
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2)
+  args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const puppeteer = require(path.join(args.modules, "puppeteer-core"));
+
+// The layout's constants: "inline constexpr int kName = 8;" and
+// "inline constexpr Control kName{"GB3", {8, 28, 832, 540}};".
+function readLayout(file) {
+  const text = fs.readFileSync(file, "utf8");
+  const layout = {};
+  for (const [, name, value] of text.matchAll(/constexpr int (k\w+) = (\d+);/g))
+    layout[name] = Number(value);
+  for (const [, name, l, t, w, h] of
+       text.matchAll(/constexpr Control (k\w+)\{"\w+", \{(\d+), (\d+), (\d+), (\d+)\}\};/g))
+    layout[name] = {left: +l, top: +t, width: +w, height: +h};
+  layout.kTitle = /kTitle = "([^"]*)"/.exec(text)[1];
+  return layout;
+}
+const L = readLayout(args.layout);
+const W = L.kClientWidth;
+const H = L.kClientHeight;
+
+// Places in the window, in its own pixels.
+const inside = (outer, inner) => ({left: outer.left + inner.left, top: outer.top + inner.top,
+                                   width: inner.width, height: inner.height});
+const centre = (r) => ({x: r.left + r.width / 2, y: r.top + r.height / 2});
+const cellRect = (row, column) => inside(L.kBoardFrame, {
+  left: L.kCellLeft0 + L.kCellStepX * column, top: L.kCellTop0 + L.kCellStepY * row,
+  width: L.kCellWidth, height: L.kCellHeight});
+const helpBox = inside(L.kScoreColumn, L.kHelpBox);
+const places = {
+  help: inside(helpBox, L.kHelpButton),
+  repeat: inside(L.kScoreColumn, L.kRepeatButton),
+  exit: inside(L.kScoreColumn, L.kExitButton),
+  close: inside({...L.kHelpPanel, width: L.kHelpPanelShownWidth}, L.kCloseButton),
+};
+
+let failures = 0;
+function check(what, ok, detail = "") {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? ` (${detail})` : ""}`);
+  if (!ok)
+    failures++;
+}
+
+async function waitFor(what, test, timeout = 20000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const value = await test();
+    if (value)
+      return value;
+    if (Date.now() > until)
+      throw new Error(`gave up waiting for ${what} after ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The site, served as any static server serves it: the .wasm as application/wasm.
+const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+               ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
+               ".webmanifest": "application/manifest+json"};
+function serve(site) {
+  const server = http.createServer((request, response) => {
+    let file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
+    if (file.endsWith(path.sep))
+      file = path.join(file, "index.html");
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function browserPath(name, variable) {
+  if (process.env[variable])
+    return process.env[variable];
+  for (const folder of (process.env.PATH ?? "").split(":")) {
+    const candidate = path.join(folder, name);
+    if (fs.existsSync(candidate))
+      return candidate;
+  }
+  throw new Error(`${name} is not on PATH (or name it in ${variable})`);
+}
+
+async function launch(kind) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kvadreli-browser-"));
+  if (kind === "firefox") {
+    return puppeteer.launch({browser: "firefox", headless: true,
+                             executablePath: browserPath("firefox-esr", "KVADRELI_FIREFOX"),
+                             userDataDir: profile});
+  }
+  const flags = ["--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0)
+    flags.push("--no-sandbox");
+  return puppeteer.launch({browser: "chrome", headless: true, args: flags,
+                           executablePath: browserPath("chromium", "KVADRELI_CHROMIUM")});
+}
+
+// What the page shows, read from the page itself.
+const pageState = () => {
+  const canvas = document.querySelector("#screen #qt-shadow-container")?.shadowRoot
+      ?.querySelector(".qt-window canvas");
+  const stage = document.getElementById("stage");
+  const names = [...document.querySelectorAll("#copy [data-kind]")]
+      .filter((e) => !e.hidden && !e.closest("[hidden]"))
+      .map((e) => ({kind: e.dataset.kind, name: e.textContent || e.getAttribute("aria-label") || "",
+                    description: e.getAttribute("aria-description") ?? ""}));
+  const rect = stage.getBoundingClientRect();
+  return {
+    stageShown: !stage.hidden, canvasWidth: canvas?.width ?? 0, canvasHeight: canvas?.height ?? 0,
+    stage: {left: rect.left, top: rect.top, width: rect.width, height: rect.height},
+    view: {width: document.documentElement.clientWidth,
+           height: document.documentElement.clientHeight},
+    ratio: Object.getOwnPropertyDescriptor(Object.getPrototypeOf(window), "devicePixelRatio")
+        ?.get.call(window) ?? 1,
+    zoom: window.visualViewport?.scale ?? 1, scrollX: window.scrollX, scrollY: window.scrollY,
+    names, spoken: document.getElementById("spoken").textContent,
+    ended: !document.getElementById("ended").hidden,
+    endedText: document.getElementById("ended").innerText,
+    refused: !document.getElementById("refused").hidden,
+    refusal: document.getElementById("refusal").textContent,
+  };
+};
+
+class Drill {
+  constructor(page) {
+    this.page = page;
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    await this.ready();
+  }
+
+  // The board drawn and its copy there: a task cell named and its counter at 0.
+  async ready() {
+    await waitFor("the board", async () => {
+      const s = await this.state();
+      return s.stageShown && s.canvasWidth > 0 && s.names.some((n) => n.name.includes(" : ")) &&
+          s.names.some((n) => n.name === "выполнено: 0") &&
+          (await this.colour({x: 1, y: 1}, true))[3] === 255;
+    });
+  }
+
+  state() { return this.page.evaluate(pageState); }
+
+  // The colour drawn at a point of the window, read from Qt's canvas.
+  async colour(point, withAlpha = false) {
+    return this.page.evaluate((x, y, width, alpha) => {
+      const canvas = document.querySelector("#screen #qt-shadow-container").shadowRoot
+          .querySelector(".qt-window canvas");
+      const f = canvas.width / width;
+      const d = canvas.getContext("2d").getImageData(Math.floor(x * f), Math.floor(y * f), 1, 1).data;
+      return alpha ? [d[0], d[1], d[2], d[3]] : [d[0], d[1], d[2]];
+    }, point.x, point.y, W, withAlpha);
+  }
+
+  // A point of the window on the page, in CSS pixels.
+  async onPage(point) {
+    const s = await this.state();
+    return {x: s.stage.left + point.x * s.stage.width / W,
+            y: s.stage.top + point.y * s.stage.height / H};
+  }
+
+  async click(point) {
+    const p = await this.onPage(point);
+    await this.page.mouse.click(p.x, p.y);
+  }
+
+  // A finger's tap: down for a moment, as a finger is, then up.
+  async tap(point) {
+    const p = await this.onPage(point);
+    await this.page.touchscreen.touchStart(p.x, p.y);
+    await sleep(80);
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // The board as the copy names it, each cell at its row and column.
+  async board() {
+    const cells = [];
+    for (const n of (await this.state()).names) {
+      const place = /строка (\d+), столбец (\d+)/.exec(n.description);
+      if (place)
+        cells.push({name: n.name, row: Number(place[1]) - 1, column: Number(place[2]) - 1});
+    }
+    return cells;
+  }
+
+  // A task, its right answer and a wrong one, from the numbers themselves.
+  async pair(skip = 0) {
+    const cells = await this.board();
+    const number = (text) => Number(text.replace(",", "."));
+    const tasks = cells.filter((c) => c.name.includes(" : "));
+    const task = tasks[skip];
+    const [a, b] = task.name.split(" : ").map(number);
+    const answers = cells.filter((c) => /^[0-9,]+$/.test(c.name));
+    const right = answers.find((c) => Math.abs(number(c.name) - a / b) < 1e-9);
+    const wrong = answers.find((c) => c !== right);
+    return {task, right, wrong};
+  }
+
+  async namesInclude(name) {
+    return waitFor(`"${name}" in the copy`, async () =>
+      (await this.state()).names.some((n) => n.name === name), 5000).catch(() => false);
+  }
+}
+
+const cellCentre = (cell) => centre(cellRect(cell.row, cell.column));
+const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
+const isRed = (c) => c[0] > 200 && c[1] < 40 && c[2] < 40;
+const isDark = (c) => c[0] + c[1] + c[2] < 200;
+// Where the focus ring of a cell lies: just inside its left edge, halfway down.
+const ringPoint = (row, column) => {
+  const r = cellRect(row, column);
+  return {x: r.left + 2.5, y: r.top + r.height / 2};
+};
+
+// The checks, by name.
+const checks = {
+  async title(drill) {
+    check("the tab's title is the window's", (await drill.page.title()) === L.kTitle,
+          await drill.page.title());
+    const icon = await drill.page.$eval('link[rel="icon"]', (e) => e.href);
+    check("the owl is the page's icon", icon.endsWith("owl.svg"), icon);
+  },
+
+  async board_in_place(drill, base) {
+    for (const [width, height] of [[1280, 720], [800, 600], [600, 900]]) {
+      await drill.page.setViewport({width, height, deviceScaleFactor: 1});
+      await drill.open(base);
+      const s = await drill.state();
+      const scale = Math.min(width / W, height / H);
+      const fits = Math.abs(s.stage.width - W * scale) <= 1 && Math.abs(s.stage.height - H * scale) <= 1;
+      check(`${width}x${height}: the window fills the viewport at its proportions`, fits,
+            JSON.stringify(s.stage));
+      check(`${width}x${height}: centred`,
+            Math.abs(s.stage.left * 2 + s.stage.width - width) <= 2 &&
+            Math.abs(s.stage.top * 2 + s.stage.height - height) <= 2);
+      check(`${width}x${height}: Qt draws at the device's own pixels`,
+            Math.abs(s.canvasWidth - s.stage.width * s.ratio) <= 1 &&
+            Math.abs(s.canvasHeight - s.stage.height * s.ratio) <= 1,
+            `${s.canvasWidth}x${s.canvasHeight} for ${s.stage.width}x${s.stage.height}`);
+      const {task, right} = await drill.pair();
+      const taskColour = await drill.colour(cellCentre(task));
+      const answerColour = await drill.colour(cellCentre(right));
+      const blank = (await drill.board()).find((c) => c.name === "пусто");
+      check(`${width}x${height}: a blank cell is white where the layout puts it`,
+            same(await drill.colour(cellCentre(blank)), [255, 255, 255]));
+      check(`${width}x${height}: task and answer cells are coloured where the layout puts them`,
+            !same(taskColour, [255, 255, 255]) && !same(answerColour, [255, 255, 255]) &&
+            !same(taskColour, answerColour), `${taskColour} ${answerColour}`);
+      check(`${width}x${height}: the page's background is the window's white`,
+            (await drill.page.evaluate(() => getComputedStyle(document.body).backgroundColor)) ===
+            "rgb(255, 255, 255)");
+    }
+  },
+
+  async pair_and_miss(drill) {
+    const {task, right, wrong} = await drill.pair();
+    const taskColour = await drill.colour(cellCentre(task));
+    const answerColour = await drill.colour(cellCentre(right));
+    await drill.click(cellCentre(task));
+    await drill.click(cellCentre(wrong));
+    check("a wrong answer turns red", await waitFor("red", async () =>
+      isRed(await drill.colour(cellCentre(wrong))), 5000).catch(() => false));
+    check("the miss is counted", await drill.namesInclude("ошибки: 1"));
+    await drill.click(cellCentre(right));
+    check("a right pair swaps colours", await waitFor("the swap", async () =>
+      same(await drill.colour(cellCentre(task)), answerColour) &&
+      same(await drill.colour(cellCentre(right)), taskColour), 5000).catch(() => false));
+    check("the pair is counted", await drill.namesInclude("выполнено: 1"));
+    const names = (await drill.board()).filter((c) => c.name === "решено");
+    check("the pair loses its texts", names.length === 2);
+  },
+
+  async taps(drill, base) {
+    await drill.page.setViewport({width: 900, height: 600, deviceScaleFactor: 2, hasTouch: true,
+                                  isMobile: true});
+    await drill.open(base);
+    const s = await drill.state();
+    check("at ratio 2 Qt draws at the device's own pixels",
+          Math.abs(s.canvasWidth - s.stage.width * 2) <= 1, `${s.canvasWidth} for ${s.stage.width}`);
+    const {task, right} = await drill.pair();
+    const answerColour = await drill.colour(cellCentre(right));
+    await drill.tap(cellCentre(task));
+    await sleep(300);
+    await drill.tap(cellCentre(right));
+    check("a tapped pair swaps colours", await waitFor("the swap", async () =>
+      same(await drill.colour(cellCentre(task)), answerColour), 5000).catch(() => false));
+    check("the tapped pair is counted", await drill.namesInclude("выполнено: 1"));
+    // A double tap and a long press on a blank cell: no zoom, nothing scrolls.
+    const blank = cellCentre((await drill.board()).find((c) => c.name === "пусто"));
+    await drill.tap(blank);
+    await sleep(60);
+    await drill.tap(blank);
+    const held = await drill.onPage(blank);
+    await drill.page.touchscreen.touchStart(held.x, held.y);
+    await drill.page.touchscreen.touchMove(held.x + 40, held.y + 60);
+    await sleep(900);
+    await drill.page.touchscreen.touchEnd();
+    await sleep(300);
+    const after = await drill.state();
+    check("no zoom and no scrolling", after.zoom === 1 && after.scrollX === 0 &&
+          after.scrollY === 0 && Math.abs(after.stage.width - s.stage.width) < 0.5,
+          `zoom ${after.zoom}, scroll ${after.scrollX},${after.scrollY}`);
+    const css = await drill.page.evaluate(() => {
+      const style = getComputedStyle(document.body);
+      return [style.touchAction, style.userSelect];
+    });
+    check("no panning or zoom by touch, no selection", css[0] === "none" && css[1] === "none",
+          css.join(" "));
+    const menu = await drill.page.evaluate(() => !document.body.dispatchEvent(
+        new MouseEvent("contextmenu", {bubbles: true, cancelable: true})));
+    check("no long-press menu", menu);
+  },
+
+  async help_panel(drill) {
+    const covered = cellCentre({row: 1, column: 1});
+    const before = await drill.colour(covered);
+    await drill.click(centre(places.help));
+    check("«?» lays the help over the board", await waitFor("the help", async () =>
+      same(await drill.colour(covered), [255, 255, 255]) &&
+      (await drill.state()).names.some((n) => n.name === "закрыть"), 5000).catch(() => false));
+    await drill.click(centre(places.close));
+    check("«закрыть» takes it away", await waitFor("no help", async () =>
+      same(await drill.colour(covered), before) &&
+      !(await drill.state()).names.some((n) => n.name === "закрыть"), 5000).catch(() => false));
+  },
+
+  async exit_and_start_again(drill) {
+    const {task, right} = await drill.pair();
+    await drill.click(cellCentre(task));
+    await drill.click(cellCentre(right));
+    await drill.namesInclude("выполнено: 1");
+    await drill.click(centre(places.exit));
+    const ended = await waitFor("the end screen", async () => (await drill.state()).ended, 5000)
+        .catch(() => false);
+    const s = await drill.state();
+    check("«выход» ends the lesson on the end screen", ended && !s.stageShown &&
+          s.endedText.includes("Занятие окончено") && s.endedText.includes("Начать заново"),
+          s.endedText);
+    await drill.page.click("#start-again");
+    await drill.ready();
+    const again = await drill.state();
+    check("«Начать заново» brings a fresh board", !again.ended &&
+          again.names.some((n) => n.name === "выполнено: 0") &&
+          !(await drill.board()).some((c) => c.name === "решено"));
+    check("without reloading the page",
+          (await drill.page.evaluate(() => performance.getEntriesByType("navigation").length)) === 1 &&
+          (await drill.page.evaluate(() => window.kvadreliMark)) === "kept");
+  },
+
+  async modes(drill, base, server, fresh) {
+    // Tab from «?», which has the focus at start: onto the board only in keyboard play.
+    const tabsReachBoard = async (query) => {
+      const d = await fresh(`${base}${query}`);
+      await d.click({x: W - 2, y: 2});
+      for (let i = 0; i < 6; i++) {
+        await d.page.keyboard.press("Tab");
+        await sleep(300);
+        if (isDark(await d.colour(ringPoint(0, 0))))
+          return true;
+      }
+      return false;
+    };
+    if (args.check === "keyboard_tab") {
+      check("mode=keyboard: Tab reaches the board", await tabsReachBoard("?mode=keyboard"));
+      check("plain: Tab never reaches the board", !(await tabsReachBoard("")));
+      return;
+    }
+    const lit = async (d) => {
+      const out = [];
+      for (let column = 0; column < 3; column++)
+        out.push(isDark(await d.colour(ringPoint(0, column))));
+      return out.join(" ");
+    };
+    // One switch: the highlight moves by itself, every half second here.
+    let d = await fresh(`${base}?mode=switch&switch=0.5`);
+    const first = await waitFor("a highlight", async () => {
+      const now = await lit(d);
+      return now.includes("true") ? now : null;
+    }, 8000).catch(() => "");
+    const moved = await waitFor("the highlight moving", async () => {
+      const now = await lit(d);
+      return now !== first;
+    }, 8000).catch(() => false);
+    check("mode=switch&switch=0.5: the highlight moves by itself", first !== "" && moved, first);
+    // Two switches: Space moves the highlight, nothing moves by itself.
+    d = await fresh(`${base}?mode=two-switches`);
+    await d.click({x: W - 2, y: 2});
+    const start = await waitFor("the first target lit", async () => {
+      const now = await lit(d);
+      return now.includes("true") ? now : null;
+    }, 5000).catch(() => "");
+    await sleep(2000);
+    check("mode=two-switches: nothing moves by itself", start !== "" && (await lit(d)) === start,
+          start);
+    await d.page.keyboard.press("Space");
+    check("mode=two-switches: Space moves the highlight", await waitFor("the move", async () =>
+      (await lit(d)) !== start, 5000).catch(() => false));
+  },
+
+  keyboard_tab(drill, base, server, fresh) {
+    return checks.modes(drill, base, server, fresh);
+  },
+
+  async refused_mode(drill, base) {
+    for (const [query, part] of [["?mode=switch&switch=99", "switch=99"],
+                                 ["?mode=flying", "mode=flying"],
+                                 ["?switch-ignore=1", "switch-ignore=1"]]) {
+      await drill.page.goto(`${base}${query}`);
+      const s = await waitFor("the refusal", async () => {
+        const now = await drill.state();
+        return now.refused ? now : null;
+      }, 20000).catch(() => null);
+      check(`${query}: refused in the page, in Russian, naming ${part}`, s !== null &&
+            s.refusal.includes(`«${part}»`) && s.refusal.includes("режим игры") &&
+            s.refusal.includes("от 0,5 до 20") && !s.stageShown, s?.refusal ?? "no refusal");
+    }
+  },
+
+  async accessibility(drill) {
+    const cdp = await drill.page.createCDPSession();
+    const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes
+        .filter((n) => !n.ignored)
+        .map((n) => ({role: n.role?.value, name: n.name?.value ?? ""}));
+    const has = (nodes, role, name) => nodes.some((n) => n.role === role && n.name === name);
+    const {task, right, wrong} = await drill.pair();
+    let nodes = await tree();
+    check("the cells are buttons named as on the desktop",
+          has(nodes, "button", task.name) && has(nodes, "button", right.name) &&
+          nodes.some((n) => n.name === "пусто"));
+    check("the buttons are there by their captions", ["?", "Повторить", "выход"].every(
+        (name) => has(nodes, "button", name)));
+    check("the counters read with their numbers", nodes.some((n) => n.name === "выполнено: 0") &&
+          nodes.some((n) => n.name === "ошибки: 0"));
+    check("no hidden button to find first", !nodes.some((n) => /Screen Reader/.test(n.name)));
+    check("the live region is there", nodes.some((n) => n.role === "status"));
+    // Pressed as a screen reader presses them: the copy's own buttons.
+    const press = (cell) => drill.page.evaluate((name) => [...document.querySelectorAll(
+        "#copy button")].find((b) => b.textContent === name).click(), cell.name);
+    await press(task);
+    await press(wrong);
+    check("a miss is spoken in the live region", await waitFor("the miss spoken", async () =>
+      (await drill.state()).spoken === "неверно. ошибки: 1", 5000).catch(() => false),
+          (await drill.state()).spoken);
+    nodes = await tree();
+    check("the missed cell's name changes", has(nodes, "button", `${wrong.name} — неверно`));
+    await press(right);
+    check("a match is spoken in the live region", await waitFor("the match spoken", async () =>
+      (await drill.state()).spoken === "верно. выполнено: 1", 5000).catch(() => false),
+          (await drill.state()).spoken);
+    nodes = await tree();
+    check("the matched cells are named решено",
+          nodes.filter((n) => n.role === "button" && n.name === "решено").length === 2 &&
+          !has(nodes, "button", task.name));
+    check("the counter's name follows", nodes.some((n) => n.name === "выполнено: 1"));
+    const live = (await cdp.send("Accessibility.getFullAXTree")).nodes.find(
+        (n) => n.role?.value === "status");
+    const liveProps = Object.fromEntries((live?.properties ?? []).map((p) => [p.name, p.value.value]));
+    check("the live region speaks at once", liveProps.live === "assertive", JSON.stringify(liveProps));
+  },
+
+  async offline(drill, base, server) {
+    await drill.page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor("the site kept", () => drill.page.evaluate(async () => {
+      const names = await caches.keys();
+      if (names.length === 0)
+        return false;
+      const store = await caches.open(names[0]);
+      return (await store.keys()).some((r) => r.url.endsWith("kvadreli.wasm"));
+    }), 20000);
+    await new Promise((resolve) => server.close(resolve));
+    server.closeAllConnections?.();
+    await drill.page.reload();
+    await drill.ready();
+    const {task, right} = await drill.pair();
+    await drill.click(cellCentre(task));
+    await drill.click(cellCentre(right));
+    check("reloaded with the server gone, the drill plays", await drill.namesInclude("выполнено: 1"));
+  },
+};
+
+async function main() {
+  const site = path.resolve(args.site);
+  const server = await serve(site);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch(args.browser);
+  const timer = setTimeout(() => {
+    console.log("FAILED: the check took more than 150 s");
+    process.exit(1);
+  }, 150000);
+  try {
+    const page = await browser.newPage();
+    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    await page.setViewport({width: 1200, height: 700, deviceScaleFactor: 1});
+    const drill = new Drill(page);
+    await drill.open(base);
+    await page.evaluate(() => { window.kvadreliMark = "kept"; });
+    // A new tab with the drill at an address.
+    const fresh = async (url) => {
+      const other = new Drill(await browser.newPage());
+    await other.page.bringToFront();
+      await other.page.setViewport({width: 1200, height: 700, deviceScaleFactor: 1});
+      await other.open(url);
+      return other;
+    };
+    await checks[args.check](drill, base, server, fresh);
+  } catch (error) {
+    console.log(`FAILED: ${error.stack ?? error}`);
+    failures++;
+  } finally {
+    clearTimeout(timer);
+    await browser.close().catch(() => {});
+    server.close();
+  }
+  console.log(failures === 0 ? "all checks passed" : `${failures} checks failed`);
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main();
