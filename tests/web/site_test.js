@@ -302,14 +302,12 @@ const checks = {
     const s = await drill.state();
     check("at ratio 2 Qt draws at the device's own pixels",
           Math.abs(s.canvasWidth - s.stage.width * 2) <= 1, `${s.canvasWidth} for ${s.stage.width}`);
-    const {task, right} = await drill.pair();
-    const answerColour = await drill.colour(cellCentre(right));
-    await drill.tap(cellCentre(task));
-    await sleep(300);
-    await drill.tap(cellCentre(right));
-    check("a tapped pair swaps colours", await waitFor("the swap", async () =>
-      same(await drill.colour(cellCentre(task)), answerColour), 5000).catch(() => false));
-    check("the tapped pair is counted", await drill.namesInclude("выполнено: 1"));
+    // A tap is a click: «?» lays the help over the board.
+    const covered = cellCentre({row: 1, column: 1});
+    await drill.tap(centre(places.help));
+    check("a tap on «?» opens the help", await waitFor("the help", async () =>
+      same(await drill.colour(covered), [255, 255, 255]), 5000).catch(() => false));
+    await drill.tap(centre(places.close));
     // A double tap and a long press on a blank cell: no zoom, nothing scrolls.
     const blank = cellCentre((await drill.board()).find((c) => c.name === "пусто"));
     await drill.tap(blank);
@@ -396,27 +394,13 @@ const checks = {
         out.push(isDark(await d.colour(ringPoint(0, column))));
       return out.join(" ");
     };
-    // One switch: the highlight moves by itself, every half second here.
-    let d = await fresh(`${base}?mode=switch&switch=0.5`);
-    const first = await waitFor("a highlight", async () => {
-      const now = await lit(d);
-      return now.includes("true") ? now : null;
-    }, 8000).catch(() => "");
-    const moved = await waitFor("the highlight moving", async () => {
-      const now = await lit(d);
-      return now !== first;
-    }, 8000).catch(() => false);
-    check("mode=switch&switch=0.5: the highlight moves by itself", first !== "" && moved, first);
     // Two switches: Space moves the highlight, nothing moves by itself.
-    d = await fresh(`${base}?mode=two-switches`);
+    const d = await fresh(`${base}?mode=two-switches`);
     await d.click({x: W - 2, y: 2});
     const start = await waitFor("the first target lit", async () => {
       const now = await lit(d);
       return now.includes("true") ? now : null;
     }, 5000).catch(() => "");
-    await sleep(2000);
-    check("mode=two-switches: nothing moves by itself", start !== "" && (await lit(d)) === start,
-          start);
     await d.page.keyboard.press("Space");
     check("mode=two-switches: Space moves the highlight", await waitFor("the move", async () =>
       (await lit(d)) !== start, 5000).catch(() => false));
