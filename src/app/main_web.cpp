@@ -13,18 +13,23 @@
 
 namespace {
 
-// A lesson's window, opened afresh for each lesson. Closed («выход»), it is deleted once its
-// handlers are done, and the page shows its end screen, whose «Начать заново» opens the next.
+// A lesson: a fresh drill and its window, opened afresh for each lesson. Closed («выход»), the
+// window is deleted once its handlers are done, then the drill it showed, and the page shows its
+// end screen, whose «Начать заново» opens the next.
 void openLesson(const StartOptions& options)
 {
-    MainWindow* lesson = OpenDrillWindow(options).release();
-    lesson->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(lesson, &QObject::destroyed, [options] {
+    OpenDrill lesson = OpenDrillWindow(options);
+    MainWindow* window = lesson.window.release();
+    Drill* drill = lesson.drill.release();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, [options, drill] {
+        // The lesson outlives everything of its window: it goes after the window's last part.
+        drill->deleteLater();
         endLessonInPage([options] { openLesson(options); });
     });
-    ShowAsTheProgram(*lesson, OwlPixmap());
-    mirrorForAssistiveTechnologies(*lesson);
-    lesson->show();
+    ShowAsTheProgram(*window, OwlPixmap());
+    mirrorForAssistiveTechnologies(*window);
+    window->show();
 }
 
 }  // namespace
