@@ -28,6 +28,7 @@ void openLesson(const StartOptions& options)
         endLessonInPage([options] { openLesson(options); });
     });
     ShowAsTheProgram(*window, OwlPixmap());
+    makeWindowThePage(*window);
     mirrorForAssistiveTechnologies(*window);
     window->show();
 }

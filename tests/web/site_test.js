@@ -211,14 +211,52 @@ class Drill {
   // A task, its right answer and a wrong one, from the numbers themselves.
   async pair(skip = 0) {
     const cells = await this.board();
-    const number = (text) => Number(text.replace(",", "."));
-    const tasks = cells.filter((c) => c.name.includes(" : "));
-    const task = tasks[skip];
-    const [a, b] = task.name.split(" : ").map(number);
-    const answers = cells.filter((c) => /^[0-9,]+$/.test(c.name));
-    const right = answers.find((c) => Math.abs(number(c.name) - a / b) < 1e-9);
-    const wrong = answers.find((c) => c !== right);
+    const task = cells.filter((c) => c.name.includes(" : "))[skip];
+    const {right} = await this.pairFor(task);
+    const wrong = cells.find((c) => /^[0-9,]+$/.test(c.name) && c !== right &&
+                                    c.name !== right.name);
     return {task, right, wrong};
+  }
+
+  // Whether each place shows a focus ring (the keyboard's focus, a switch's highlight): three
+  // pixels of the text's colour just inside its left edge, halfway down, where the cells draw
+  // theirs four pixels in and the buttons theirs on their edge.
+  async ringsOn(rects) {
+    return this.page.evaluate((rects, width) => {
+      const canvas = document.querySelector("#screen #qt-shadow-container").shadowRoot
+          .querySelector(".qt-window canvas");
+      const f = canvas.width / width;
+      const context = canvas.getContext("2d");
+      return rects.map((r) => {
+        const y = Math.floor((r.top + r.height / 2) * f);
+        const row = context.getImageData(Math.floor(r.left * f), y, Math.ceil(10 * f), 1).data;
+        let dark = 0;
+        for (let i = 0; i < row.length; i += 4)
+          dark += row[i] + row[i + 1] + row[i + 2] < 200 ? 1 : 0;
+        return dark >= Math.floor(3 * f);
+      });
+    }, rects, W);
+  }
+
+  async ringOn(rect) { return (await this.ringsOn([rect]))[0]; }
+
+  // The chosen task's mark: a triangle in the text's colour in the cell's top-left corner.
+  async chosenMarkOn(rect) {
+    return isDark(await this.colour({x: rect.left + 3, y: rect.top + 3}));
+  }
+
+  // Waits a while for the test to hold; false if it never does.
+  becomes(test, timeout = 5000) {
+    return waitFor("the state", test, timeout).catch(() => false);
+  }
+
+  // A task's right answer, from dividing the task's own numbers.
+  async pairFor(task) {
+    const number = (text) => Number(text.replace(",", "."));
+    const [a, b] = task.name.split(" : ").map(number);
+    const right = (await this.board()).find((c) => /^[0-9,]+$/.test(c.name) &&
+                                                   Math.abs(number(c.name) - a / b) < 1e-9);
+    return {right};
   }
 
   async namesInclude(name) {
@@ -231,11 +269,6 @@ const cellCentre = (cell) => centre(cellRect(cell.row, cell.column));
 const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
 const isRed = (c) => c[0] > 200 && c[1] < 40 && c[2] < 40;
 const isDark = (c) => c[0] + c[1] + c[2] < 200;
-// Where the focus ring of a cell lies: just inside its left edge, halfway down.
-const ringPoint = (row, column) => {
-  const r = cellRect(row, column);
-  return {x: r.left + 2.5, y: r.top + r.height / 2};
-};
 
 // The checks, by name.
 const checks = {
@@ -308,6 +341,20 @@ const checks = {
     check("a tap on «?» opens the help", await waitFor("the help", async () =>
       same(await drill.colour(covered), [255, 255, 255]), 5000).catch(() => false));
     await drill.tap(centre(places.close));
+    check("a tap on «закрыть» closes it", await waitFor("no help", async () =>
+      !same(await drill.colour(covered), [255, 255, 255]), 5000).catch(() => false));
+    // A pupil's quick taps, each well within the double-click time of the one before: an answer
+    // with no task chosen (a miss), a task, its answer; then another task and its answer.
+    const first = await drill.pair(0);
+    const second = await drill.pair(1);
+    for (const cell of [first.wrong, first.task, first.right, second.task, second.right]) {
+      await drill.tap(cellCentre(cell));
+      await sleep(60);
+    }
+    check("quick taps: a task chosen by a tap, then its answer, make a pair each time",
+          await drill.namesInclude("выполнено: 2"), JSON.stringify((await drill.state()).names
+              .filter((n) => /: \d/.test(n.name)).map((n) => n.name)));
+    check("the answer tapped first was a miss", await drill.namesInclude("ошибки: 1"));
     // A double tap and a long press on a blank cell: no zoom, nothing scrolls.
     const blank = cellCentre((await drill.board()).find((c) => c.name === "пусто"));
     await drill.tap(blank);
@@ -370,44 +417,113 @@ const checks = {
           (await drill.page.evaluate(() => window.kvadreliMark)) === "kept");
   },
 
-  async modes(drill, base, server, fresh) {
-    // Tab from «?», which has the focus at start: onto the board only in keyboard play.
-    const tabsReachBoard = async (query) => {
-      const d = await fresh(`${base}${query}`);
-      await d.click({x: W - 2, y: 2});
-      for (let i = 0; i < 6; i++) {
-        await d.page.keyboard.press("Tab");
-        await sleep(300);
-        if (isDark(await d.colour(ringPoint(0, 0))))
-          return true;
-      }
-      return false;
-    };
-    if (args.check === "keyboard_tab") {
-      check("mode=keyboard: Tab reaches the board", await tabsReachBoard("?mode=keyboard"));
-      check("plain: Tab never reaches the board", !(await tabsReachBoard("")));
-      return;
-    }
-    const lit = async (d) => {
-      const out = [];
-      for (let column = 0; column < 3; column++)
-        out.push(isDark(await d.colour(ringPoint(0, column))));
-      return out.join(" ");
-    };
-    // Two switches: Space moves the highlight, nothing moves by itself.
-    const d = await fresh(`${base}?mode=two-switches`);
-    await d.click({x: W - 2, y: 2});
-    const start = await waitFor("the first target lit", async () => {
-      const now = await lit(d);
-      return now.includes("true") ? now : null;
-    }, 5000).catch(() => "");
+  async keyboard(drill, base, server, fresh) {
+    // The whole drill by keyboard, as on the desktop: «?» has the focus at start, the board is
+    // one Tab stop between «?» and «Повторить», the arrows move among its cells, Space presses.
+    const d = await fresh(`${base}?mode=keyboard`);
+    const board = await d.board();
+    check("mode=keyboard: «?» has the focus at start", await d.becomes(() => d.ringOn(places.help)));
+    await d.page.keyboard.press("Tab");
+    check("Tab from «?» goes onto the board, its first cell",
+          await d.becomes(async () => (await d.ringOn(cellRect(0, 0))) &&
+                                      !(await d.ringOn(places.help))));
+    await d.page.keyboard.press("ArrowRight");
+    check("an arrow moves along the board",
+          await d.becomes(async () => (await d.ringOn(cellRect(0, 1))) &&
+                                      !(await d.ringOn(cellRect(0, 0)))));
+    await d.page.keyboard.press("Tab");
+    check("Tab from the board goes on to «Повторить»",
+          await d.becomes(async () => (await d.ringOn(places.repeat)) &&
+                                      !(await d.ringOn(cellRect(0, 1)))));
+    await d.page.keyboard.down("Shift");
+    await d.page.keyboard.press("Tab");
+    await d.page.keyboard.up("Shift");
+    check("Shift+Tab comes back to the cell the board was left on",
+          await d.becomes(() => d.ringOn(cellRect(0, 1))));
+    // The task there, then its answer, reached by the arrows, each pressed with Space.
+    const task = board.find((c) => c.row === 0 && c.column === 1);
+    const {right} = await d.pairFor(task);
     await d.page.keyboard.press("Space");
-    check("mode=two-switches: Space moves the highlight", await waitFor("the move", async () =>
-      (await lit(d)) !== start, 5000).catch(() => false));
+    for (let row = 0; row < right.row; row++)
+      await d.page.keyboard.press("ArrowDown");
+    for (let column = 1; column < right.column; column++)
+      await d.page.keyboard.press("ArrowRight");
+    check("the arrows reach the task's answer", await d.becomes(() => d.ringOn(cellRect(right.row, right.column))));
+    await d.page.keyboard.press("Space");
+    check("Space on a task and on its answer makes the pair", await d.namesInclude("выполнено: 1"));
+    // Without the mode the keyboard reaches the buttons only.
+    const plain = await fresh(base);
+    let reached = false;
+    for (let i = 0; i < 6 && !reached; i++) {
+      await plain.page.keyboard.press("Tab");
+      await sleep(200);
+      for (const cell of board)
+        reached ||= await plain.ringOn(cellRect(cell.row, cell.column));
+    }
+    check("without mode=keyboard, Tab never reaches the board", !reached);
   },
 
-  keyboard_tab(drill, base, server, fresh) {
-    return checks.modes(drill, base, server, fresh);
+  async modes(drill, base, server, fresh) {
+    const lit = async (d) => {
+      const cells = await d.board();
+      const rings = await d.ringsOn(cells.map((c) => cellRect(c.row, c.column)));
+      return cells.filter((c, i) => rings[i]);
+    };
+    const litOne = async (d) => {
+      const cells = await lit(d);
+      return cells.length === 1 ? cells[0] : null;
+    };
+    const name = (cell) => (cell ? `${cell.row},${cell.column}` : "none");
+
+    // One switch at a slow pace from the address (two seconds a target, the first twice that):
+    // the highlight moves by itself, on the page's own timer, and a press chooses what is lit.
+    const one = await fresh(`${base}?mode=switch&switch=2`);
+    const first = await waitFor("the first target lit", () => litOne(one), 10000).catch(() => null);
+    check("mode=switch: the scan starts on the first task", first?.row === 0 && first?.column === 0,
+          name(first));
+    const moved = await waitFor("the highlight moving by itself", async () => {
+      const now = await litOne(one);
+      return now && name(now) !== name(first) ? now : null;
+    }, 15000).catch(() => null);
+    check("the highlight moves on by itself, to the next task", moved?.row === 0 &&
+          moved?.column === 1, name(moved));
+    // Just moved, it stays two seconds: the press lands on what is lit now.
+    const movedAt = Date.now();
+    await one.page.keyboard.press("Space");
+    const chosen = await waitFor("the chosen mark", () => one.chosenMarkOn(cellRect(moved.row, moved.column)), 5000)
+        .catch(() => false);
+    check("a press chooses the task that is lit", chosen && Date.now() - movedAt < 1500);
+    // The task's answer comes round among its candidates; pressed when lit, the pair is made.
+    const {right} = await one.pairFor(moved);
+    const reached = await waitFor("the task's answer lit", async () => {
+      const now = await litOne(one);
+      return now && name(now) === name(right);
+    }, 40000).catch(() => false);
+    if (reached)
+      await one.page.keyboard.press("Space");
+    check("the scan reaches the task's answer, and a press there makes the pair",
+          reached && await one.namesInclude("выполнено: 1"));
+    // The pace: from one move to the next, a target stays lit about two seconds.
+    const moveFrom = (from) => waitFor("the next move", async () => {
+      const now = await litOne(one);
+      return now && name(now) !== name(from) ? now : null;
+    }, 15000).catch(() => null);
+    const next = await moveFrom(await litOne(one));
+    const nextAt = Date.now();
+    const after = await moveFrom(next);
+    const stayed = Date.now() - nextAt;
+    check("a target stays lit as long as the address asks (2 s)",
+          next !== null && after !== null && stayed > 1200 && stayed < 6000, `${stayed} ms`);
+
+    // Two switches: Space moves the highlight, nothing moves by itself.
+    const two = await fresh(`${base}?mode=two-switches`);
+    const start = await waitFor("the first target lit", () => litOne(two), 10000).catch(() => null);
+    await sleep(3000);
+    check("mode=two-switches: nothing moves by itself", name(await litOne(two)) === name(start),
+          name(start));
+    await two.page.keyboard.press("Space");
+    check("mode=two-switches: Space moves the highlight", await waitFor("the move", async () =>
+      name(await litOne(two)) !== name(start), 5000).catch(() => false));
   },
 
   async refused_mode(drill, base) {

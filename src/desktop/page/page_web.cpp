@@ -1,5 +1,8 @@
 #include "desktop/page/page.h"
 
+#include <QWidget>
+#include <QWindow>
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -26,6 +29,21 @@ void startAgainFromPage()
 }
 
 }  // namespace
+
+void makeWindowThePage(QWidget& window)
+{
+    // On the window's own QWindow: the widget's flags stay as they are (setting them there would
+    // take the widget out and put it back, and its tab order with it), and with the dialog
+    // frame's hints Qt would put the title bar back.
+    // The page makes the window active as soon as it has its platform window, before it shows,
+    // and Qt then passes the focus from the hidden focus widget to the next in the Tab chain: it
+    // goes back, so that the window shows with the focus where the window put it.
+    QWidget* const focused = window.focusWidget();
+    window.winId();
+    window.windowHandle()->setFlags(Qt::Window | Qt::FramelessWindowHint);
+    if (focused != nullptr && window.focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+}
 
 void showRefusalInPage(const QString& message)
 {

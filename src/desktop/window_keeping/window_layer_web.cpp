@@ -2,14 +2,17 @@
 // is no other window to stand above and nothing the window could lose; nothing is read or asked.
 #include "desktop/window_keeping/window_layer.h"
 
-#include <QWidget>
+namespace {
 
-class WindowLayer::Native {};
+class PageLayer : public WindowLayer {
+public:
+    std::optional<LayerStates> Read() const override { return std::nullopt; }
+    void Ask(std::span<const LayerRequest> /*requests*/) override {}
+};
 
-WindowLayer::WindowLayer(QWidget& /*window*/, std::function<void()> /*changed*/) {}
+}  // namespace
 
-WindowLayer::~WindowLayer() = default;
-
-std::optional<LayerStates> WindowLayer::Read() const { return std::nullopt; }
-
-void WindowLayer::Ask(std::span<const LayerRequest> /*requests*/) {}
+std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& /*window*/, std::function<void()> /*changed*/)
+{
+    return std::make_unique<PageLayer>();
+}
