@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Makes the site of the page's program: index.html and the page's files with the window's title
-and size filled in (from the window's layout), the program (kvadreli.js, kvadreli.wasm and Qt's
+and size filled in (as the layout table has them, printed by the build's window_facts tool), the
+program (kvadreli.js, kvadreli.wasm and Qt's
 qtloader.js), the owl as the page's icons, the service worker with the list of every file and
 their digest, and a zip of it all in one folder, kvadreli-VERSION-web/.
 
-    make_site.py --page DIR --program DIR --icons DIR --owl owl.svg --layout window_layout.h
+    make_site.py --page DIR --program DIR --icons DIR --owl owl.svg --window-facts TOOL
                  --version V --site OUT_DIR --zip OUT.zip
 
 The site is made beside OUT_DIR and put in its place when whole.
@@ -13,9 +14,8 @@ The site is made beside OUT_DIR and put in its place when whole.
 import argparse
 import hashlib
 import json
-import re
 import shutil
-import sys
+import subprocess
 import zipfile
 from pathlib import Path
 
@@ -24,22 +24,15 @@ PAGE_FILES = ["index.html", "page.css", "page.js", "manifest.webmanifest"]
 ICON_SIZES = [32, 180, 192, 512]
 
 
-def layout_facts(header):
-    """The window's title and client size, as the layout gives them."""
-    text = header.read_text(encoding="utf-8")
-
-    def constant(name, pattern):
-        found = re.search(rf"\b{name}\s*=\s*{pattern}\s*;", text)
-        if not found:
-            sys.exit(f"make_site.py: {header} defines no {name}")
-        return found.group(1)
-
-    title = constant("kTitle", r'"([^"]*)"')
+def window_facts(tool):
+    """The window's title and client size, as the layout table gives them."""
+    facts = json.loads(subprocess.run([tool], check=True, capture_output=True,
+                                      text=True).stdout)
     return {
-        "@TITLE@": title,
-        "@SHORT_NAME@": title.split(" (")[0],
-        "@WIDTH@": constant("kClientWidth", r"(\d+)"),
-        "@HEIGHT@": constant("kClientHeight", r"(\d+)"),
+        "@TITLE@": facts["title"],
+        "@SHORT_NAME@": facts["title"].split(" (")[0],
+        "@WIDTH@": str(facts["width"]),
+        "@HEIGHT@": str(facts["height"]),
     }
 
 
@@ -51,12 +44,12 @@ def filled(text, values):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("page", "program", "icons", "owl", "layout", "version", "site", "zip"):
+    for option in ("page", "program", "icons", "owl", "window-facts", "version", "site", "zip"):
         parser.add_argument(f"--{option}", required=True)
     args = parser.parse_args()
     page, program, icons = Path(args.page), Path(args.program), Path(args.icons)
     site, archive = Path(args.site), Path(args.zip)
-    facts = layout_facts(Path(args.layout))
+    facts = window_facts(args.window_facts)
 
     staged = site.with_name(site.name + ".new")
     shutil.rmtree(staged, ignore_errors=True)

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace {
 
 // A lesson: a fresh drill and its window, opened afresh for each lesson. Closed («выход»), the
@@ -29,7 +31,13 @@ void openLesson(const StartOptions& options)
     });
     ShowAsTheProgram(*window, OwlPixmap());
     makeWindowThePage(*window);
-    mirrorForAssistiveTechnologies(*window);
+    // The copy for assistive technologies follows every change the drill tells of.
+    const std::function<void()> renew = mirrorForAssistiveTechnologies(*window);
+    QObject::connect(drill, &Drill::cellChanged, window, renew);
+    QObject::connect(drill, &Drill::doneCountChanged, window, renew);
+    QObject::connect(drill, &Drill::errorCountChanged, window, renew);
+    QObject::connect(drill, &Drill::pressed, window, renew);
+    QObject::connect(drill, &Drill::helpShownChanged, window, renew);
     window->show();
 }
 

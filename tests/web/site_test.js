@@ -1,11 +1,12 @@
 // The site in a real browser, as a pupil meets it: one check of tests/web/CMakeLists.txt.
 //
 //   node site_test.js --browser chromium|firefox --check NAME --site DIR --layout window_layout.h
-//                     --modules NODE_MODULES
+//                     --window-facts TOOL --modules NODE_MODULES
 //
 // The site is served from a server of the test's own on 127.0.0.1; the browser (Debian's, found
 // on PATH or named by KVADRELI_CHROMIUM / KVADRELI_FIREFOX) runs headless with a fresh profile.
-// Places come from the window's layout, the pairs from dividing the tasks' own numbers, never from
+// The window's title and size come from the layout table (the build's window_facts tool prints
+// them), the controls' places from the window's layout, the pairs from dividing the tasks' own numbers, never from
 // what the page reports of itself. Each wait is for a state the test observes, within a limit.
 "use strict";
 
@@ -29,12 +30,13 @@ function readLayout(file) {
   for (const [, name, l, t, w, h] of
        text.matchAll(/constexpr Control (k\w+)\{"\w+", \{(\d+), (\d+), (\d+), (\d+)\}\};/g))
     layout[name] = {left: +l, top: +t, width: +w, height: +h};
-  layout.kTitle = /kTitle = "([^"]*)"/.exec(text)[1];
   return layout;
 }
 const L = readLayout(args.layout);
-const W = L.kClientWidth;
-const H = L.kClientHeight;
+const facts = JSON.parse(require("child_process").execFileSync(args["window-facts"],
+                                                                {encoding: "utf8"}));
+const W = facts.width;
+const H = facts.height;
 
 // Places in the window, in its own pixels.
 const inside = (outer, inner) => ({left: outer.left + inner.left, top: outer.top + inner.top,
@@ -273,7 +275,7 @@ const isDark = (c) => c[0] + c[1] + c[2] < 200;
 // The checks, by name.
 const checks = {
   async title(drill) {
-    check("the tab's title is the window's", (await drill.page.title()) === L.kTitle,
+    check("the tab's title is the window's", (await drill.page.title()) === facts.title,
           await drill.page.title());
     const icon = await drill.page.$eval('link[rel="icon"]', (e) => e.href);
     check("the owl is the page's icon", icon.endsWith("owl.svg"), icon);

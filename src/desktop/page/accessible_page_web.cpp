@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -86,7 +86,9 @@ public:
         renew_.setSingleShot(true);
         renew_.setInterval(0);
         connect(&renew_, &QTimer::timeout, this, &AccessiblePage::renew);
-        QCoreApplication::instance()->installEventFilter(this);
+        // The focus anywhere in the window, and the window's own showing and hiding.
+        connect(qApp, &QApplication::focusChanged, this, &AccessiblePage::changed);
+        window_.installEventFilter(this);
         current = this;
         renew_.start();
     }
@@ -102,21 +104,14 @@ public:
 
     static inline AccessiblePage* current = nullptr;
 
+    // Many calls in one batch of events renew the copy once, after them.
     void changed() { renew_.start(); }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::Paint:
-        case QEvent::FocusIn:
-        case QEvent::Show:
-        case QEvent::Hide:
-            renew_.start();
-            break;
-        default:
-            break;
-        }
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            changed();
         return false;
     }
 
@@ -176,10 +171,14 @@ void focusFromPage(unsigned id)
 
 }  // namespace
 
-void mirrorForAssistiveTechnologies(QWidget& window)
+std::function<void()> mirrorForAssistiveTechnologies(QWidget& window)
 {
     QAccessible::installUpdateHandler(notice);
-    new AccessiblePage(window);
+    QPointer<AccessiblePage> copy = new AccessiblePage(window);
+    return [copy] {
+        if (copy)
+            copy->changed();
+    };
 }
 
 EMSCRIPTEN_BINDINGS(kvadreli_accessible_page)
