@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Makes the site of the page's program: index.html and the page's files with the window's title
-and size filled in (as the layout table has them, printed by the build's window_facts tool), the
-program (kvadreli.js, kvadreli.wasm and Qt's
-qtloader.js), the owl as the page's icons, the service worker with the list of every file and
-their digest, and a zip of it all in one folder, kvadreli-VERSION-web/.
+and size filled in (as the layout table has them: page_layout.json, which tools/page_layout.cpp
+writes), the program (kvadreli.js, kvadreli.wasm and Qt's qtloader.js), the owl as the page's
+icons, the service worker with the list of every file and their digest, and a zip of it all in
+one folder, kvadreli-VERSION-web/.
 
-    make_site.py --page DIR --program DIR --icons DIR --owl owl.svg --window-facts TOOL
-                 --version V --site OUT_DIR --zip OUT.zip
+    make_site.py --page DIR --program DIR --icons DIR --owl owl.svg
+                 --page-layout page_layout.json --version V --site OUT_DIR --zip OUT.zip
 
 The site is made beside OUT_DIR and put in its place when whole.
 """
@@ -15,7 +15,6 @@ import argparse
 import hashlib
 import json
 import shutil
-import subprocess
 import zipfile
 from pathlib import Path
 
@@ -24,10 +23,9 @@ PAGE_FILES = ["index.html", "page.css", "page.js", "manifest.webmanifest"]
 ICON_SIZES = [32, 180, 192, 512]
 
 
-def window_facts(tool):
+def page_layout(file):
     """The window's title and client size, as the layout table gives them."""
-    facts = json.loads(subprocess.run([tool], check=True, capture_output=True,
-                                      text=True).stdout)
+    facts = json.loads(Path(file).read_text(encoding="utf-8"))
     return {
         "@TITLE@": facts["title"],
         "@SHORT_NAME@": facts["title"].split(" (")[0],
@@ -44,12 +42,12 @@ def filled(text, values):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("page", "program", "icons", "owl", "window-facts", "version", "site", "zip"):
+    for option in ("page", "program", "icons", "owl", "page-layout", "version", "site", "zip"):
         parser.add_argument(f"--{option}", required=True)
     args = parser.parse_args()
     page, program, icons = Path(args.page), Path(args.program), Path(args.icons)
     site, archive = Path(args.site), Path(args.zip)
-    facts = window_facts(args.window_facts)
+    facts = page_layout(args.page_layout)
 
     staged = site.with_name(site.name + ".new")
     shutil.rmtree(staged, ignore_errors=True)

@@ -1,12 +1,11 @@
 // The site in a real browser, as a pupil meets it: one check of tests/web/CMakeLists.txt.
 //
-//   node site_test.js --browser chromium|firefox --check NAME --site DIR --layout window_layout.h
-//                     --window-facts TOOL --modules NODE_MODULES
+//   node site_test.js --browser chromium|firefox --check NAME --site DIR
+//                     --page-layout page_layout.json --modules NODE_MODULES
 //
 // The site is served from a server of the test's own on 127.0.0.1; the browser (Debian's, found
 // on PATH or named by KVADRELI_CHROMIUM / KVADRELI_FIREFOX) runs headless with a fresh profile.
-// The window's title and size come from the layout table (the build's window_facts tool prints
-// them), the controls' places from the window's layout, the pairs from dividing the tasks' own numbers, never from
+// Places come from the layout table, the pairs from dividing the tasks' own numbers, never from
 // what the page reports of itself. Each wait is for a state the test observes, within a limit.
 "use strict";
 
@@ -20,38 +19,14 @@ for (let i = 2; i < process.argv.length; i += 2)
   args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const puppeteer = require(path.join(args.modules, "puppeteer-core"));
 
-// The layout's constants: "inline constexpr int kName = 8;" and
-// "inline constexpr Control kName{"GB3", {8, 28, 832, 540}};".
-function readLayout(file) {
-  const text = fs.readFileSync(file, "utf8");
-  const layout = {};
-  for (const [, name, value] of text.matchAll(/constexpr int (k\w+) = (\d+);/g))
-    layout[name] = Number(value);
-  for (const [, name, l, t, w, h] of
-       text.matchAll(/constexpr Control (k\w+)\{"\w+", \{(\d+), (\d+), (\d+), (\d+)\}\};/g))
-    layout[name] = {left: +l, top: +t, width: +w, height: +h};
-  return layout;
-}
-const L = readLayout(args.layout);
-const facts = JSON.parse(require("child_process").execFileSync(args["window-facts"],
-                                                                {encoding: "utf8"}));
-const W = facts.width;
-const H = facts.height;
-
-// Places in the window, in its own pixels.
-const inside = (outer, inner) => ({left: outer.left + inner.left, top: outer.top + inner.top,
-                                   width: inner.width, height: inner.height});
+// The window's title, size and the places of its controls, in its own pixels, as the layout
+// table has them (page_layout.json, which the build writes).
+const L = JSON.parse(fs.readFileSync(args["page-layout"], "utf8"));
+const W = L.width;
+const H = L.height;
 const centre = (r) => ({x: r.left + r.width / 2, y: r.top + r.height / 2});
-const cellRect = (row, column) => inside(L.kBoardFrame, {
-  left: L.kCellLeft0 + L.kCellStepX * column, top: L.kCellTop0 + L.kCellStepY * row,
-  width: L.kCellWidth, height: L.kCellHeight});
-const helpBox = inside(L.kScoreColumn, L.kHelpBox);
-const places = {
-  help: inside(helpBox, L.kHelpButton),
-  repeat: inside(L.kScoreColumn, L.kRepeatButton),
-  exit: inside(L.kScoreColumn, L.kExitButton),
-  close: inside({...L.kHelpPanel, width: L.kHelpPanelShownWidth}, L.kCloseButton),
-};
+const cellRect = (row, column) => L.cells[row][column];
+const places = {help: L.help, repeat: L.repeat, exit: L.exit, close: L.close};
 
 let failures = 0;
 function check(what, ok, detail = "") {
@@ -275,7 +250,7 @@ const isDark = (c) => c[0] + c[1] + c[2] < 200;
 // The checks, by name.
 const checks = {
   async title(drill) {
-    check("the tab's title is the window's", (await drill.page.title()) === facts.title,
+    check("the tab's title is the window's", (await drill.page.title()) === L.title,
           await drill.page.title());
     const icon = await drill.page.$eval('link[rel="icon"]', (e) => e.href);
     check("the owl is the page's icon", icon.endsWith("owl.svg"), icon);
