@@ -1,6 +1,6 @@
-// Build-time tool: writes as JSON (page_layout OUT.json) what the site takes from the layout table: the window's title
-// and client size, which the page takes for its own (packaging/web/make_site.py), and the places,
-// in the client area, of what the site's tests and benchmark press and look at (tests/web,
+// Build-time tool: writes as JSON (page_layout OUT.json) what the site takes from the layout
+// table: the window's title and client size, which the page takes for its own
+// (packaging/web/make_site.py), and the places, in the client area, of what the site's tests and benchmark press and look at (tests/web,
 // bench/web): each board cell by row and column, "?", "Повторить", "выход", and "закрыть" as the
 // shown help panel holds it.
 #include "exercise/card_set.h"
@@ -50,7 +50,8 @@ int main(int argc, char* argv[])
     for (int row = 0; row < CardSet::kRows; ++row) {
         cells += row == 0 ? "[" : ", [";
         for (int column = 0; column < CardSet::kColumns; ++column)
-            cells += (column == 0 ? "" : ", ") + json(within(kBoardFrame.rect, CellRect(row, column)));
+            cells += (column == 0 ? "" : ", ") +
+                     json(within(kBoardFrame.rect, CellRect(row, column)));
         cells += "]";
     }
     cells += "]";

@@ -35,7 +35,8 @@ function serve(root) {
       response.end();
       return;
     }
-    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
+    response.writeHead(200,
+                       {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -74,7 +75,8 @@ function probe(answerPoint) {
           answer[0] + answer[1] + answer[2] < 3 * 250)
         window.kvadreliBench.answer = now;
     }
-    if (window.kvadreliBench.frame === null || (answerPoint && window.kvadreliBench.answer === null))
+    const {frame, answer} = window.kvadreliBench;
+    if (frame === null || (answerPoint && answer === null))
       requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
@@ -112,7 +114,8 @@ async function main() {
   const site = await serve(path.resolve(args.site));
   const bare = await serve(path.resolve(args.bare));
   const browser = await puppeteer.launch({
-    browser: "chrome", headless: true, executablePath: process.env.KVADRELI_CHROMIUM ?? "/usr/bin/chromium",
+    browser: "chrome", headless: true,
+    executablePath: process.env.KVADRELI_CHROMIUM ?? "/usr/bin/chromium",
     args: ["--disable-gpu", "--no-first-run", "--disable-background-networking",
            "--enable-precise-memory-info", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])]});
   // An answer cell's lower part, clear of its text: the cell at the board's lower right.

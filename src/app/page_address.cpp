@@ -56,18 +56,26 @@ QList<Part> partsOf(const QString& query)
     return parts;
 }
 
-QString writtenSeconds(double seconds) { return QString::number(seconds).replace(QLatin1Char('.'), QLatin1Char(',')); }
+// Seconds as a Russian reader writes them: "0,5".
+QString writtenSeconds(double seconds)
+{
+    return QString::number(seconds).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 QString refusal(const QString& written)
 {
     return QString::fromUtf8(
                "В адресе страницы неверно задан режим игры: «%1».\n"
-               "Можно так: ?mode=keyboard — играть с клавиатуры; ?mode=switch — одной кнопкой, "
-               "и &switch=СЕКУНДЫ — как часто переходит подсветка, от %2 до %3 (без него %4); "
-               "?mode=two-switches — двумя кнопками; с любой из кнопок &switch-ignore=СЕКУНДЫ — "
-               "сколько после нажатия кнопки не считать её нажатий, от 0 до %6 (без него %5).")
-        .arg(written, writtenSeconds(ScanPace::kMinSeconds), writtenSeconds(ScanPace::kMaxSeconds),
-             writtenSeconds(ScanPace::kDefaultSeconds), writtenSeconds(ScanPace::kIgnoreRepeatSeconds),
+               "Можно так:\n"
+               "?mode=keyboard — играть с клавиатуры;\n"
+               "?mode=switch — одной кнопкой, и &switch=СЕКУНДЫ — как часто переходит подсветка, "
+               "от %2 до %3 (без него %4);\n"
+               "?mode=two-switches — двумя кнопками;\n"
+               "с любой из кнопок &switch-ignore=СЕКУНДЫ — сколько после нажатия кнопки не "
+               "считать её нажатий, от 0 до %6 (без него %5).")
+        .arg(written, writtenSeconds(ScanPace::kMinSeconds),
+             writtenSeconds(ScanPace::kMaxSeconds), writtenSeconds(ScanPace::kDefaultSeconds),
+             writtenSeconds(ScanPace::kIgnoreRepeatSeconds),
              writtenSeconds(ScanPace::kMaxIgnoreSeconds));
 }
 

@@ -24,7 +24,7 @@ public:
             // While another button is held, the toolkit hands the press to the control that
             // button went down on, wherever the pointer is: only a press over this one arms it.
             armed_ = inside;
-            Pressed(event);
+            notePress(event);
             return false;
         case QEvent::MouseButtonDblClick: {
             // The second press comes as the double click alone, or as a press and then the
@@ -32,7 +32,7 @@ public:
             const std::optional<quint64> first = held_ ? previousPress_ : lastPress_;
             if (!held_) {
                 armed_ = inside;
-                Pressed(event);
+                notePress(event);
             }
             const auto interval =
                 static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    void Pressed(const QMouseEvent& event)
+    void notePress(const QMouseEvent& event)
     {
         held_ = true;
         previousPress_ = lastPress_;
