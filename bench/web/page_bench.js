@@ -12,7 +12,6 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 const zlib = require("zlib");
 
@@ -20,27 +19,9 @@ const args = {loads: "10"};
 for (let i = 2; i < process.argv.length; i += 2)
   args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const puppeteer = require(path.join(args.modules, "puppeteer-core"));
+const {serve} = require(path.join(__dirname, "../../tests/web/static_server.js"));
 const facts = JSON.parse(fs.readFileSync(args["page-layout"], "utf8"));
 
-const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-               ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
-               ".webmanifest": "application/manifest+json"};
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    let file = path.join(root, decodeURIComponent(new URL(request.url, "http://x").pathname));
-    if (file.endsWith(path.sep))
-      file = path.join(file, "index.html");
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200,
-                       {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 // In the page before anything of its own: the program's WebAssembly memory as it is made, and
 // each frame, whether Qt's canvas shows the window yet and an answer cell drawn in its colour.

@@ -10,7 +10,6 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
 
@@ -18,6 +17,7 @@ const args = {};
 for (let i = 2; i < process.argv.length; i += 2)
   args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const puppeteer = require(path.join(args.modules, "puppeteer-core"));
+const {serve} = require(path.join(__dirname, "static_server.js"));
 
 // The window's title, size and the places of its controls, in its own pixels, as the layout
 // table has them (page_layout.json, which the build writes).
@@ -48,25 +48,6 @@ async function waitFor(what, test, timeout = 20000) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The site, served as any static server serves it: the .wasm as application/wasm.
-const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-               ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
-               ".webmanifest": "application/manifest+json"};
-function serve(site) {
-  const server = http.createServer((request, response) => {
-    let file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
-    if (file.endsWith(path.sep))
-      file = path.join(file, "index.html");
-    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 function browserPath(name, variable) {
   if (process.env[variable])
