@@ -434,19 +434,20 @@ const checks = {
     };
     const name = (cell) => (cell ? `${cell.row},${cell.column}` : "none");
 
-    // One switch at a slow pace from the address (two seconds a target, the first twice that):
+    // One switch at a slow pace from the address (three seconds a target, the first twice that;
+    // without it 1.5 s):
     // the highlight moves by itself, on the page's own timer, and a press chooses what is lit.
-    const one = await fresh(`${base}?mode=switch&switch=2`);
+    const one = await fresh(`${base}?mode=switch&switch=3`);
     const first = await waitFor("the first target lit", () => litOne(one), 10000).catch(() => null);
     check("mode=switch: the scan starts on the first task", first?.row === 0 && first?.column === 0,
           name(first));
     const moved = await waitFor("the highlight moving by itself", async () => {
       const now = await litOne(one);
       return now && name(now) !== name(first) ? now : null;
-    }, 15000).catch(() => null);
+    }, 20000).catch(() => null);
     check("the highlight moves on by itself, to the next task", moved?.row === 0 &&
           moved?.column === 1, name(moved));
-    // Just moved, it stays two seconds: the press lands on what is lit now.
+    // Just moved, it stays three seconds: the press lands on what is lit now.
     await one.page.keyboard.press("Space");
     const chosen = await one.becomes(() => one.chosenMarkOn(cellRect(moved.row, moved.column)));
     check("a press chooses the task that is lit", chosen);
@@ -460,7 +461,8 @@ const checks = {
       await one.page.keyboard.press("Space");
     check("the scan reaches the task's answer, and a press there makes the pair",
           reached && await one.namesInclude("выполнено: 1"));
-    // The pace: from one move to the next, a target stays lit about two seconds.
+    // The pace: from one move to the next, a target stays lit three seconds, well apart from the
+    // pace without the address's (1.5 s) and from a stalled scan.
     const moveFrom = (from) => waitFor("the next move", async () => {
       const now = await litOne(one);
       return now && name(now) !== name(from) ? now : null;
@@ -469,8 +471,8 @@ const checks = {
     const nextAt = Date.now();
     const after = await moveFrom(next);
     const stayed = Date.now() - nextAt;
-    check("a target stays lit as long as the address asks (2 s)",
-          next !== null && after !== null && stayed > 1200 && stayed < 6000, `${stayed} ms`);
+    check("a target stays lit as long as the address asks (3 s)",
+          next !== null && after !== null && stayed > 2250 && stayed < 9000, `${stayed} ms`);
 
     // Two switches: Space moves the highlight, nothing moves by itself.
     const two = await fresh(`${base}?mode=two-switches`);
