@@ -120,7 +120,7 @@ async function main() {
         `${ratio((d) => d.frame, (p) => p.frame).toFixed(2)}`,
     `first answer shown:  drill ${median(drill.map((d) => d.answer)).toFixed(0)} ms, ratio to the ` +
         `bare page's first frame ${ratio((d) => d.answer, (p) => p.frame).toFixed(2)}`,
-    `wasm gzipped (-9):   drill ${mb(gzipped(path.join(args.site, "kvadreli.wasm")))} MB, bare ` +
+    `wasm gzipped (zlib 9): drill ${mb(gzipped(path.join(args.site, "kvadreli.wasm")))} MB, bare ` +
         `${mb(gzipped(path.join(args.bare, "kvadreli_bare_page.wasm")))} MB`,
     `wasm memory after load: drill ${mb(median(drill.map((d) => d.wasm)))} MB, bare ` +
         `${mb(median(plain.map((p) => p.wasm)))} MB`,
