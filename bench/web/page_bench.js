@@ -2,7 +2,7 @@
 // loaded in turns in Debian's Chromium, headless, each load in a fresh browser context (no cache,
 // no service worker: a first visit), the viewport the window's size:
 //
-//   node page_bench.js --site DIR --bare DIR --page-layout page_layout.json
+//   node page_bench.js --site DIR --bare DIR --window-layout window_layout.json
 //                      --modules NODE_MODULES [--loads N]
 //
 // For each load: the time from the page's navigation to its first frame drawn (the canvas painted
@@ -20,7 +20,8 @@ for (let i = 2; i < process.argv.length; i += 2)
   args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const puppeteer = require(path.join(args.modules, "puppeteer-core"));
 const {serve} = require(path.join(__dirname, "../../tests/web/static_server.js"));
-const facts = JSON.parse(fs.readFileSync(args["page-layout"], "utf8"));
+const layout = JSON.parse(fs.readFileSync(args["window-layout"], "utf8"));
+const [width, height] = layout.client_size;
 
 
 // In the page before anything of its own: the program's WebAssembly memory as it is made, and
@@ -66,7 +67,7 @@ function probe(answerPoint) {
 async function load(browser, url, answerPoint) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({width: facts.width, height: facts.height, deviceScaleFactor: 1});
+  await page.setViewport({width, height, deviceScaleFactor: 1});
   await page.evaluateOnNewDocument(probe, answerPoint);
   await page.goto(url);
   await page.waitForFunction((answer) => window.kvadreliBench.frame !== null &&
@@ -100,8 +101,8 @@ async function main() {
     args: ["--disable-gpu", "--no-first-run", "--disable-background-networking",
            "--enable-precise-memory-info", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])]});
   // An answer cell's lower part, clear of its text: the cell at the board's lower right.
-  const corner = facts.cells.at(-1).at(-1);
-  const answerPoint = {x: corner.left + corner.width / 2, y: corner.top + corner.height - 10};
+  const [left, top, cellWidth, cellHeight] = layout.cells.at(-1).rect;
+  const answerPoint = {x: left + cellWidth / 2, y: top + cellHeight - 10};
   const drill = [];
   const plain = [];
   for (let i = 0; i < Number(args.loads); i++) {

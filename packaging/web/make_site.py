@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Makes the site of the page's program: index.html and the page's files with the window's title
-and size filled in (as the layout table has them: page_layout.json, which tools/page_layout.cpp
-writes), the program (kvadreli.js, kvadreli.wasm and Qt's qtloader.js), the owl as the page's
+and size filled in (as the layout table has them: window_layout.json, which
+tests/lib/window_layout_json.cpp writes), the program (kvadreli.js, kvadreli.wasm and Qt's qtloader.js), the owl as the page's
 icons, the service worker with the list of every file and their digest, and a zip of it all in
 one folder, kvadreli-VERSION-web/.
 
     make_site.py --page DIR --program DIR --icons DIR --owl owl.svg
-                 --page-layout page_layout.json --version V --site OUT_DIR --zip OUT.zip
+                 --window-layout window_layout.json --version V --site OUT_DIR --zip OUT.zip
 
 The site is made beside OUT_DIR and put in its place when whole.
 """
@@ -23,14 +23,15 @@ PAGE_FILES = ["index.html", "page.css", "page.js", "manifest.webmanifest"]
 ICON_SIZES = [32, 180, 192, 512]
 
 
-def page_layout(file):
+def window_facts(file):
     """The window's title and client size, as the layout table gives them."""
-    facts = json.loads(Path(file).read_text(encoding="utf-8"))
+    layout = json.loads(Path(file).read_text(encoding="utf-8"))
+    width, height = layout["client_size"]
     return {
-        "@TITLE@": facts["title"],
-        "@SHORT_NAME@": facts["title"].split(" (")[0],
-        "@WIDTH@": str(facts["width"]),
-        "@HEIGHT@": str(facts["height"]),
+        "@TITLE@": layout["title"],
+        "@SHORT_NAME@": layout["title"].split(" (")[0],
+        "@WIDTH@": str(width),
+        "@HEIGHT@": str(height),
     }
 
 
@@ -42,12 +43,12 @@ def filled(text, values):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("page", "program", "icons", "owl", "page-layout", "version", "site", "zip"):
+    for option in ("page", "program", "icons", "owl", "window-layout", "version", "site", "zip"):
         parser.add_argument(f"--{option}", required=True)
     args = parser.parse_args()
     page, program, icons = Path(args.page), Path(args.program), Path(args.icons)
     site, archive = Path(args.site), Path(args.zip)
-    facts = page_layout(args.page_layout)
+    facts = window_facts(args.window_layout)
 
     staged = site.with_name(site.name + ".new")
     shutil.rmtree(staged, ignore_errors=True)

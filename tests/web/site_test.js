@@ -1,7 +1,7 @@
 // The site in a real browser, as a pupil meets it: one check of tests/web/CMakeLists.txt.
 //
 //   node site_test.js --browser chromium|firefox --check NAME --site DIR
-//                     --page-layout page_layout.json --modules NODE_MODULES
+//                     --window-layout window_layout.json --modules NODE_MODULES
 //
 // The site is served from a server of the test's own on 127.0.0.1; the browser (Debian's, found
 // on PATH or named by KVADRELI_CHROMIUM / KVADRELI_FIREFOX) runs headless with a fresh profile.
@@ -20,13 +20,15 @@ const puppeteer = require(path.join(args.modules, "puppeteer-core"));
 const {serve} = require(path.join(__dirname, "static_server.js"));
 
 // The window's title, size and the places of its controls, in its own pixels, as the layout
-// table has them (page_layout.json, which the build writes).
-const L = JSON.parse(fs.readFileSync(args["page-layout"], "utf8"));
-const W = L.width;
-const H = L.height;
+// table has them (window_layout.json, which the build writes).
+const L = JSON.parse(fs.readFileSync(args["window-layout"], "utf8"));
+const [W, H] = L.client_size;
+const rect = ([left, top, width, height]) => ({left, top, width, height});
 const centre = (r) => ({x: r.left + r.width / 2, y: r.top + r.height / 2});
-const cellRect = (row, column) => L.cells[row][column];
-const places = {help: L.help, repeat: L.repeat, exit: L.exit, close: L.close};
+const cellRect = (row, column) =>
+  rect(L.cells.find((c) => c.row === row && c.column === column).rect);
+const places = {help: rect(L.controls.help_button), repeat: rect(L.controls.repeat_button),
+                exit: rect(L.controls.exit_button), close: rect(L.controls.close_button)};
 
 let failures = 0;
 function check(what, ok, detail = "") {
