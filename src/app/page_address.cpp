@@ -1,5 +1,6 @@
 #include "app/page_address.h"
 
+#include "exercise/task_dealer.h"
 #include "play/scan_pace.h"
 
 #include <QUrlQuery>
@@ -7,24 +8,53 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// The address's names, in the order they are read: the mode, then what goes with it, so that a
-// refusal is laid to the part that made it.
-constexpr std::array<std::string_view, 3> kNames{"mode", "switch", "switch-ignore"};
+// The address's names, in the order they are read: the mode, then what goes with it, then the
+// tasks and what goes with them, so that a refusal is laid to the part that made it.
+constexpr std::array<std::string_view, 6> kNames{"mode",  "switch", "switch-ignore",
+                                                 "tasks", "level",  "variant"};
 constexpr std::array<std::string_view, 3> kModes{"keyboard", "switch", "two-switches"};
 
-// The option that one name and value of the address stand for; empty for a mode there is not.
-QString optionFor(const QString& name, const QString& value)
+bool is(const QString& text, std::string_view written)
 {
-    if (name != QLatin1String("mode"))
-        return QStringLiteral("--%1=%2").arg(name, value);
-    for (std::string_view mode : kModes) {
-        if (value == QLatin1String(mode.data(), static_cast<qsizetype>(mode.size())))
-            return QStringLiteral("--") + value;
+    return text == QLatin1String(written.data(), static_cast<qsizetype>(written.size()));
+}
+
+using Items = QList<std::pair<QString, QString>>;
+
+// Whether the address has the name, with the value if one is given.
+bool has(const Items& items, std::string_view name, std::string_view value = {})
+{
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) {
+        return is(item.first, name) && (value.empty() || is(item.second, value));
+    });
+}
+
+// The option that one name and value of the address stand for; empty for none.
+QString optionFor(const Items& items, const QString& name, const QString& value)
+{
+    if (is(name, "mode")) {
+        const bool known = std::any_of(kModes.begin(), kModes.end(),
+                                       [&](std::string_view mode) { return is(value, mode); });
+        return known ? QStringLiteral("--") + value : QString();
     }
-    return {};
+    if (is(name, "tasks"))
+        return is(value, "new") ? QStringLiteral("--new-tasks") : QString();
+    // The level is --new-tasks's own value: with "tasks=new", or no option at all.
+    if (is(name, "level"))
+        return has(items, "tasks", "new") ? QStringLiteral("--new-tasks=") + value : QString();
+    return QStringLiteral("--%1=%2").arg(name, value);
+}
+
+// A choice that another part's option holds: "mode=switch&switch=2" is --switch=2 (the pace
+// names the mode), "tasks=new&level=2" --new-tasks=2.
+bool heldByAnother(const Items& items, const QString& name, const QString& value)
+{
+    return (is(name, "mode") && is(value, "switch") && has(items, "switch")) ||
+           (is(name, "tasks") && is(value, "new") && has(items, "level"));
 }
 
 struct Part {
@@ -37,20 +67,12 @@ QList<Part> partsOf(const QString& query)
     QString bare = query;
     if (bare.startsWith(QLatin1Char('?')))
         bare.remove(0, 1);
-    const auto items = QUrlQuery(bare).queryItems(QUrl::FullyDecoded);
-    // "mode=switch&switch=2" is one option, --switch=2: the pace names the mode too.
-    const bool paced = std::any_of(items.begin(), items.end(), [](const auto& item) {
-        return item.first == QLatin1String("switch");
-    });
+    const Items items = QUrlQuery(bare).queryItems(QUrl::FullyDecoded);
     QList<Part> parts;
     for (std::string_view known : kNames) {
-        const QString name = QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
-        for (const auto& [itemName, value] : items) {
-            if (itemName != name)
-                continue;
-            if (paced && name == QLatin1String("mode") && value == QLatin1String("switch"))
-                continue;
-            parts.append({itemName + QLatin1Char('=') + value, optionFor(itemName, value)});
+        for (const auto& [name, value] : items) {
+            if (is(name, known) && !heldByAnother(items, name, value))
+                parts.append({name + QLatin1Char('=') + value, optionFor(items, name, value)});
         }
     }
     return parts;
@@ -65,18 +87,25 @@ QString writtenSeconds(double seconds)
 QString refusal(const QString& written)
 {
     return QString::fromUtf8(
-               "В адресе страницы неверно задан режим игры: «%1».\n"
+               "В адресе страницы неверно задан режим игры или заданий: «%1».\n"
                "Можно так:\n"
                "?mode=keyboard — играть с клавиатуры;\n"
                "?mode=switch — одной кнопкой, и &switch=СЕКУНДЫ — как часто переходит подсветка, "
                "от %2 до %3 (без него %4);\n"
                "?mode=two-switches — двумя кнопками;\n"
                "с любой из кнопок &switch-ignore=СЕКУНДЫ — сколько после нажатия кнопки не "
-               "считать её нажатий, от 0 до %6 (без него %5).")
+               "считать её нажатий, от 0 до %6 (без него %5);\n"
+               "?tasks=new — новые задания при запуске и после каждого «Повторить», "
+               "и &level=УРОВЕНЬ — их уровень, от %9 до %10, &variant=N — вариант, от %7 до %8: "
+               "с одним N у всех учеников одни и те же задания.")
         .arg(written, writtenSeconds(ScanPace::kMinSeconds),
              writtenSeconds(ScanPace::kMaxSeconds), writtenSeconds(ScanPace::kDefaultSeconds),
              writtenSeconds(ScanPace::kIgnoreRepeatSeconds),
-             writtenSeconds(ScanPace::kMaxIgnoreSeconds));
+             writtenSeconds(ScanPace::kMaxIgnoreSeconds))
+        .arg(TaskDealer::kFirstVariant)
+        .arg(TaskDealer::kLastVariant)
+        .arg(static_cast<int>(TaskLevel::WholeDivisor))
+        .arg(static_cast<int>(TaskLevel::TwoOrThreeDecimals));
 }
 
 }  // namespace

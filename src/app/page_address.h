@@ -13,6 +13,9 @@
 //   mode=two-switches        --two-switches
 //   switch=SECONDS           --switch=SECONDS (with mode=switch or without: one option)
 //   switch-ignore=SECONDS    --switch-ignore=SECONDS
+//   tasks=new                --new-tasks
+//   level=LEVEL              --new-tasks=LEVEL (with tasks=new; without it no option, refused)
+//   variant=N                --variant=N
 //
 // Any other name is left alone: links from a school's gradebook or a mail carry names of their
 // own. A start the command line would refuse is refused with a message in Russian for the page,

@@ -24,6 +24,12 @@ TEST(PageAddress, QueryStandsForTheCommandLine)
         {"?switch-ignore=1&utm_source=mail&mode=switch", {"kvadreli", "--switch",
                                                           "--switch-ignore=1"}},
         {"?mode=switch&switch=1%2C5", {"kvadreli", "--switch=1,5"}},
+        // Fresh tasks: the level is --new-tasks's own value; the tasks after the mode.
+        {"?tasks=new", {"kvadreli", "--new-tasks"}},
+        {"?tasks=new&level=2", {"kvadreli", "--new-tasks=2"}},
+        {"?variant=17&level=3&tasks=new&mode=keyboard",
+         {"kvadreli", "--keyboard", "--new-tasks=3", "--variant=17"}},
+        {"?tasks=new&variant=5", {"kvadreli", "--new-tasks", "--variant=5"}},
     };
     for (const AddressCase& c : cases)
         EXPECT_EQ(argumentsFromAddress(QString::fromUtf8(c.query)), c.arguments) << c.query;
@@ -44,6 +50,16 @@ TEST(PageAddress, ChoosesWhatTheCommandLineChooses)
     const StartChoice two = chooseStartFromAddress(QStringLiteral("?mode=two-switches"), QStringLiteral("1"));
     ASSERT_TRUE(two.options.scan);
     EXPECT_EQ(two.options.scan->switches, ScanSettings::Switches::Two);
+    EXPECT_FALSE(plain.options.newTasks);
+    const StartChoice fresh =
+        chooseStartFromAddress(QStringLiteral("?tasks=new&level=1&variant=42"), QStringLiteral("1"));
+    ASSERT_TRUE(fresh.options.newTasks);
+    EXPECT_EQ(fresh.options.newTasks->level, TaskLevel::WholeDivisor);
+    EXPECT_EQ(fresh.options.newTasks->variant, 42);
+    const StartChoice mixed = chooseStartFromAddress(QStringLiteral("?tasks=new"), QStringLiteral("1"));
+    ASSERT_TRUE(mixed.options.newTasks);
+    EXPECT_EQ(mixed.options.newTasks->level, TaskLevel::Mixed);
+    EXPECT_FALSE(mixed.options.newTasks->variant);
 }
 
 TEST(PageAddress, RefusesInRussianNamingThePart)
@@ -59,12 +75,21 @@ TEST(PageAddress, RefusesInRussianNamingThePart)
         {"?switch-ignore=1", "«switch-ignore=1»"},        // with no switch mode
         {"?mode=two-switches&switch=2", "«switch=2»"},    // two modes at once
         {"?mode=switch&switch-ignore=6", "«switch-ignore=6»"},
+        {"?tasks=old", "«tasks=old»"},                    // no such tasks
+        {"?tasks=new&level=4", "«level=4»"},              // no such level
+        {"?tasks=new&level=0", "«level=0»"},              // the mixed one is no level to ask for
+        {"?level=2", "«level=2»"},                        // a level with no fresh tasks
+        {"?variant=3", "«variant=3»"},                    // a variant with no fresh tasks
+        {"?tasks=new&variant=0", "«variant=0»"},          // below the first variant
+        {"?tasks=new&variant=10000", "«variant=10000»"},  // beyond the last
+        {"?tasks=new&variant=2.5", "«variant=2.5»"},
     };
     for (const auto& c : cases) {
         const StartChoice choice = chooseStartFromAddress(QString::fromUtf8(c.query), QStringLiteral("1"));
         EXPECT_EQ(choice.action, StartChoice::Action::Refuse) << c.query;
         EXPECT_TRUE(choice.text.contains(QString::fromUtf8(c.part))) << c.query;
-        EXPECT_TRUE(choice.text.contains(QString::fromUtf8("режим игры"))) << c.query;
+        EXPECT_TRUE(choice.text.contains(QString::fromUtf8("В адресе страницы неверно"))) << c.query;
+        EXPECT_TRUE(choice.text.contains(QString::fromUtf8("?tasks=new"))) << c.query;
         EXPECT_TRUE(choice.text.contains(QString::fromUtf8("от 0,5 до 20"))) << c.query;
     }
 }

@@ -490,16 +490,44 @@ const checks = {
   async refused_mode(drill, base) {
     for (const [query, part] of [["?mode=switch&switch=99", "switch=99"],
                                  ["?mode=flying", "mode=flying"],
-                                 ["?switch-ignore=1", "switch-ignore=1"]]) {
+                                 ["?switch-ignore=1", "switch-ignore=1"],
+                                 ["?tasks=new&level=4", "level=4"]]) {
       await drill.page.goto(`${base}${query}`);
       const s = await waitFor("the refusal", async () => {
         const now = await drill.state();
         return now.refused ? now : null;
       }, 20000).catch(() => null);
       check(`${query}: refused in the page, in Russian, naming ${part}`, s !== null &&
-            s.refusal.includes(`«${part}»`) && s.refusal.includes("режим игры") &&
-            s.refusal.includes("от 0,5 до 20") && !s.stageShown, s?.refusal ?? "no refusal");
+            s.refusal.includes(`«${part}»`) && s.refusal.includes("В адресе страницы неверно") &&
+            s.refusal.includes("от 0,5 до 20") && s.refusal.includes("?tasks=new") &&
+            !s.stageShown, s?.refusal ?? "no refusal");
     }
+  },
+
+  async new_tasks(drill, base, server, fresh) {
+    // Fresh tasks from the address: a level and a variant, the same board in every pupil's tab,
+    // other than the built-in one, played by the quotients worked out from the tasks' texts.
+    const texts = async (d) => (await d.board()).filter((c) => c.name.includes(" : "))
+        .map((c) => c.name).join(" | ");
+    const builtIn = await texts(drill);
+    const address = `${base}?tasks=new&level=1&variant=7`;
+    const one = await fresh(address);
+    const other = await fresh(address);
+    const dealt = await texts(one);
+    check("tasks=new&variant=7: the same tasks in two tabs", dealt === await texts(other), dealt);
+    check("other than the built-in ones", dealt !== builtIn, dealt);
+    check("level=1: each divided by a whole number from 2 to 9",
+          (await one.board()).filter((c) => c.name.includes(" : "))
+              .every((c) => /^[0-9]+(,[0-9]+)? : [2-9]$/.test(c.name)), dealt);
+    const {task, right} = await one.pair();
+    check("its answer is there", right !== undefined, task.name);
+    await one.click(cellCentre(task));
+    await one.click(cellCentre(right));
+    check("a dealt pair is played as the built-in ones", await one.namesInclude("выполнено: 1"));
+    await one.click(centre(places.repeat));
+    check("«Повторить» deals the variant's next set",
+          await one.becomes(async () => (await texts(one)) !== dealt &&
+                                        (await one.namesInclude("выполнено: 0"))), await texts(one));
   },
 
   async accessibility(drill) {
