@@ -1,6 +1,5 @@
 #include "controls/picture.h"
 
-#include "controls/vector_picture.h"
 #include "controls/layout_rect.h"
 
 #include <QPainter>
@@ -15,9 +14,9 @@ Picture::Picture(const QString& objectName, const Layout::Rect& rect, QPixmap pi
     setGeometry(ToQRect(rect));
 }
 
-void Picture::setVectorSource(const QString& path)
+void Picture::setSharpSource(SharpSource source)
 {
-    vectorSource_ = path;
+    sharpSource_ = std::move(source);
     sharp_ = QPixmap();
     sharpRatio_ = 0;
     update();
@@ -25,15 +24,14 @@ void Picture::setVectorSource(const QString& path)
 
 const QPixmap& Picture::PixmapFor(qreal ratio)
 {
-    if (vectorSource_.isEmpty() || qFuzzyCompare(ratio, 1.0))
+    if (!sharpSource_ || qFuzzyCompare(ratio, 1.0))
         return pixmap_;
     // Rendered once per ratio: again only when the window moves to a screen of another ratio.
     if (!qFuzzyCompare(ratio, sharpRatio_)) {
-        sharp_ = RenderForPixelRatio(vectorSource_, pixmap_.deviceIndependentSize().toSize(),
-                                     ratio);
+        sharp_ = sharpSource_(ratio);
         sharpRatio_ = ratio;
     }
-    // Without an image plugin for the source, the pixmap is drawn scaled instead.
+    // Where the source has no picture for the ratio, the pixmap is drawn scaled instead.
     return sharp_.isNull() ? pixmap_ : sharp_;
 }
 

@@ -30,8 +30,8 @@ ScoreColumn::ScoreColumn(const MatchingGame& game, QWidget* parent)
         MakeButton(Layout::kHelpButton, QString::fromUtf8(Layout::kHelpButtonCaption), helpBox);
     auto* owl = new Picture(QString::fromLatin1(Layout::kOwl.name), Layout::kOwl.rect, OwlPixmap(),
                             helpBox);
-    // The GIF is drawn from this source, so the two are the same owl; high-DPI screens get it.
-    owl->setVectorSource(QStringLiteral(":/kvadreli/owl.svg"));
+    // The GIF is drawn from the owl's SVG, so the two are the same owl; high-DPI screens get that.
+    owl->setSharpSource(owlForPixelRatio);
 
     auto* doneBox = new FrameBox(Layout::kDoneBox, this);
     MakeText(Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPointingDevice>
 
 #include <cstdlib>
 #include <iterator>
@@ -295,6 +296,44 @@ TEST_F(BoardTest, DoubleClickOnAnAnswerCountsOnce)
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, EmptyPart(Answer(3)));
     EXPECT_EQ(DoneText(), "1");
     EXPECT_EQ(ErrorText(), "2");
+}
+
+// What Qt 6.8 makes of two quick taps on two cells: the second tap's press comes to the cell it
+// lands on as a double click, as though the first had landed there too. A double click whose
+// first press came to another cell is a press of this one; its own double click acts once.
+TEST_F(BoardTest, DoubleClickWhoseFirstPressWasOnAnotherCellIsAPress)
+{
+    const auto send = [&](BoardCellWidget* cell, QEvent::Type type, quint64 time) {
+        const QPointF local = EmptyPart(cell) - cell->mapTo(window, QPoint());
+        QMouseEvent event(type, local, local, cell->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(time);
+        QApplication::sendEvent(cell, &event);
+    };
+    const auto tap = [&](BoardCellWidget* cell, quint64 time, QEvent::Type press) {
+        send(cell, press, time);
+        send(cell, QEvent::MouseButtonRelease, time + 80);
+    };
+    for (const bool pressToo : {false, true}) {
+        SCOPED_TRACE(pressToo ? "a press, then the double click" : "the double click alone");
+        const quint64 start = pressToo ? 10000 : 1000;
+        drill->restart();
+        tap(Answer(2), start, QEvent::MouseButtonPress);
+        const auto secondPress = [&](BoardCellWidget* cell, quint64 time) {
+            if (pressToo)
+                send(cell, QEvent::MouseButtonPress, time);
+            tap(cell, time, QEvent::MouseButtonDblClick);
+        };
+        secondPress(Task(3), start + 200);
+        tap(Answer(3), start + 1000, QEvent::MouseButtonPress);
+        EXPECT_EQ(DoneText(), "1");
+        EXPECT_EQ(ErrorText(), "1");
+        // A double click on one cell acts once.
+        tap(Answer(2), start + 3000, QEvent::MouseButtonPress);
+        secondPress(Answer(2), start + 3200);
+        EXPECT_EQ(ErrorText(), "2");
+    }
 }
 
 TEST_F(BoardTest, TypicalEventEndToEnd)

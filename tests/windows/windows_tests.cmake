@@ -26,11 +26,3 @@ if(NOT liberation)
     message(FATAL_ERROR "The Windows tests need the Liberation fonts (fonts-liberation2)")
 endif()
 
-# Qt's SVG image plugin, which draws the owl from its vectors on high-resolution screens, is not
-# in Qt for Windows: it is in Debian's qt6-svg source, which scripts/windows does not build. There
-# the owl is its GIF, scaled; the tests of the SVG owl are Linux's.
-set(owl_svg_tests
-    SharpDrawing.OwlIsTheGifAt96DpiAndItsSourceAtTheScreensResolution
-    SharpDrawing.OwlFollowsTheRatioItIsPaintedAt)
-list(JOIN owl_svg_tests ":" owl_svg_tests)
-set(kvadreli_windows_test_filter_hidpi_tests "-${owl_svg_tests}")

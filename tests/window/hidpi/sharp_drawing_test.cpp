@@ -9,13 +9,20 @@
 
 namespace {
 
-// The owl's source at a size in device pixels, as it shows on its white box.
-QImage OwlSourceAt(QSize size)
+// The owl drawn from its SVG for a ratio, at a size in device pixels, as it shows on its white
+// box: where Qt reads SVG (Linux), the SVG rendered at that size; where it does not (Windows, the
+// browser), the owl that rsvg-convert drew from the SVG for that ratio when the program was built.
+QImage OwlSourceAt(QSize size, qreal ratio)
 {
     QImageReader reader(QStringLiteral(":/kvadreli/owl.svg"));
+    if (!reader.canRead())
+        reader.setFileName(QStringLiteral(":/kvadreli/owl-drawn/owl@%1x.png").arg(ratio));
     reader.setScaledSize(size);
-    const QImage owl = reader.read();
-    EXPECT_FALSE(owl.isNull()) << reader.errorString().toStdString();
+    QImage owl = reader.read();
+    EXPECT_FALSE(owl.isNull()) << reader.fileName().toStdString() << ": "
+                               << reader.errorString().toStdString();
+    // Compared pixel for pixel: not marked with the ratio that its name ("@2x") gives it.
+    owl.setDevicePixelRatio(1);
     return OnWhite(owl);
 }
 
@@ -57,7 +64,7 @@ TEST_F(SharpDrawing, OwlIsTheGifAt96DpiAndItsSourceAtTheScreensResolution)
         return;
     }
     double fromSource = 0;
-    const QImage drawn = BestMatchNear(image, owl, OwlSourceAt(owl.size()), &fromSource);
+    const QImage drawn = BestMatchNear(image, owl, OwlSourceAt(owl.size(), ratio), &fromSource);
     // Blown up from 67 x 78, by either kind of scaling, the owl would look clearly different.
     const double fromGifNearest =
         MeanDifference(drawn, OwlGifScaled(owl.size(), Qt::FastTransformation));
@@ -77,12 +84,12 @@ TEST_F(SharpDrawing, OwlFollowsTheRatioItIsPaintedAt)
     window->render(&threefold);
     const QRect logical = InWindow(Find(Layout::kOwl.name));
     const QRect atThree(logical.topLeft() * 3, logical.size() * 3);
-    EXPECT_LT(MeanDifference(threefold.copy(atThree), OwlSourceAt(atThree.size())), 1.0);
+    EXPECT_LT(MeanDifference(threefold.copy(atThree), OwlSourceAt(atThree.size(), 3)), 1.0);
 
     const QRect owl = Device(logical);
     const QImage image = Grab();
     double difference = 0;
-    BestMatchNear(image, owl, ratio == 1 ? OwlGif() : OwlSourceAt(owl.size()), &difference);
+    BestMatchNear(image, owl, ratio == 1 ? OwlGif() : OwlSourceAt(owl.size(), ratio), &difference);
     EXPECT_LT(difference, 1.0);
 }
 
