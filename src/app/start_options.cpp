@@ -16,6 +16,7 @@ const QString kTwoSwitches = QStringLiteral("two-switches");
 const QString kSwitchIgnore = QStringLiteral("switch-ignore");
 const QString kNewTasks = QStringLiteral("new-tasks");
 const QString kVariant = QStringLiteral("variant");
+const QString kSwitchHold = QStringLiteral("switch-hold");
 
 // Qt's own options, which QApplication takes from the command line itself: given with one dash
 // or two, those with a value as the next argument (or, where Qt allows it, after "=").
@@ -107,9 +108,9 @@ enum class Message {
     GivenTwice,         // the option's name
     NotSeconds,         // the option's name, its value
     PaceOutOfRange,     // the option's name, its value, the limits
-    IgnoreOutOfRange,   // the option's name, its value, the limits
+    TimeOutOfRange,     // the option's name, its value, the limits
     OneSwitchOrTwo,
-    IgnoreWithoutScan,
+    WithoutScan,        // the option's name
     NotALevel,          // the value
     VariantOutOfRange,  // the value, the first and the last variant
     VariantWithoutNewTasks,
@@ -134,12 +135,12 @@ constexpr MessageText kMessages[] = {
     {Message::NotSeconds, "--%1=%2: not a number of seconds", "--%1=%2: это не число секунд"},
     {Message::PaceOutOfRange, "--%1=%2: the pace must lie between %3 and %4 seconds",
      "--%1=%2: темп должен быть от %3 до %4 секунд"},
-    {Message::IgnoreOutOfRange, "--%1=%2: the time must lie between %3 and %4 seconds",
+    {Message::TimeOutOfRange, "--%1=%2: the time must lie between %3 and %4 seconds",
      "--%1=%2: время должно быть от %3 до %4 секунд"},
     {Message::OneSwitchOrTwo, "--switch and --two-switches: choose one",
      "--switch и --two-switches: выберите что-то одно"},
-    {Message::IgnoreWithoutScan, "--switch-ignore goes with --switch or --two-switches",
-     "--switch-ignore задаётся только вместе с --switch или --two-switches"},
+    {Message::WithoutScan, "--%1 goes with --switch or --two-switches",
+     "--%1 задаётся только вместе с --switch или --two-switches"},
     {Message::NotALevel, "--new-tasks=%1: the level is 1, 2 or 3",
      "--new-tasks=%1: уровень — 1, 2 или 3"},
     {Message::VariantOutOfRange, "--variant=%1: the variant is a whole number from %2 to %3",
@@ -201,7 +202,8 @@ QString Seconds(double seconds, MessageLanguage language)
 
 // The help, laid out as Qt's parser lays out its own (the options, then what they mean), in the
 // user's language. %1 is the program's name; %2 to %6 the pace's limits and default and the
-// ignore time's default and limit; %7 and %8 the first and the last variant.
+// ignore time's default and limit; %7 and %8 the first and the last variant; %9 the pace with a
+// screen reader, %10 the hold's limit.
 constexpr const char* kHelpEnglish =
     "Usage: %1 [options]\n"
     "A drill in the division of decimal fractions for school pupils.\n"
@@ -212,14 +214,18 @@ constexpr const char* kHelpEnglish =
     "  --keyboard               Play the board by keyboard: Tab reaches the board, the arrows\n"
     "                           move among its cells, Space or Enter presses one.\n"
     "  --switch[=SECONDS]       Play with one switch: the highlight moves by itself every\n"
-    "                           SECONDS (%2 to %3; %4 when given as --switch alone), and Space,\n"
-    "                           Enter or the keypad's Enter presses what it is on.\n"
+    "                           SECONDS (%2 to %3; given as --switch alone, %4, and %9 while\n"
+    "                           a screen reader runs), and Space, Enter or the keypad's Enter\n"
+    "                           presses what it is on.\n"
     "  --two-switches           Play with two switches: Space moves the highlight on, Enter\n"
     "                           (or the keypad's Enter) presses what it is on; nothing moves\n"
     "                           by itself.\n"
     "  --switch-ignore=SECONDS  With --switch or --two-switches: a press of a switch within\n"
     "                           SECONDS of its last one counts as that one (0 to %6; %5\n"
     "                           unless given).\n"
+    "  --switch-hold=SECONDS    With --switch or --two-switches: a press counts once the\n"
+    "                           switch has been held SECONDS, a shorter touch doing nothing\n"
+    "                           (0 to %10; 0 unless given: every press counts at once).\n"
     "  --new-tasks[=LEVEL]      Fresh tasks at start and at every Repeat, their answers in\n"
     "                           another order each time. LEVEL, by the divisor: 1 a whole\n"
     "                           number from 2 to 9 (8,4 : 4), 2 one digit after the comma\n"
@@ -243,14 +249,18 @@ constexpr const char* kHelpRussian =
     "  --keyboard               Играть с клавиатуры: Tab переводит на поле, стрелки — по его\n"
     "                           клеткам, пробел или Enter нажимает клетку.\n"
     "  --switch[=СЕКУНДЫ]       Играть одной кнопкой: подсветка сама переходит дальше каждые\n"
-    "                           СЕКУНДЫ (от %2 до %3; %4, если дано просто --switch), а пробел,\n"
-    "                           Enter или Enter цифровой клавиатуры нажимает то, на чём она.\n"
+    "                           СЕКУНДЫ (от %2 до %3; если дано просто --switch, %4, а при\n"
+    "                           работающей программе чтения с экрана %9), а пробел, Enter или\n"
+    "                           Enter цифровой клавиатуры нажимает то, на чём она.\n"
     "  --two-switches           Играть двумя кнопками: пробел переводит подсветку дальше, Enter\n"
     "                           (или Enter цифровой клавиатуры) нажимает то, на чём она; сама\n"
     "                           подсветка не движется.\n"
     "  --switch-ignore=СЕКУНДЫ  Вместе с --switch или --two-switches: нажатие кнопки раньше,\n"
     "                           чем через СЕКУНДЫ после её последнего нажатия, считается тем же\n"
     "                           нажатием (от 0 до %6; без параметра %5).\n"
+    "  --switch-hold=СЕКУНДЫ    Вместе с --switch или --two-switches: нажатие считается, когда\n"
+    "                           кнопку продержали СЕКУНДЫ, а более короткое касание ничего не\n"
+    "                           делает (от 0 до %10; без параметра 0: каждое нажатие сразу).\n"
     "  --new-tasks[=УРОВЕНЬ]    Новые задания при запуске и после каждого «Повторить», ответы\n"
     "                           каждый раз в другом порядке. УРОВЕНЬ по делителю: 1 — целое\n"
     "                           число от 2 до 9 (8,4 : 4), 2 — одна цифра после запятой\n"
@@ -307,7 +317,9 @@ QString HelpText(const QString& program, MessageLanguage language)
              Seconds(ScanPace::kIgnoreRepeatSeconds, language),
              Seconds(ScanPace::kMaxIgnoreSeconds, language))
         .arg(TaskDealer::kFirstVariant)
-        .arg(TaskDealer::kLastVariant);
+        .arg(TaskDealer::kLastVariant)
+        .arg(Seconds(ScanPace::kSpokenDefaultSeconds, language),
+             Seconds(ScanPace::kMaxHoldSeconds, language));
 }
 
 }  // namespace
@@ -350,11 +362,14 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     // without one, so the bare form is given its value here.
     QStringList given = own;
     const QString defaultStep = QString::number(ScanPace::kDefaultSeconds);
+    bool paceGiven = true;
     for (qsizetype i = 1; i < given.size(); ++i) {
         if (given[i] == QStringLiteral("--"))
             break;
-        if (given[i] == QStringLiteral("--switch") || given[i] == QStringLiteral("-switch"))
+        if (given[i] == QStringLiteral("--switch") || given[i] == QStringLiteral("-switch")) {
             given[i] = QStringLiteral("--switch=") + defaultStep;
+            paceGiven = false;
+        }
         // Likewise "--new-tasks" alone: no level, an empty one.
         if (given[i] == QStringLiteral("--new-tasks") || given[i] == QStringLiteral("-new-tasks"))
             given[i] = QStringLiteral("--new-tasks=");
@@ -370,8 +385,9 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     const QCommandLineOption ignore(kSwitchIgnore, QString(), QStringLiteral("SECONDS"));
     const QCommandLineOption newTasks(kNewTasks, QString(), QStringLiteral("LEVEL"));
     const QCommandLineOption variant(kVariant, QString(), QStringLiteral("N"));
+    const QCommandLineOption hold(kSwitchHold, QString(), QStringLiteral("SECONDS"));
     parser.addOptions(
-        {help, showVersion, keyboard, oneSwitch, twoSwitches, ignore, newTasks, variant});
+        {help, showVersion, keyboard, oneSwitch, twoSwitches, ignore, hold, newTasks, variant});
 
     if (!parser.parse(given))
         return Refuse(program, ParserError(parser, language), language);
@@ -410,21 +426,35 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
     choice.options.keyboard = parser.isSet(keyboard);
     if (parser.isSet(oneSwitch) && parser.isSet(twoSwitches))
         return Refuse(program, Text(Message::OneSwitchOrTwo, language), language);
-    if (parser.isSet(ignore) && !parser.isSet(oneSwitch) && !parser.isSet(twoSwitches))
-        return Refuse(program, Text(Message::IgnoreWithoutScan, language), language);
+    for (const QCommandLineOption* option : {&ignore, &hold}) {
+        if (parser.isSet(*option) && !parser.isSet(oneSwitch) && !parser.isSet(twoSwitches))
+            return Refuse(program,
+                          Text(Message::WithoutScan, language).arg(option->names().constFirst()),
+                          language);
+    }
     if (parser.isSet(oneSwitch) || parser.isSet(twoSwitches)) {
         ScanSettings scan;
         if (parser.isSet(oneSwitch)) {
+            std::chrono::milliseconds pace{0};
             if (QString wrong = seconds(oneSwitch, ScanPace::kMinSeconds, ScanPace::kMaxSeconds,
-                                        Message::PaceOutOfRange, scan.pace);
+                                        Message::PaceOutOfRange, pace);
                 !wrong.isEmpty())
                 return Refuse(program, wrong, language);
+            // Given as --switch alone, the scan chooses the pace: longer with a screen reader.
+            if (paceGiven)
+                scan.pace = pace;
         } else {
             scan.switches = ScanSettings::Switches::Two;
         }
         if (parser.isSet(ignore)) {
             if (QString wrong = seconds(ignore, 0, ScanPace::kMaxIgnoreSeconds,
-                                        Message::IgnoreOutOfRange, scan.ignoreRepeat);
+                                        Message::TimeOutOfRange, scan.ignoreRepeat);
+                !wrong.isEmpty())
+                return Refuse(program, wrong, language);
+        }
+        if (parser.isSet(hold)) {
+            if (QString wrong = seconds(hold, 0, ScanPace::kMaxHoldSeconds,
+                                        Message::TimeOutOfRange, scan.hold);
                 !wrong.isEmpty())
                 return Refuse(program, wrong, language);
         }

@@ -62,6 +62,15 @@ void BoardCellWidget::setChosenMark(bool shown)
     update();
 }
 
+void BoardCellWidget::setFocusRingResting(bool resting)
+{
+    if (resting == ringResting_)
+        return;
+    ringResting_ = resting;
+    if (hasFocus())
+        update();
+}
+
 void BoardCellWidget::press()
 {
     if (cell_.role != CellRole::Blank && !isCovered())
@@ -92,9 +101,8 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
         // A ring inside the outline, in the text's colour: plain to see on every cell colour, red
         // included, and clear of the text. Three pixels wide, it covers more than a line two
         // pixels wide round the whole cell would, as WCAG's focus appearance asks.
-        const QColor mark = ColourOf(ColourRole::Text);
-        for (int inset = kFocusInset; inset < kFocusInset + kFocusRingWidth; ++inset)
-            FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), mark);
+        FillRing(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                 kFocusRingWidth, ColourOf(ColourRole::Text), ringResting_ ? kRestingRingDash : 0);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     void setChosenMark(bool shown);
     // The mark's legs along the top and left edges, inside the outline.
     static constexpr int kChosenMarkSize = 28;
+    // While the switch scan rests: the focus ring drawn in dashes, so that a highlight that does
+    // not move on is not taken for a live one.
+    void setFocusRingResting(bool resting);
 
     // Does what a click on a task or answer cell does; nothing on a blank cell, nor on a cell
     // that the shown help panel covers, which a click could not reach either. Assistive
@@ -67,6 +70,7 @@ private:
     const MatchingGame& game_;
     TextLabel* label_ = nullptr;
     bool chosenMark_ = false;
+    bool ringResting_ = false;
     ClickTracker cellClicks_;
     ClickTracker labelClicks_;
 };

@@ -32,3 +32,29 @@ inline void FillOutline(QPainter& painter, const QRect& r, const QColor& colour)
     FillLine(painter, r.left(), r.top(), r.left(), r.bottom(), colour);
     FillLine(painter, r.right(), r.top(), r.right(), r.bottom(), colour);
 }
+
+// A ring `width` pixels wide along the inside of a rectangle, in bands as the lines above. With
+// dash > 0 it is broken into dashes of that many pixels with gaps as long, each running across
+// the ring's whole width and each side beginning with one at its corners.
+inline void FillRing(QPainter& painter, const QRect& r, int width, const QColor& colour,
+                     int dash = 0)
+{
+    // Pieces of the run from..to (inclusive): all of it, or every other dash of it.
+    const auto pieces = [dash](int from, int to, const auto& fill) {
+        const int length = dash > 0 ? dash : to - from + 1;
+        for (int start = from; start <= to; start += 2 * length)
+            fill(start, std::min(start + length - 1, to));
+    };
+    pieces(r.left(), r.right(), [&](int from, int to) {
+        FillLine(painter, from, r.top(), to, r.top() + width - 1, colour);
+        FillLine(painter, from, r.bottom() - width + 1, to, r.bottom(), colour);
+    });
+    pieces(r.top() + width, r.bottom() - width, [&](int from, int to) {
+        FillLine(painter, r.left(), from, r.left() + width - 1, to, colour);
+        FillLine(painter, r.right() - width + 1, from, r.right(), to, colour);
+    });
+}
+
+// The focus ring of a control while the switch scan rests: dashes of this length instead of the
+// solid ring, plainly unlike a live highlight and as plain to see.
+inline constexpr int kRestingRingDash = 6;

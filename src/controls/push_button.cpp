@@ -32,6 +32,15 @@ void PushButton::setFocusRingShown(bool shown)
         update();
 }
 
+void PushButton::setFocusRingResting(bool resting)
+{
+    if (resting == ringResting_)
+        return;
+    ringResting_ = resting;
+    if (hasFocus())
+        update();
+}
+
 void PushButton::paintEvent(QPaintEvent* event)
 {
     // Buttons stand on plain frames (nothing else lies under them), so the frame's fill is all
@@ -45,9 +54,8 @@ void PushButton::paintEvent(QPaintEvent* event)
     if (!focusRingShown_ || !hasFocus())
         return;
     QPainter painter(this);
-    const QColor ring = ColourOf(ColourRole::Text);
-    for (int inset = 0; inset < kFocusRingWidth; ++inset)
-        FillOutline(painter, rect().adjusted(inset, inset, -inset, -inset), ring);
+    FillRing(painter, rect(), kFocusRingWidth, ColourOf(ColourRole::Text),
+             ringResting_ ? kRestingRingDash : 0);
 }
 
 PushButton* MakeButton(const Layout::Control& control, const QString& caption, QWidget* parent)

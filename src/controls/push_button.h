@@ -20,6 +20,8 @@ public:
     PushButton(const QString& caption, QWidget* parent);
 
     void setFocusRingShown(bool shown);
+    // While the switch scan rests: the ring drawn in dashes (BoardCellWidget's alike).
+    void setFocusRingResting(bool resting);
 
     static constexpr int kFocusRingWidth = 3;
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     bool focusRingShown_ = false;
+    bool ringResting_ = false;
 };
 
 // A text-only push button at a fixed place. Enter presses it as Space does, also outside a dialog.

@@ -7,14 +7,15 @@ ScanOrder::ScanOrder(const ScanBoard& board)
     using Kind = ScanTarget::Kind;
     if (board.helpShown)
         targets_.push_back(ScanTarget::Button(Kind::Close));
-    if (board.chosenTask != 0) {
+    if (board.chosenTask != 0)
         AddCells(board, CellRole::Answer, 0);
-        AddCells(board, CellRole::Task, board.chosenTask);
-    } else {
-        AddCells(board, CellRole::Task, 0);
-        AddCells(board, CellRole::Answer, 0);
-    }
-    targets_.push_back(ScanTarget::Button(Kind::Repeat));
+    // Won once no task holds a text, covered or not.
+    const bool won = std::ranges::none_of(board.cells, [](const ScanBoard::Cell& cell) {
+        return cell.role == CellRole::Task && cell.hasText;
+    });
+    AddCells(board, CellRole::Task, board.chosenTask);
+    if (won)
+        targets_.push_back(ScanTarget::Button(Kind::Repeat));
     if (!board.helpShown)
         targets_.push_back(ScanTarget::Button(Kind::Help));
 }

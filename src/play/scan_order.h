@@ -35,22 +35,24 @@ struct ScanBoard {
 };
 
 // The order in which a switch's scan visits what can be pressed, laid out for the fewest
-// waits:
+// waits and without a trap, a target whose press can only be wrong or undo the pupil's work:
 //
-//   no task chosen   the tasks that still hold a text, then the answers that do (row by row);
-//   a task chosen    the answers that still hold a text (its candidates), then the other tasks;
-//   then             "Повторить", "?", and round again.
+//   no task chosen   the tasks that still hold a text (row by row), then "?": an answer
+//                    pressed before its task could only be a miss;
+//   a task chosen    the answers that still hold a text (its candidates), then the other tasks,
+//                    then "?";
+//   the game won     "Повторить", then "?".
 //
-// "выход" is never in it: one press must not end the lesson (the teacher closes the window). Once
-// every pair is solved, "Повторить" comes first. While the help is open, "закрыть" comes first,
-// then whatever the panel leaves wholly uncovered in the same order; "?" is left out then, as
-// pressing it changes nothing.
+// "Повторить" is there only once every pair is solved: mid-game one press would wipe the pupil's
+// work (a teacher restarts with the mouse or the keyboard). "выход" is never in it: one press
+// must not end the lesson (the teacher closes the window). While the help is open, "закрыть"
+// comes first, then whatever the panel leaves wholly uncovered in the same order; "?" is left out
+// then, as pressing it changes nothing.
 class ScanOrder {
 public:
     explicit ScanOrder(const ScanBoard& board);
 
-    // Never empty: "Повторить" is always there.
-    const std::vector<ScanTarget>& targets() const { return targets_; }
+    // There is always one: "?", or while the help is open "закрыть".
     ScanTarget first() const { return targets_.front(); }
     // The target after current, round to the first after the last; the first when current is no
     // longer in the order (its text gone, the help closed over it).
@@ -59,6 +61,8 @@ public:
     bool isLast(const ScanTarget& current) const { return current == targets_.back(); }
 
 private:
+    // Adds the cells of the role that hold a text and lie wholly in view, but the one tagged
+    // except.
     void AddCells(const ScanBoard& board, CellRole role, PairTag except);
 
     std::vector<ScanTarget> targets_;

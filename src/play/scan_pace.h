@@ -10,6 +10,13 @@ inline constexpr double kMinSeconds = 0.5;
 inline constexpr double kMaxSeconds = 20.0;
 inline constexpr double kDefaultSeconds = 1.5;
 inline constexpr std::chrono::milliseconds kDefault{static_cast<long long>(kDefaultSeconds * 1000)};
+// The pace when none is given and a screen reader speaks each highlight: long enough for the
+// longest target's name as Orca says it through espeak-ng at its usual rate (the task
+// "0,3248 : 0,016" with its role, 5.6 s; the result "выбрано: 0,3248 : 0,016", 5.2 s), so that
+// a highlight is heard whole before the next one cuts it off.
+inline constexpr double kSpokenDefaultSeconds = 6.0;
+inline constexpr std::chrono::milliseconds kSpokenDefault{
+    static_cast<long long>(kSpokenDefaultSeconds * 1000)};
 
 // A second press of the same switch within this time is the first one again (a bouncing switch,
 // a tremor's double tap), as switch software's "ignore repeat" has it; 0 to kMaxIgnoreSeconds.
@@ -17,5 +24,9 @@ inline constexpr double kIgnoreRepeatSeconds = 0.5;
 inline constexpr double kMaxIgnoreSeconds = 5.0;
 inline constexpr std::chrono::milliseconds kIgnoreRepeat{
     static_cast<long long>(kIgnoreRepeatSeconds * 1000)};
+
+// How long a switch must be held before its press counts (switch software's "acceptance time"),
+// for a hand that brushes the switch; 0 (every press counts as it goes down) to kMaxHoldSeconds.
+inline constexpr double kMaxHoldSeconds = 2.0;
 
 }  // namespace ScanPace

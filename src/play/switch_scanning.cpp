@@ -3,14 +3,15 @@
 #include "controls/board_cell_widget.h"
 #include "controls/board_frame.h"
 #include "controls/help_panel.h"
+#include "controls/push_button.h"
 #include "controls/score_column.h"
 #include "controls/press_keys.h"
+#include "desktop/settings/key_repeat.h"
 #include "main_window/drill.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
 
 SwitchScanning::SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& board,
                                ScoreColumn& column, HelpPanel& panel,
@@ -24,8 +25,21 @@ SwitchScanning::SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& 
       settings_(settings),
       time_(std::move(time))
 {
+    // A held switch sends presses alone, where the window system can: the surest way to tell its
+    // repeats from new presses. The events' times tell them apart where it cannot.
+    makeKeyRepeatsDetectable();
     if (window_.isActiveWindow())
         Begin();
+}
+
+void SwitchScanning::setResultsSpoken(bool spoken)
+{
+    if (spoken == resultsSpoken_)
+        return;
+    resultsSpoken_ = spoken;
+    // The lit target stays the new pace from now, unless a switch is being held.
+    if (!contact_)
+        runPace();
 }
 
 ScanBoard SwitchScanning::Board() const
@@ -91,12 +105,29 @@ void SwitchScanning::Highlight(const ScanTarget& target)
     WidgetOf(target)->setFocus(Qt::OtherFocusReason);
 }
 
+bool SwitchScanning::won() const { return drill_.game().doneCount() == CardSet::kPairs; }
+
+std::chrono::milliseconds SwitchScanning::pace() const
+{
+    return settings_.pace.value_or(resultsSpoken_ ? ScanPace::kSpokenDefault : ScanPace::kDefault);
+}
+
+void SwitchScanning::runPace()
+{
+    if (!Timed() || !running_ || resting_)
+        time_.timer->stop();
+    else if (telling_)
+        time_.timer->start(pace(), [this] { Begin(); });
+    else
+        time_.timer->start(firstPause_ ? 2 * pace() : pace(), [this] { Step(); });
+}
+
 void SwitchScanning::Step()
 {
     if (firstPause_) {
         // The first target has had its longer pause; from here on the pace.
         firstPause_ = false;
-        time_.timer->start(settings_.pace, [this] { Step(); });
+        runPace();
     }
     const ScanOrder order(Board());
     const std::optional<ScanTarget> current = Focused();
@@ -107,9 +138,17 @@ void SwitchScanning::Step()
     Highlight(current ? order.after(*current) : order.first());
 }
 
+void SwitchScanning::act(Role role, std::optional<ScanTarget> target)
+{
+    if (role == Role::Move)
+        Move();
+    else
+        Press(target);
+}
+
 void SwitchScanning::Move()
 {
-    if (holding_) {
+    if (telling_ || resting_) {
         Begin();
         return;
     }
@@ -118,16 +157,17 @@ void SwitchScanning::Move()
     Highlight(current ? order.after(*current) : order.first());
 }
 
-void SwitchScanning::Press()
+void SwitchScanning::Press(std::optional<ScanTarget> target)
 {
-    if (resting_ || holding_) {
+    if (resting_ || telling_) {
         // Nobody was watching the scan, or the last press's result is still being told: this
         // press only brings the scan back to its first target.
         Begin();
         return;
     }
-    // What the ring is on now, not where the scan last put it: a helper may have moved it.
-    if (const std::optional<ScanTarget> target = Focused()) {
+    // What the ring was on as the switch went down, not where the scan last put it: a helper may
+    // have moved it.
+    if (target) {
         QWidget* widget = WidgetOf(*target);
         if (target->kind == ScanTarget::Kind::Cell)
             static_cast<BoardCellWidget*>(widget)->press();
@@ -139,8 +179,17 @@ void SwitchScanning::Press()
 
 void SwitchScanning::AfterPress()
 {
+    contact_.reset();
     if (!window_.isVisible()) {
         Pause();
+        return;
+    }
+    if (won()) {
+        // Nothing is left to play but "Повторить", which a stray press must not deal out of
+        // sight: the ring stays on what was pressed (its result told) until a press wakes it.
+        running_ = true;
+        telling_ = false;
+        Rest();
         return;
     }
     if (!resultsSpoken_) {
@@ -149,44 +198,100 @@ void SwitchScanning::AfterPress()
     }
     // The result is told as the press is played; a focus that moved on at once would be spoken
     // first. The highlight stays where it is for a while.
+    running_ = true;
+    showResting(false);
     resting_ = false;
-    holding_ = true;
-    if (Timed()) {
-        running_ = true;
-        time_.timer->start(settings_.pace, [this] { Begin(); });
-    }
+    telling_ = true;
+    runPace();
 }
 
 void SwitchScanning::Begin()
 {
+    contact_.reset();
     if (!window_.isVisible()) {
         Pause();
         return;
     }
     running_ = true;
     resting_ = false;
-    holding_ = false;
+    telling_ = false;
     rounds_ = 0;
+    showResting(false);
     Highlight(ScanOrder(Board()).first());
-    if (Timed()) {
-        firstPause_ = true;
-        time_.timer->start(2 * settings_.pace, [this] { Step(); });
-    }
+    firstPause_ = true;
+    runPace();
 }
 
 void SwitchScanning::Rest()
 {
-    time_.timer->stop();
-    running_ = false;
+    contact_.reset();
     resting_ = true;
+    runPace();
+    showResting(true);
 }
 
 void SwitchScanning::Pause()
 {
-    time_.timer->stop();
     running_ = false;
-    for (SwitchState& state : switches_)
+    contact_.reset();
+    runPace();
+    // Whatever is let go while another window has the keyboard, the scan never hears of.
+    for (SwitchState& state : switches_) {
         state.down = false;
+        state.releasedAt.reset();
+    }
+}
+
+void SwitchScanning::showResting(bool resting)
+{
+    for (const BoardCell* cell : CardSet::RowByRow())
+        board_.widgetFor(*cell).setFocusRingResting(resting);
+    for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
+                               panel_.closeButton()})
+        button->setFocusRingResting(resting);
+}
+
+void SwitchScanning::contactBegan()
+{
+    // The scan waits while the switch is held.
+    if (contact_)
+        time_.timer->start(settings_.hold, [this] { contactAccepted(); });
+}
+
+void SwitchScanning::contactLetGo()
+{
+    // Perhaps a repeat's release, whose press is on its way.
+    if (contact_ && contact_->released)
+        time_.timer->start(kReleaseSettle, [this] { contactSettled(); });
+}
+
+void SwitchScanning::contactHeldOn()
+{
+    if (!contact_ || contact_->released)
+        return;
+    const std::chrono::milliseconds held = time_.clock->now() - contact_->since;
+    if (held >= settings_.hold)
+        contactAccepted();
+    else
+        time_.timer->start(settings_.hold - held, [this] { contactAccepted(); });
+}
+
+void SwitchScanning::contactAccepted()
+{
+    if (!contact_ || contact_->released)
+        return;
+    const Contact contact = *contact_;
+    contact_.reset();
+    time_.timer->stop();
+    switches_[static_cast<std::size_t>(contact.role)].lastCounted = time_.clock->now();
+    act(contact.role, contact.target);
+}
+
+void SwitchScanning::contactSettled()
+{
+    // Let go too soon: the contact does nothing, and the scan goes on where it was.
+    contact_.reset();
+    runPace();
 }
 
 std::optional<SwitchScanning::Role> SwitchScanning::RoleOf(const QKeyEvent& key) const
@@ -204,24 +309,47 @@ EventWatcher::Verdict SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent
     if (widget == nullptr || widget->window() != &window_ || !role)
         return {};
     SwitchState& state = switches_[static_cast<std::size_t>(*role)];
+    const bool timed = contact_ && contact_->role == *role;
+    // The press acts on the switch going down; its repeats while held, and its release, are the
+    // same press.
     if (key.isAutoRepeat())
         return {true, {}};
+    const std::uint64_t stamp = key.timestamp();
     if (key.type() == QEvent::KeyRelease) {
+        if (!state.down)
+            return {true, {}};
         state.down = false;
-        return {true, {}};
+        state.releasedAt = stamp;
+        if (!timed)
+            return {true, {}};
+        contact_->released = true;
+        return {true, [this] { contactLetGo(); }};
     }
-    // The press acts on the key going down; its repeats while held, and its release, are the same
-    // press.
     if (state.down)
         return {true, {}};
+    // A time of 0 is none: the event came from no device.
+    const bool repeat = state.releasedAt && stamp != 0 && *state.releasedAt != 0 &&
+                        static_cast<std::uint32_t>(stamp - *state.releasedAt) < kRepeatGapMs;
     state.down = true;
+    state.releasedAt.reset();
+    if (repeat) {
+        if (!timed)
+            return {true, {}};
+        contact_->released = false;
+        return {true, [this] { contactHeldOn(); }};
+    }
     const std::chrono::milliseconds now = time_.clock->now();
     if (state.lastCounted && now - *state.lastCounted < settings_.ignoreRepeat)
         return {true, {}};
+    if (settings_.hold > std::chrono::milliseconds(0)) {
+        // One contact at a time; one let go just now gives way to the new one.
+        if (contact_ && !contact_->released)
+            return {true, {}};
+        contact_ = Contact{*role, now, Focused(), false};
+        return {true, [this] { contactBegan(); }};
+    }
     state.lastCounted = now;
-    if (*role == Role::Move)
-        return {true, [this] { Move(); }};
-    return {true, [this] { Press(); }};
+    return {true, [this, role = *role, target = Focused()] { act(role, target); }};
 }
 
 EventWatcher::Verdict SwitchScanning::watchEvent(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 class BoardFrame;
@@ -24,16 +25,27 @@ class ScoreColumn;
 //
 //   - The first target stays lit twice the pace at the start, after a press and on waking.
 //   - A press of the same switch within ScanSettings::ignoreRepeat of the last one that counted
-//     is ignored (a bouncing switch, a tremor); a key held down presses once.
-//   - After roundsBeforeRest whole rounds without a press the scan rests where it is; the next
-//     press only wakes it, pressing nothing.
+//     is ignored (a bouncing switch, a tremor).
+//   - A switch held down presses (or moves) once, however long it is held: the key's repeats are
+//     the same press, whether the platform marks them as repeats, sends presses without releases
+//     (XKB's detectable auto-repeat, which the scan asks the X server for) or sends each as a
+//     release and a press at the same moment (X's own repeat, which Qt does not always mark on a
+//     busy machine).
+//   - With an acceptance time (ScanSettings::hold), a press counts only once the switch has been
+//     held that long, and presses what was lit when it went down; the scan waits while it is
+//     held, and a shorter contact does nothing.
+//   - After roundsBeforeRest whole rounds without a press, and at once when the game is won, the
+//     scan rests where it is and its ring is drawn in dashes; the next press only wakes it,
+//     pressing nothing (after the win with "Повторить" lit first).
 //   - A mouse click restarts the scan once the click has done what it does.
 //   - The press goes to what has the focus, wherever a helper may have moved it with Tab, the
 //     arrows or the mouse; "выход" is never pressed by a switch.
 //   - While a screen reader speaks the results, the highlight stays on what was pressed for one pace
 //     (with two switches, until the next move) so that the result is spoken before the next
-//     highlight; a press meanwhile only begins the scan again.
-//   - The scan pauses while the window is not active and begins again when it is.
+//     highlight; a press meanwhile only begins the scan again. With no pace given, the pace is then
+//     the longer ScanPace::kSpokenDefault, so that each highlight is heard whole.
+//   - The scan pauses while the window is not active and begins again when it is; a switch let go
+//     meanwhile is up again.
 //
 // The board must take the keyboard focus (KeyboardPlay kept on). It hears the window's input as an
 // EventWatcher: the keys it takes go no further, and what it does about them, it does once each
@@ -44,16 +56,36 @@ public:
     SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& board, ScoreColumn& column,
                    HelpPanel& panel, const ScanSettings& settings, ScanTime time);
 
-    // Whether each press's result is spoken (a screen reader runs): then the highlight waits.
-    void setResultsSpoken(bool spoken) { resultsSpoken_ = spoken; }
+    // Whether each press's result is spoken (a screen reader runs): then the highlight waits, and
+    // the pace is the spoken one unless the teacher gave one.
+    void setResultsSpoken(bool spoken);
 
     Verdict watchEvent(QObject* watched, QEvent* event) override;
+
+    // A release and a press of the same key closer than this, by the events' own times, are one
+    // hold: X's key repeat makes both at the same moment, and no hand lets go and presses again
+    // so fast.
+    static constexpr std::uint32_t kRepeatGapMs = 10;
+    // With an acceptance time, how long after a release the scan waits for the press that would
+    // make it a repeat's before it takes the switch for let go.
+    static constexpr std::chrono::milliseconds kReleaseSettle{250};
 
 private:
     enum class Role { Move, Press };
     struct SwitchState {
         bool down = false;
+        // The event time of the last release, while no press has followed it.
+        std::optional<std::uint64_t> releasedAt;
         std::optional<std::chrono::milliseconds> lastCounted;
+    };
+    // With an acceptance time: a switch held down whose press has not counted yet.
+    struct Contact {
+        Role role = Role::Press;
+        std::chrono::milliseconds since{0};
+        // What was lit when it went down.
+        std::optional<ScanTarget> target;
+        // Let go, unless a repeat's press follows within kReleaseSettle.
+        bool released = false;
     };
 
     std::optional<Role> RoleOf(const QKeyEvent& key) const;
@@ -65,15 +97,31 @@ private:
     // press ("выход", the help text).
     std::optional<ScanTarget> Focused() const;
     void Highlight(const ScanTarget& target);
+    bool won() const;
+    std::chrono::milliseconds pace() const;
+    // Runs the timer for what the scan does next, as it stands: the next step, the end of the
+    // result's pause, or nothing (resting, paused, two switches).
+    void runPace();
     void Step();
+    // What a switch does once its press counts.
+    void act(Role role, std::optional<ScanTarget> target);
     void Move();
-    void Press();
-    // After a press or a click: the scan begins again, once the result can be told.
+    void Press(std::optional<ScanTarget> target);
+    // After a press or a click: the scan begins again, once the result can be told; once the game
+    // is won it rests.
     void AfterPress();
     // Highlights the first target and starts the pace anew, with the first target's pause.
     void Begin();
     void Rest();
     void Pause();
+    void showResting(bool resting);
+    // The acceptance time's countdown: begun, the switch let go (perhaps), held on after all (a
+    // repeat's release), and its ends.
+    void contactBegan();
+    void contactLetGo();
+    void contactHeldOn();
+    void contactAccepted();
+    void contactSettled();
     bool Timed() const { return settings_.switches == ScanSettings::Switches::One; }
 
     const Drill& drill_;
@@ -84,12 +132,13 @@ private:
     ScanSettings settings_;
     ScanTime time_;
     std::array<SwitchState, 2> switches_{};
+    std::optional<Contact> contact_;
     int rounds_ = 0;
     bool running_ = false;
     bool resting_ = false;
     bool firstPause_ = false;
     // After a press whose result is spoken: the highlight stays on what was pressed until the
     // pace has passed (one switch) or the next move (two); a press meanwhile presses nothing.
-    bool holding_ = false;
+    bool telling_ = false;
     bool resultsSpoken_ = false;
 };

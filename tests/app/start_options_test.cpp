@@ -23,9 +23,11 @@ struct Case {
     Action action;
     bool keyboard = false;
     Scan scan = Scan::None;
-    milliseconds step{1500};
+    // The pace given; none: the scan's own choice (--switch alone).
+    std::optional<milliseconds> step = std::nullopt;
     std::string mentions = {};  // what the refusal names
     milliseconds ignore{500};
+    milliseconds hold{0};
 };
 
 StartChoice Choose(const std::vector<std::string>& arguments,
@@ -59,6 +61,7 @@ TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
                 EXPECT_EQ(scan.pace, c.step);
             }
             EXPECT_EQ(scan.ignoreRepeat, c.ignore);
+            EXPECT_EQ(scan.hold, c.hold);
         }
     }
     if (c.action == Action::Refuse) {
@@ -93,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nothing", {}, Action::Run},
         Case{"keyboard", {"--keyboard"}, Action::Run, true},
         Case{"keyboard with a single dash", {"-keyboard"}, Action::Run, true},
-        Case{"switch alone takes the default pace", {"--switch"}, Action::Run, false, kOne,
-             milliseconds(1500)},
+        Case{"switch alone leaves the pace to the scan", {"--switch"}, Action::Run, false, kOne},
+        Case{"switch given its default pace keeps it", {"--switch=1.5"}, Action::Run, false,
+             kOne, milliseconds(1500)},
         Case{"switch with seconds", {"--switch=2"}, Action::Run, false, kOne, milliseconds(2000)},
         Case{"switch with a decimal point", {"--switch=0.75"}, Action::Run, false, kOne,
              milliseconds(750)},
@@ -108,9 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two switches with keyboard play", {"--keyboard", "--two-switches"}, Action::Run,
              true, kTwo},
         Case{"switch ignoring repeats for longer", {"--switch", "--switch-ignore=1,5"},
-             Action::Run, false, kOne, milliseconds(1500), {}, milliseconds(1500)},
+             Action::Run, false, kOne, std::nullopt, {}, milliseconds(1500)},
         Case{"two switches ignoring no repeat", {"--two-switches", "--switch-ignore=0"},
-             Action::Run, false, kTwo, milliseconds(1500), {}, milliseconds(0)},
+             Action::Run, false, kTwo, std::nullopt, {}, milliseconds(0)},
+        Case{"switch held a second and a half", {"--switch=3", "--switch-hold=1,5"},
+             Action::Run, false, kOne, milliseconds(3000), {}, milliseconds(500),
+             milliseconds(1500)},
+        Case{"two switches held the longest time", {"--two-switches", "--switch-hold=2"},
+             Action::Run, false, kTwo, std::nullopt, {}, milliseconds(500), milliseconds(2000)},
+        Case{"hold of 0 is none", {"--switch", "--switch-hold=0"}, Action::Run, false, kOne},
+        Case{"hold with a decimal point", {"--switch", "--switch-hold=0.25"}, Action::Run, false,
+             kOne, std::nullopt, {}, milliseconds(500), milliseconds(250)},
         // Qt's own options go to Qt, with one dash or two, their values with them.
         Case{"Qt's style", {"-style", "fusion", "--switch"}, Action::Run, false, kOne},
         Case{"Qt's style with an equals sign", {"-style=fusion", "--keyboard"}, Action::Run,
@@ -154,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
              false, kNone, {}, "5.5"},
         Case{"ignore not a number", {"--switch", "--switch-ignore=long"}, Action::Refuse, false,
              kNone, {}, "long"},
+        Case{"hold without a switch mode", {"--keyboard", "--switch-hold=1"}, Action::Refuse,
+             false, kNone, {}, "--switch-hold"},
+        Case{"hold too long", {"--switch", "--switch-hold=2.1"}, Action::Refuse, false, kNone,
+             {}, "2.1"},
+        Case{"hold negative", {"--two-switches", "--switch-hold=-1"}, Action::Refuse, false,
+             kNone, {}, "-1"},
+        Case{"hold not a number", {"--switch", "--switch-hold=long"}, Action::Refuse, false,
+             kNone, {}, "long"},
+        Case{"hold empty", {"--switch", "--switch-hold="}, Action::Refuse, false, kNone, {},
+             "--switch-hold="},
+        Case{"hold given twice", {"--switch", "--switch-hold=1", "--switch-hold=1"},
+             Action::Refuse, false, kNone, {}, "--switch-hold"},
         Case{"a Qt option's value is not taken as an option", {"-style", "--keyboard"},
              Action::Run},
         Case{"a level above 3", {"--new-tasks=4"}, Action::Refuse, false, kNone, {},
@@ -223,8 +247,8 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
     EXPECT_EQ(russian.rfind("Использование: kvadreli", 0), 0U) << russian;
     for (const std::string& help : {english, russian}) {
         for (const char* option : {"--help", "--version", "--keyboard", "--switch[=",
-                                   "--two-switches", "--switch-ignore=", "--new-tasks[=",
-                                   "--variant=", "9999", "8,4 : 4", "2,4 : 0,12"})
+                                   "--two-switches", "--switch-ignore=", "--switch-hold=",
+                                   "--new-tasks[=", "--variant=", "9999", "8,4 : 4", "2,4 : 0,12"})
             EXPECT_NE(help.find(option), std::string::npos) << option << " missing from:\n"
                                                             << help;
         // What a switch interface must send.
@@ -238,6 +262,11 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
     EXPECT_NE(russian.find("от 0,5 до 20"), std::string::npos) << "a decimal comma in Russian";
     EXPECT_NE(english.find("1 to 9999"), std::string::npos) << english;
     EXPECT_NE(russian.find("от 1 до 9999"), std::string::npos) << russian;
+    // The pace with a screen reader and the hold's limit, each in the language's own way.
+    EXPECT_NE(english.find("and 7 while"), std::string::npos) << english;
+    EXPECT_NE(russian.find("чтения с экрана 7)"), std::string::npos) << russian;
+    EXPECT_NE(english.find("(0 to 2;"), std::string::npos) << english;
+    EXPECT_NE(russian.find("(от 0 до 2;"), std::string::npos) << russian;
     EXPECT_EQ(russian.find("Play"), std::string::npos) << russian;
 }
 

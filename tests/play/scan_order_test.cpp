@@ -61,12 +61,22 @@ std::string NameOf(const Board& board, const ScanTarget& target)
     return "";
 }
 
-std::string Names(const Board& board, const std::vector<ScanTarget>& targets)
+// One round of the order as the scan walks it: from the first target on to the last, which is
+// followed by the first again.
+std::string Round(const Board& board, const ScanOrder& order)
 {
     std::string names;
-    for (const ScanTarget& target : targets)
+    ScanTarget target = order.first();
+    for (int step = 0; step <= CardSet::kCellCount + 3; ++step) {
         names += (names.empty() ? "" : " ") + NameOf(board, target);
-    return names;
+        if (order.isLast(target)) {
+            if (!(order.after(target) == order.first()))
+                names += " (then not the first again)";
+            return names;
+        }
+        target = order.after(target);
+    }
+    return names + " ... (no last target)";
 }
 
 // The board at start, as the drill lays it out: tasks in a staircase at the upper left, their
@@ -94,44 +104,62 @@ TEST_P(ScanOrderTest, VisitsInThisOrder)
     const OrderCase& c = GetParam();
     const Board board = Parse(c.rows, c.chosen, c.helpShown);
     const ScanOrder order(board.scan);
-    EXPECT_EQ(Names(board, order.targets()), c.order);
+    EXPECT_EQ(Round(board, order), c.order);
 }
+
+// Once every pair is solved.
+const std::vector<std::string> kWon = {
+    "t1 t2 t3 .  . ",
+    "t4 t5 .  .  . ",
+    "t6 .  .  .  a4",
+    ".  .  .  a2 a1",
+    ".  .  a3 a6 a5",
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, ScanOrderTest,
     ::testing::Values(
-        OrderCase{"start: the tasks, then the answers, row by row, then the buttons", kStart, 0,
-                  false, "T1 T2 T3 T4 T5 T6 A4 A2 A1 A3 A6 A5 R ?"},
+        OrderCase{"start: the tasks row by row, then help; no answer, no Repeat", kStart, 0, false,
+                  "T1 T2 T3 T4 T5 T6 ?"},
         OrderCase{"a task chosen: its candidate answers first, then the other tasks", kStart, 5,
-                  false, "A4 A2 A1 A3 A6 A5 T1 T2 T3 T4 T6 R ?"},
+                  false, "A4 A2 A1 A3 A6 A5 T1 T2 T3 T4 T6 ?"},
         OrderCase{"solved pairs and wrong answers: only cells with a text",
                   {"t1 T2 T3 .  . ",
                    "T4 t5 .  .  . ",
                    "T6 .  .  .  A4",
                    ".  .  .  A2 a1",
                    ".  .  A3 A6 a5"},
-                  2, false, "A4 A2 A3 A6 T3 T4 T6 R ?"},
-        OrderCase{"help shown: close first, nothing covered, no help button",
+                  2, false, "A4 A2 A3 A6 T3 T4 T6 ?"},
+        OrderCase{"the last pair left, its task chosen: its answer, then help",
+                  {"t1 t2 t3 .  . ",
+                   "t4 t5 .  .  . ",
+                   "T6 .  .  .  a4",
+                   ".  .  .  a2 a1",
+                   ".  .  a3 A6 a5"},
+                  6, false, "A6 ?"},
+        OrderCase{"help shown: close first, the tasks not covered, no help button",
                   {"T1  T2  T3  .   . ",
                    "T4# T5# .#  .#  . ",
                    "T6# .#  .#  .#  A4",
                    ".#  .#  .#  A2  A1",
                    ".   .   A3  A6  A5"},
-                  0, true, "C T1 T2 T3 A4 A2 A1 A3 A6 A5 R"},
+                  0, true, "C T1 T2 T3"},
         OrderCase{"help shown over the chosen task: close, then its candidates",
                   {"T1  T2  T3  .   . ",
                    "T4# T5# .#  .#  . ",
                    "T6# .#  .#  .#  A4",
                    ".#  .#  .#  A2# A1",
                    ".   .   A3  A6  A5"},
-                  4, true, "C A4 A1 A3 A6 A5 T1 T2 T3 R"},
-        OrderCase{"all solved: Repeat first, then help",
-                  {"t1 t2 t3 .  . ",
-                   "t4 t5 .  .  . ",
-                   "t6 .  .  .  a4",
-                   ".  .  .  a2 a1",
-                   ".  .  a3 a6 a5"},
-                  0, false, "R ?"}),
+                  4, true, "C A4 A1 A3 A6 A5 T1 T2 T3"},
+        OrderCase{"help shown over the one task left: close alone, and no Repeat",
+                  {"t1  t2  t3  .   . ",
+                   "T4# t5# .#  .#  . ",
+                   "t6# .#  .#  .#  A4",
+                   ".#  .#  .#  a2# a1",
+                   ".   .   a3  a6  a5"},
+                  0, true, "C"},
+        OrderCase{"all solved: Repeat first, then help", kWon, 0, false, "R ?"},
+        OrderCase{"all solved, help shown: close, then Repeat", kWon, 0, true, "C R"}),
     CaseName());
 
 struct AfterCase {
@@ -157,11 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ScanAfterTest,
     ::testing::Values(
         AfterCase{"from the first task to the next", ScanTarget::CellAt(0, 0), "T2"},
-        AfterCase{"from the last task to the first answer", ScanTarget::CellAt(2, 0), "A4"},
-        AfterCase{"from the last answer to Repeat", ScanTarget::CellAt(4, 4), "R"},
-        AfterCase{"from Repeat to help", ScanTarget::Button(ScanTarget::Kind::Repeat), "?"},
+        AfterCase{"from the last task to help", ScanTarget::CellAt(2, 0), "?"},
         AfterCase{"from help, the last, round to the first task",
                   ScanTarget::Button(ScanTarget::Kind::Help), "T1"},
+        AfterCase{"from an answer (none is in the order before a task is chosen) to the first",
+                  ScanTarget::CellAt(4, 4), "T1"},
+        AfterCase{"from Repeat (not in the order mid-game) to the first",
+                  ScanTarget::Button(ScanTarget::Kind::Repeat), "T1"},
         AfterCase{"from a blank cell (not in the order) to the first",
                   ScanTarget::CellAt(0, 4), "T1"},
         AfterCase{"from close, gone with the help, to the first",
