@@ -41,9 +41,12 @@ def ring_line(shot, name):
     middle = inset + RING_WIDTH // 2
     start = x + inset + RING_WIDTH + (CHOSEN_MARK if name not in BUTTONS else 1)
     end = x + width - inset - RING_WIDTH - 1
-    top = [shot.pixel(px, y + middle) == BLACK for px in range(start, end)]
-    bottom = [shot.pixel(px, y + height - 1 - middle) == BLACK for px in range(start, end)]
-    return top, bottom
+    ring = int(BLACK[1:], 16)
+
+    def side(row):
+        values = shot.screen.row(shot.x + start, shot.y + row, end - start)
+        return [shot.screen.rgb(value) == ring for value in values]
+    return side(y + middle), side(y + height - 1 - middle)
 
 
 def look(shot, name):

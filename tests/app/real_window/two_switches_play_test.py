@@ -4,8 +4,8 @@ and Enter to press, as a two-switch interface sends them, and no timer: the ring
 until Space. Each key goes once the screen shows where the last one put the ring; a switch is
 pressed again 1.5 s after its last press at the earliest (a press within half a second of the
 last one of the same switch counts as that one). The six pairs, one of them pressed with the
-keypad's Enter, then «Повторить», which the scan offers first after the win; «выход» is never
-lit.
+keypad's Enter; the win, after which the scan rests on the last answer, its ring in dashes,
+until Space wakes it on «Повторить», the first target then; «выход» is never lit.
 
   3,2 : 0,4 (0,0)   0,084 : 0,04 (0,1)   2,4 : 0,12 (0,2)
   0,36 : 0,9 (1,0)  0,012 : 0,6 (1,1)    0,3248 : 0,016 (2,0)
@@ -17,6 +17,7 @@ import sys
 import time
 
 from real_window import ANSWER_COLOUR, RealWindowTest, layout
+from scan_look import look
 
 test = RealWindowTest()
 test.program_args = ["--two-switches"]
@@ -85,13 +86,17 @@ def staircases(shot):
     return f"{shot.cell_fill(0, 0)} {shot.cell_fill(2, 0)} {shot.cell_fill(4, 4)}"
 
 
-# The win: the staircases have swapped colours, no task is marked, and «Повторить» comes first.
+# The win: the staircases have swapped colours, no task is marked, and the scan rests on the
+# last answer until Space wakes it, with «Повторить» first.
 won_colours = f"{ANSWER_COLOUR} {ANSWER_COLOUR} {task_colour}"
 won = test.wait_for_shot(lambda shot: staircases(shot) == won_colours)
 test.eq("all six pairs matched by Space and Enter alone", staircases(won), won_colours)
 test.eq("no mark once matched", won.marked_cells(), "")
+resting = test.wait_for_shot(lambda shot: look(shot, "4,3") == "dashed")
+test.eq("after the win the ring rests in dashes", look(resting, "4,3"), "dashed")
+switch("space")
 now = button_ringed(layout.repeat_button)
-test.eq("after the win «Повторить» comes first", now.button_ring(layout.repeat_button), "ringed")
+test.eq("woken, «Повторить» comes first", now.button_ring(layout.repeat_button), "ringed")
 switch("space")
 now = button_ringed(layout.help_button)
 test.eq("then «?»", now.button_ring(layout.help_button), "ringed")
