@@ -11,10 +11,10 @@ inline constexpr double kMaxSeconds = 20.0;
 inline constexpr double kDefaultSeconds = 1.5;
 inline constexpr std::chrono::milliseconds kDefault{static_cast<long long>(kDefaultSeconds * 1000)};
 // The pace when none is given and a screen reader speaks each highlight: long enough for the
-// longest target's name as Orca says it through espeak-ng at its usual rate (the task
-// "0,3248 : 0,016" with its role, 5.6 s; the result "выбрано: 0,3248 : 0,016", 5.2 s), so that
-// a highlight is heard whole before the next one cuts it off.
-inline constexpr double kSpokenDefaultSeconds = 6.0;
+// longest thing Orca says as espeak-ng speaks it at Orca's usual rate in Russian, so that no
+// highlight cuts the last one off: the task "0,3248 : 0,016" with its role and place, 6.3 s, and
+// the result of choosing it after the key's echo, 6.1 s.
+inline constexpr double kSpokenDefaultSeconds = 7.0;
 inline constexpr std::chrono::milliseconds kSpokenDefault{
     static_cast<long long>(kSpokenDefaultSeconds * 1000)};
 
