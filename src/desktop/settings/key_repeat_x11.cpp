@@ -3,9 +3,16 @@
 #include "desktop/x11_connection.h"
 
 // xcb's XKB header names a member "explicit", a keyword of C++.
-#define explicit xkb_explicit  // NOLINT(*-macro-usage, *-reserved-identifier)
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
+#define explicit xkb_explicit  // NOLINT(*-macro-usage)
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 void makeKeyRepeatsDetectable()
 {
