@@ -25,7 +25,7 @@ mode = sys.argv[2]
 test = RealWindowTest()
 test.program_args = ["--switch=5"] if mode == "one" else ["--two-switches"]
 repeat = []
-test.before_program = lambda: repeat.append(key_repeat_on(test))
+test.before_program = lambda: repeat.append(key_repeat_on())
 test.start(sys.argv[1])
 test.that("the X server repeats a held key (xset q)", repeat == [True])
 if not test.activate():

@@ -7,7 +7,7 @@ the chosen task's mark.
     lit(shot)                  # "0,0" (a cell), "?", "R" («Повторить»), "x" («выход»),
                                # "C" («закрыть»), " "-separated if more than one; "" if none
     look(shot, "0,0")          # "solid", "dashed", "none", or "other: ..." with what was seen
-    key_repeat_on(test)        # xset r on in the test's own X server; whether xset q agrees
+    key_repeat_on()            # xset r on in the test's own X server; whether xset q agrees
 """
 import re
 
@@ -76,7 +76,7 @@ def lit(shot):
     return " ".join(name for name in names() if look(shot, name) != "none")
 
 
-def key_repeat_on(test):
+def key_repeat_on():
     """Turns the X server's key repeat on (as every desktop has it) and reads it back."""
     output("xset", "r", "on")
     return re.search(r"auto repeat:\s*on", output("xset", "q")) is not None

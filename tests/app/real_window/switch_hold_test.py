@@ -15,8 +15,10 @@ from scan_look import key_repeat_on, lit
 
 test = RealWindowTest()
 test.program_args = ["--switch=1", "--switch-hold=2"]
-test.before_program = lambda: key_repeat_on(test)
+repeat = []
+test.before_program = lambda: repeat.append(key_repeat_on())
 test.start(sys.argv[1])
+test.that("the X server repeats a held key (xset q)", repeat == [True])
 if not test.activate():
     test.abort("the window did not become active")
 

@@ -23,8 +23,10 @@ from scan_look import key_repeat_on, lit, look
 
 test = RealWindowTest()
 test.program_args = ["--switch"]
-test.before_program = lambda: key_repeat_on(test)
+repeat = []
+test.before_program = lambda: repeat.append(key_repeat_on())
 test.start(sys.argv[1])
+test.that("the X server repeats a held key (xset q)", repeat == [True])
 if not test.activate():
     test.abort("the window did not become active")
 task_colour = test.shot().cell_fill(0, 0)
