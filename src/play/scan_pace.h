@@ -12,9 +12,9 @@ inline constexpr double kDefaultSeconds = 1.5;
 inline constexpr std::chrono::milliseconds kDefault{static_cast<long long>(kDefaultSeconds * 1000)};
 // The pace when none is given and a screen reader speaks each highlight: long enough for the
 // longest thing Orca says as espeak-ng speaks it at Orca's usual rate in Russian, so that no
-// highlight cuts the last one off: the task "0,3248 : 0,016" with its role and place, 6.3 s, and
-// the result of choosing it after the key's echo, 6.1 s.
-inline constexpr double kSpokenDefaultSeconds = 7.0;
+// highlight cuts the last one off: the built-in task "0,3248 : 0,016" with its role and place,
+// 6.3 s; the longest of the tasks dealt in the first 40 variants of every level, 6.8 s.
+inline constexpr double kSpokenDefaultSeconds = 7.5;
 inline constexpr std::chrono::milliseconds kSpokenDefault{
     static_cast<long long>(kSpokenDefaultSeconds * 1000)};
 

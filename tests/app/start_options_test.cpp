@@ -263,8 +263,8 @@ TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
     EXPECT_NE(english.find("1 to 9999"), std::string::npos) << english;
     EXPECT_NE(russian.find("от 1 до 9999"), std::string::npos) << russian;
     // The pace with a screen reader and the hold's limit, each in the language's own way.
-    EXPECT_NE(english.find("and 7 while"), std::string::npos) << english;
-    EXPECT_NE(russian.find("чтения с экрана 7)"), std::string::npos) << russian;
+    EXPECT_NE(english.find("and 7.5 while"), std::string::npos) << english;
+    EXPECT_NE(russian.find("чтения с экрана 7,5)"), std::string::npos) << russian;
     EXPECT_NE(english.find("(0 to 2;"), std::string::npos) << english;
     EXPECT_NE(russian.find("(от 0 до 2;"), std::string::npos) << russian;
     EXPECT_EQ(russian.find("Play"), std::string::npos) << russian;

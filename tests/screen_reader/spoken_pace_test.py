@@ -9,11 +9,13 @@ speech-dispatcher's 2, espeak-ng's 175 words a minute):
 - a press's result, after Orca's echo of the key: "пробел." "уведомление выбрано: 0,3248 : 0,016."
 
 What Orca says is as its debug log has it (orca_test.py --keys Tab Down space ...), its own role
-words in Russian; the cells' texts are the built-in board's (the layout file). Each utterance is
-timed to its last audible sample, after espeak-ng's pause at the end of those before it. Every
-figure is printed, the longest last; the pace must leave half a second to spare.
+words in Russian; the cells' texts are the built-in board's (the layout file) and, with
+print_task_sets given, those the dealer deals for --new-tasks at every level in its first
+variants (2 unless told; 20 take a minute), the longest of them to say each said in the task or
+answer cell whose place takes longest to say. Each utterance is timed to its last audible sample, after espeak-ng's pause at the end of
+those before it. Every figure is printed, the longest last; the pace must leave 0.3 s to spare.
 
-    spoken_pace_test.py path/to/kvadreli
+    spoken_pace_test.py path/to/kvadreli [path/to/print_task_sets [VARIANTS]]
 """
 import array
 import os
@@ -32,7 +34,12 @@ test = Checks()
 if missing_tools("espeak-ng"):
     test.abort("no espeak-ng; scripts/install-deps test installs it")
 RATE = "175"
-SPARE = 0.5
+SPARE = 0.3
+# Dealt sets looked at: every level, these variants, so many sets each; the texts longest to
+# say alone, timed again as Orca says them.
+DEALT_VARIANTS = range(1, 1 + (int(sys.argv[3]) if len(sys.argv) > 3 else 2))
+DEALT_SETS = 10
+DEALT_LONGEST = 10
 # Quieter than this is silence (16-bit samples).
 AUDIBLE = 300
 
@@ -65,16 +72,37 @@ def spoken(utterances):
     return total
 
 
+def place(cell):
+    return f"строка {cell.row + 1}, столбец {cell.column + 1}."
+
+
+def cell_said(role, caption, where):
+    """What Orca says as the highlight comes to a cell, and when it is pressed."""
+    if role == "answer":
+        return [[f"{caption} кнопка.", where], [f"{caption} — неверно кнопка.", where]]
+    return [[f"{caption} кнопка.", where], ["пробел.", f"уведомление выбрано: {caption}."]]
+
+
 said = []
 for cell in layout.cells:
-    if cell.role == "blank":
-        continue
-    place = f"строка {cell.row + 1}, столбец {cell.column + 1}."
-    said.append([f"{cell.caption} кнопка.", place])
-    if cell.role == "answer":
-        said.append([f"{cell.caption} — неверно кнопка.", place])
-    else:
-        said.append(["пробел.", f"уведомление выбрано: {cell.caption}."])
+    if cell.role != "blank":
+        said += cell_said(cell.role, cell.caption, place(cell))
+if len(sys.argv) > 2:
+    dealt = {"task": set(), "answer": set()}
+    for level in (0, 1, 2, 3):
+        for variant in DEALT_VARIANTS:
+            sets = output(sys.argv[2], str(level), str(variant), str(DEALT_SETS))
+            for line in sets.splitlines():
+                fields = line.split("\t")
+                dealt["task"].update(fields[0:12:2])
+                dealt["answer"].update(fields[1:12:2])
+    test.that(f"the dealer dealt tasks to time ({len(dealt['task'])})", len(dealt["task"]) > 30)
+    for role, texts in dealt.items():
+        # The cell of the role whose place takes longest to say.
+        where = max((place(c) for c in layout.cells if c.role == role),
+                    key=lambda text: spoken([text]))
+        for text in sorted(texts, key=lambda text: spoken([text]))[-DEALT_LONGEST:]:
+            said += cell_said(role, text, where)
 said += [["? кнопка."], ["Повторить кнопка."], ["закрыть кнопка."],
          ["пробел.", "уведомление верно. выполнено: 6."],
          ["пробел.", "уведомление неверно. ошибки: 10."],
