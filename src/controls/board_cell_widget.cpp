@@ -110,13 +110,23 @@ void BoardCellWidget::keyPressEvent(QKeyEvent* event)
 {
     if (IsPressKey(*event)) {
         // A held key repeats; the press acts once.
-        if (!event->isAutoRepeat())
+        if (pressKeys_.feed(*event) == KeyHold::Event::WentDown)
             press();
         event->accept();
         return;
     }
     // Arrows and the rest go to the board.
     QWidget::keyPressEvent(event);
+}
+
+void BoardCellWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (IsPressKey(*event)) {
+        pressKeys_.feed(*event);
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void BoardCellWidget::focusInEvent(QFocusEvent* event)
@@ -128,6 +138,8 @@ void BoardCellWidget::focusInEvent(QFocusEvent* event)
 
 void BoardCellWidget::focusOutEvent(QFocusEvent* event)
 {
+    // Its release goes elsewhere now.
+    pressKeys_.forget();
     QWidget::focusOutEvent(event);
     update();
 }

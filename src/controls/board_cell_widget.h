@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/click_tracker.h"
+#include "controls/key_hold.h"
 #include "exercise/card_set.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     TextLabel* label_ = nullptr;
     bool chosenMark_ = false;
     bool ringResting_ = false;
+    KeyHold pressKeys_;  // Space and the Enters, as one
     ClickTracker cellClicks_;
     ClickTracker labelClicks_;
 };

@@ -236,10 +236,8 @@ void SwitchScanning::Pause()
     contact_.reset();
     runPace();
     // Whatever is let go while another window has the keyboard, the scan never hears of.
-    for (SwitchState& state : switches_) {
-        state.down = false;
-        state.releasedAt.reset();
-    }
+    for (SwitchState& state : switches_)
+        state.hold.forget();
 }
 
 void SwitchScanning::showResting(bool resting)
@@ -312,31 +310,19 @@ EventWatcher::Verdict SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent
     const bool timed = contact_ && contact_->role == *role;
     // The press acts on the switch going down; its repeats while held, and its release, are the
     // same press.
-    if (key.isAutoRepeat())
-        return {true, {}};
-    const std::uint64_t stamp = key.timestamp();
-    if (key.type() == QEvent::KeyRelease) {
-        if (!state.down)
-            return {true, {}};
-        state.down = false;
-        state.releasedAt = stamp;
+    switch (state.hold.feed(key)) {
+    case KeyHold::Event::Nothing: return {true, {}};
+    case KeyHold::Event::LetGo:
         if (!timed)
             return {true, {}};
         contact_->released = true;
         return {true, [this] { contactLetGo(); }};
-    }
-    if (state.down)
-        return {true, {}};
-    // A time of 0 is none: the event came from no device.
-    const bool repeat = state.releasedAt && stamp != 0 && *state.releasedAt != 0 &&
-                        static_cast<std::uint32_t>(stamp - *state.releasedAt) < kRepeatGapMs;
-    state.down = true;
-    state.releasedAt.reset();
-    if (repeat) {
+    case KeyHold::Event::HeldOn:
         if (!timed)
             return {true, {}};
         contact_->released = false;
         return {true, [this] { contactHeldOn(); }};
+    case KeyHold::Event::WentDown: break;
     }
     const std::chrono::milliseconds now = time_.clock->now();
     if (state.lastCounted && now - *state.lastCounted < settings_.ignoreRepeat)

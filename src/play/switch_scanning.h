@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/key_hold.h"
 #include "main_window/event_watcher.h"
 #include "play/scan_order.h"
 #include "play/scan_settings.h"
@@ -65,7 +66,6 @@ public:
     // A release and a press of the same key closer than this, by the events' own times, are one
     // hold: X's key repeat makes both at the same moment, and no hand lets go and presses again
     // so fast.
-    static constexpr std::uint32_t kRepeatGapMs = 10;
     // With an acceptance time, how long after a release the scan waits for the press that would
     // make it a repeat's before it takes the switch for let go.
     static constexpr std::chrono::milliseconds kReleaseSettle{250};
@@ -73,9 +73,7 @@ public:
 private:
     enum class Role { Move, Press };
     struct SwitchState {
-        bool down = false;
-        // The event time of the last release, while no press has followed it.
-        std::optional<std::uint64_t> releasedAt;
+        KeyHold hold;
         std::optional<std::chrono::milliseconds> lastCounted;
     };
     // With an acceptance time: a switch held down whose press has not counted yet.
