@@ -62,8 +62,16 @@ function browserPath(name, variable) {
   throw new Error(`${name} is not on PATH (or name it in ${variable})`);
 }
 
+// Each browser's profile (about 65 MB) is removed when the check ends, however it ends.
+const profiles = [];
+function removeProfiles() {
+  for (const profile of profiles.splice(0))
+    fs.rmSync(profile, {recursive: true, force: true});
+}
+
 async function launch(kind) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kvadreli-browser-"));
+  profiles.push(profile);
   if (kind === "firefox") {
     return puppeteer.launch({browser: "firefox", headless: true,
                              executablePath: browserPath("firefox-esr", "KVADRELI_FIREFOX"),
@@ -599,6 +607,7 @@ async function main() {
   const browser = await launch(args.browser);
   const timer = setTimeout(() => {
     console.log("FAILED: the check took more than 150 s");
+    removeProfiles();
     process.exit(1);
   }, 150000);
   try {
@@ -623,6 +632,7 @@ async function main() {
   } finally {
     clearTimeout(timer);
     await browser.close().catch(() => {});
+    removeProfiles();
     server.close();
   }
   console.log(failures === 0 ? "all checks passed" : `${failures} checks failed`);
