@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """A newer MSI replaces an older one, as a school's administrator rolls out a new version: this
-version's MSI and one built the same way for the next patch version (msi.cmake with the build's
+version's MSI and one built the same way for the next patch version (make_msi.py with the build's
 inputs) are installed silently one after the other into a fresh Wine prefix; then only the newer
 is installed, with its version, in the same place; the older one, offered again, is refused and
 changes nothing; removing the newer leaves the program's folder and the Add/Remove Programs
 entries gone.
 
-    msi_upgrade_test.py path/to/kvadreli-VERSION-windows-x64.msi VERSION path/to/msi-inputs.cmake
+    msi_upgrade_test.py path/to/kvadreli-VERSION-windows-x64.msi VERSION path/to/msi-inputs.json
 """
 import os
 import sys
@@ -19,7 +19,7 @@ from wine_prefix import WinePrefix, WinePrefixError  # noqa: E402
 
 test = PackageTest()
 if len(sys.argv) < 4 or not os.path.isfile(sys.argv[1]) or not os.path.isfile(sys.argv[3]):
-    sys.exit(f"usage: {sys.argv[0]} X.msi VERSION msi-inputs.cmake")
+    sys.exit(f"usage: {sys.argv[0]} X.msi VERSION msi-inputs.json")
 old_msi, version, inputs = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
 wine = WinePrefix()
 test.on_exit(wine.remove)
@@ -27,9 +27,8 @@ test.on_exit(wine.remove)
 major, minor, patch = version.split(".")
 new_version = f"{major}.{minor}.{int(patch) + 1}"
 new_msi = f"{test.scratch}/kvadreli-{new_version}-windows-x64.msi"
-built = run("cmake", f"-DINPUTS={inputs}", f"-DVERSION={new_version}",
-            f"-DWORK_DIR={test.scratch}/msi", f"-DOUTPUT={new_msi}", "-P",
-            f"{SOURCE_DIR}/packaging/windows/msi.cmake")
+built = run(sys.executable, f"{SOURCE_DIR}/packaging/windows/make_msi.py", inputs, new_msi,
+            "--version", new_version)
 if built.returncode != 0:
     sys.stderr.write(built.stdout)
     test.abort(f"the MSI of {new_version} could not be built")
