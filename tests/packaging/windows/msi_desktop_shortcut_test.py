@@ -11,10 +11,10 @@ import os
 import sys
 
 from msi import ENTRY, SOURCE_DIR, Msi, desktop_shortcuts
+from silent_install import SilentInstalls, later_msi
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "packaging"))
-from package_checks import PackageTest, run  # noqa: E402
-from wine_prefix import WinePrefix, WinePrefixError  # noqa: E402
+from package_checks import PackageTest  # noqa: E402
 
 test = PackageTest()
 if len(sys.argv) < 4 or not os.path.isfile(sys.argv[1]) or not os.path.isfile(sys.argv[3]):
@@ -25,30 +25,9 @@ install_folder = next((row[2] for row in Msi(msi).table("Directory") if row[0] =
 install_dir = f"C:\\Program Files\\{install_folder}"
 name = ENTRY.text("Desktop Entry", "Name")
 
-major, minor, patch = version.split(".")
-new_version = f"{major}.{minor}.{int(patch) + 1}"
-new_msi = f"{test.scratch}/kvadreli-{new_version}-windows-x64.msi"
-built = run(sys.executable, f"{SOURCE_DIR}/packaging/windows/make_msi.py", inputs, new_msi,
-            "--version", new_version)
-if built.returncode != 0:
-    sys.stderr.write(built.stdout)
-    test.abort(f"the MSI of {new_version} could not be built")
-
-os.environ.pop("DISPLAY", None)
-wine = WinePrefix()
-test.on_exit(wine.remove)
-try:
-    wine.make()
-except WinePrefixError:
-    test.abort("no Wine prefix")
-msiexec_output = []
-
-
-def msiexec(*arguments):
-    done = wine.run("msiexec", *arguments)
-    msiexec_output.append(done.stdout)
-    return done.returncode
-
+new_version, new_msi = later_msi(test, inputs, version)
+machine = SilentInstalls(test)
+wine, msiexec = machine.wine, machine.msiexec
 
 # Windows puts a per-machine install's shortcut on the public desktop, which every user sees;
 # Wine's msiexec on the installing user's (as it does the Start menu's).
@@ -71,11 +50,4 @@ test.eq(f"msiexec /i DESKTOP_SHORTCUT=0 of {version}",
 test.eq("none on the desktop", desktop_shortcuts(wine), [])
 test.eq(f"msiexec /x of {version}", msiexec("/x", wine.windows_path(msi), "/qn"), 0)
 
-
-def show_msiexec_output():
-    print("--- msiexec's output:", file=sys.stderr)
-    sys.stderr.write("".join(msiexec_output))
-
-
-test.on_failure(show_msiexec_output)
 test.finish()

@@ -131,7 +131,8 @@ def install_and_read_shortcut():
     shown = wine.unix_path(icon) if icon else ""
     test.that(f"Add/Remove Programs shows the owl ({icon})",
               icon and os.path.isfile(shown) and filecmp.cmp(shown, owl, shallow=False),
-              f"Add/Remove Programs' icon is '{icon}', not the MSI's owl")
+              f"Add/Remove Programs' icon is '{icon}' (here '{shown}', "
+              f"{'a file' if shown and os.path.isfile(shown) else 'no file'}), not the MSI's owl")
 
 
 # --- the installed program, started as its shortcut starts it -----------------------------------
