@@ -15,16 +15,18 @@ named as the program, and one for each of its actions, named as the action alone
 where DESKTOP_SHORTCUT=1 is given, one more like the first.
 
 What wixl leaves to this script:
-  - the texts: wixl writes the tables' strings in the code page of the language that
-    WINDOWS_LANGUAGE names (libgsf's choice, else 1252, in which every Cyrillic letter is lost) and
-    records none; so it runs with WINDOWS_LANGUAGE=ru (1251), and the database is then marked as
-    being in 1251, as Windows Installer reads it wherever it runs;
+  - the texts: wixl writes the tables' strings in the code page of the language WINDOWS_LANGUAGE
+    names (as libgsf chooses it; without it the locale's, 1252 in the C locale, in which every
+    Cyrillic letter is lost) and records no code page; so it runs with WINDOWS_LANGUAGE=ru (1251),
+    and the database is then marked as being in 1251, as Windows Installer reads it wherever it
+    runs;
   - the summary: wixl writes its template's language as 1033 and its strings as UTF-8 bytes,
     where Windows reads them in the summary's code page; it is written again, in Russian (1049)
     and in 1251;
   - a component's condition, which wixl has no element for: the desktop shortcut's;
   - DESKTOP_SHORTCUT among the properties passed on to the installing service.
-Both go through libmsi, msitools' own library, which wixl builds with.
+The last three, and the code page, are written through libmsi (msitools' own library, which wixl
+builds with), by ctypes.
 """
 import argparse
 import ctypes
@@ -108,8 +110,10 @@ def shortcut_xml(key, name, arguments, description, indent):
 def file_components(folder):
     """The program's files, one component each, in the folders of the program's folder; and the
     references to them."""
-    files = sorted(os.path.relpath(os.path.join(top, name), folder)
-                   for top, _, names in os.walk(folder) for name in names)
+    # The folder's own files first, then each subfolder's, so that each folder is opened once.
+    files = sorted((os.path.relpath(os.path.join(top, name), folder)
+                    for top, _, names in os.walk(folder) for name in names),
+                   key=lambda path: (os.path.dirname(path), path))
     if "kvadreli.exe" not in files:
         fail(f"no kvadreli.exe in {folder}")
     components, refs, open_dir = [], [], ""
@@ -138,7 +142,7 @@ def file_components(folder):
 
 
 def identifier(path):
-    """A name for the tables, as CMake's MAKE_C_IDENTIFIER made them before."""
+    """The path as a key of the tables: letters, digits and _ alone, not starting with a digit."""
     key = re.sub(r"[^A-Za-z0-9_]", "_", path)
     return f"_{key}" if key[0].isdigit() else key
 
