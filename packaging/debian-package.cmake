@@ -1,13 +1,13 @@
 # The Debian package for the school machines: cpack -G DEB in the build folder writes
 # kvadreli_<version>_<architecture>.deb, which "apt install ./kvadreli_..." installs together with
 # the libraries it needs.
-set(KVADRELI_PACKAGE_MAINTAINER "The KVADRELI team <kvadreli@example.org>"
+set(KVADRELI_PACKAGE_MAINTAINER "${KVADRELI_PUBLISHER} <kvadreli@example.org>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <e-mail>\"")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvadreli)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The KVADRELI team")
+set(CPACK_PACKAGE_VENDOR "${KVADRELI_PUBLISHER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 КВАДРЕЛИ (Деление десятичных дробей) lets pupils practise the division

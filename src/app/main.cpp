@@ -1,5 +1,6 @@
 #include "app/console_output.h"
 #include "app/drill_window.h"
+#include "app/program_version.h"
 #include "app/start_options.h"
 #include "app/user_language.h"
 #include "controls/owl_pixmap.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[])
     // Before the application object, so that --help and a mistyped option need no display. Qt's
     // own options stay in argv for QApplication to take.
     const StartChoice choice =
-        ChooseStart(Arguments(argc, argv), QStringLiteral(KVADRELI_VERSION), usersLanguage());
+        ChooseStart(Arguments(argc, argv), QString::fromLatin1(kProgramVersion), usersLanguage());
     switch (choice.action) {
     case StartChoice::Action::ShowHelp:
     case StartChoice::Action::ShowVersion:

@@ -3,6 +3,7 @@
 // screen, whose «Начать заново» brings a fresh board.
 #include "app/drill_window.h"
 #include "app/page_address.h"
+#include "app/program_version.h"
 #include "controls/owl_pixmap.h"
 #include "desktop/appearance/drawn_font_files.h"
 #include "desktop/page/accessible_page.h"
@@ -46,7 +47,7 @@ void openLesson(const StartOptions& options)
 int main(int argc, char* argv[])
 {
     const QString query = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    const StartChoice choice = chooseStartFromAddress(query, QStringLiteral(KVADRELI_VERSION));
+    const StartChoice choice = chooseStartFromAddress(query, QString::fromLatin1(kProgramVersion));
 
     UseOnlyDrawnFontFiles();
     // Qt is given the program's name alone: the query is the page's, not Qt's options.

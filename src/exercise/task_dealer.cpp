@@ -136,7 +136,7 @@ Division drawTask(SeededRandom& random, const NumberKind& divisorKind,
 }  // namespace
 
 // Each level deals a sequence of its own from the same seed: the level is part of the
-// generator's start, and no two pairs of a variant (1 to 9999) and a level start alike.
+// generator's start, and no two pairs of a variant and a level start alike.
 TaskDealer::TaskDealer(TaskLevel level, std::uint64_t seed)
     : level_(level), random_(seed * kLevelCount + static_cast<std::uint64_t>(level))
 {

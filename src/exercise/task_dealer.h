@@ -2,6 +2,7 @@
 
 #include "exercise/seeded_random.h"
 #include "exercise/task_set.h"
+#include "exercise/task_variants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +30,8 @@ public:
     // The longest text a cell shows, in characters: the built-in "0,3248 : 0,016".
     static constexpr std::size_t kLongestText = 14;
     // The variants a teacher can choose from: the numbers that seed the same sequence everywhere.
-    static constexpr int kFirstVariant = 1;
-    static constexpr int kLastVariant = 9999;
+    static constexpr int kFirstVariant = TaskVariants::kFirst;
+    static constexpr int kLastVariant = TaskVariants::kLast;
 
     TaskDealer(TaskLevel level, std::uint64_t seed);
 

@@ -7,7 +7,8 @@ The second argument is the layer order as src/CMakeLists.txt writes it: lowest f
 of one entry side by side. A file in src/<layer>/ includes only from its own layer and those
 below it, never from one beside it; it names the folder of every header of the program it
 includes, from src/ ("desktop/appearance/fonts.h"), never a path relative to itself or one that
-climbs with "..". Besides:
+climbs with ".."; a header that the build writes from the program's facts stands there as its
+template, "play/scan_pace.h" as src/play/scan_pace.h.in. Besides:
 
   - the rules (exercise/) include nothing of Qt;
   - X11, POSIX and emscripten code stays in desktop/ (and the web's start in app/);
@@ -36,7 +37,8 @@ def main(source_dir: str, order: str) -> int:
         for layer in entry.split():
             height[layer] = level
     faults = []
-    files = sorted(p for p in src.rglob("*") if p.suffix in {".h", ".cpp"})
+    files = sorted(p for p in src.rglob("*")
+                   if p.suffix in {".h", ".cpp"} or p.name.endswith(".h.in"))
     for path in files:
         relative = path.relative_to(src)
         own = relative.parts[0]
@@ -54,7 +56,9 @@ def main(source_dir: str, order: str) -> int:
                 if name in GENERATED.get((own, path.name), set()):
                     continue
                 layer = name.split("/")[0] if "/" in name else None
-                if layer not in height or ".." in name.split("/") or not (src / name).is_file():
+                # A header the build writes from the program's facts stands in src/ as name.in.
+                written = (src / name).is_file() or (src / f"{name}.in").is_file()
+                if layer not in height or ".." in name.split("/") or not written:
                     faults.append(f'{relative}: "{name}" names no layer\'s folder')
                 elif height[layer] > height[own]:
                     faults.append(f'{relative}: includes "{name}" from {layer}/, above {own}/')

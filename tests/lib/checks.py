@@ -26,7 +26,8 @@ import time
 SKIPPED = 77
 
 # Passed on from the caller's environment into the test's clean one.
-KEPT_VARIABLES = ("PATH", "TMPDIR", "RW_DEBUG", "KVADRELI_WINDOW_LAYOUT")
+KEPT_VARIABLES = (
+    "PATH", "TMPDIR", "RW_DEBUG", "KVADRELI_WINDOW_LAYOUT", "KVADRELI_DESKTOP_ENTRY")
 
 
 def enter_test_environment():
@@ -34,7 +35,7 @@ def enter_test_environment():
     changes what the test sees: no display or Wayland socket, no session bus, no desktop name
     (which picks Qt's platform theme), no Qt scale, style or platform setting, no locale. The
     script runs with PATH (the caller's, to find the tools), TMPDIR and RW_DEBUG (if set), the
-    build's layout file (KVADRELI_WINDOW_LAYOUT), HOME, a fresh empty folder, XDG_RUNTIME_DIR, a
+    build's layout file and desktop entry (KVADRELI_WINDOW_LAYOUT, KVADRELI_DESKTOP_ENTRY), HOME, a fresh empty folder, XDG_RUNTIME_DIR, a
     private folder in it, and LANG=C.UTF-8; it sets whatever else it needs itself, for each
     program it starts. Returns in the clean run; the first run exits with its status."""
     if os.environ.get("KVADRELI_TEST_HOME"):

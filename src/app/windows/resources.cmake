@@ -26,9 +26,11 @@ add_custom_command(
     COMMENT "Drawing the owl as the program's icon"
     VERBATIM)
 
-set(KVADRELI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/windows/kvadreli.manifest)
-set(KVADRELI_WINDOWS_PRODUCT "КВАДРЕЛИ")
-set(KVADRELI_WINDOWS_DESCRIPTION "КВАДРЕЛИ (Деление десятичных дробей)")
+# The manifest and the version resource carry the program's facts (cmake/program_facts.cmake):
+# Explorer's file properties and Task Manager show its name and publisher as the MSI gives them to
+# Add/Remove Programs.
+set(KVADRELI_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.manifest)
+configure_file(windows/kvadreli.manifest.in ${KVADRELI_MANIFEST} @ONLY)
 configure_file(windows/kvadreli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc @ONLY)
 # A library of its own, so that the tests of the window's icon link the same resources.
 add_library(kvadreli_windows_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.rc

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "desktop/window_keeping/desktop_entry_id.h"
+
 class QPixmap;
 class QWidget;
 
 // The program as task bars, window switchers and docks show it: under its desktop entry (the
 // one the package installs), with the owl as its window's icon.
-
-// The entry's name, as the package's .desktop file is named (without ".desktop").
-inline constexpr const char* kDesktopEntry = "ru.kvadreli.Kvadreli";
 
 // Names the entry for Qt (Wayland's app id, and on X11 from Qt 6.8 the properties below). Before
 // the QApplication exists.

@@ -9,12 +9,12 @@ the ring shows on the first task and stays there until Space moves it on.
 import sys
 import time
 
-from real_window import SOURCE_DIR, RealWindowTest, layout
-from desktop_entry import DesktopEntry
+from real_window import RealWindowTest, layout
+from desktop_entry import built_entry
 
 test = RealWindowTest()
 action = sys.argv[2]
-entry = DesktopEntry(f"{SOURCE_DIR}/packaging/ru.kvadreli.Kvadreli.desktop")
+entry = built_entry()
 exec_line = entry.get(f"Desktop Action {action}", "Exec")
 words = exec_line.split()
 if not words or words[0] != "kvadreli":

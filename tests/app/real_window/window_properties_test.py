@@ -10,6 +10,7 @@ import subprocess
 import sys
 
 from real_window import SOURCE_DIR, RealWindowTest, layout, output
+from desktop_entry import built_entry
 
 test = RealWindowTest()
 test.start(sys.argv[1])
@@ -22,10 +23,10 @@ test.eq("title is UTF8_STRING",
         output("xprop", "-id", test.window, "_NET_WM_NAME").split(" = ")[0],
         "_NET_WM_NAME(UTF8_STRING)")
 test.eq("WM_CLASS", test.prop("WM_CLASS"), '"kvadreli", "Kvadreli"')
-# The entry the package installs, named as KWin and GNOME Shell look for it.
-test.eq("desktop entry for KWin", test.prop("_KDE_NET_WM_DESKTOP_FILE"), '"ru.kvadreli.Kvadreli"')
-test.eq("desktop entry for GNOME Shell", test.prop("_GTK_APPLICATION_ID"),
-        '"ru.kvadreli.Kvadreli"')
+# The entry the package installs, named as KWin and GNOME Shell look for it: by its file name.
+entry_id = built_entry().id
+test.eq("desktop entry for KWin", test.prop("_KDE_NET_WM_DESKTOP_FILE"), f'"{entry_id}"')
+test.eq("desktop entry for GNOME Shell", test.prop("_GTK_APPLICATION_ID"), f'"{entry_id}"')
 
 # _NET_WM_ICON: icons one after another, each its width, its height and its pixels (0xAARRGGBB,
 # not premultiplied). The largest is the owl as its GIF has it, centred on a square as wide as the

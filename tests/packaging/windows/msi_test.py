@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The MSI as a school's administrator deploys it, on a fresh Wine prefix standing in for a Windows
-machine: installed silently (msiexec /i … /qn, as group policy does it), with its files in Program
-Files, its Start-menu shortcuts (the desktop entry's and one for each of its actions) and its
-Add/Remove Programs entry with the owl; the program started from the main shortcut's command line
+machine: installed silently (msiexec /i … /qn, as group policy does it), with its files and their
+licences in Program Files, its Start-menu shortcuts (the desktop entry's and one for each of its
+actions, named as the mode alone), none on the desktop, and its Add/Remove Programs entry with the
+owl, the publisher, the version and the install location; the program started from the main shortcut's command line
 and played there: its title, its client size, on top, a match and a miss, each counted, and
 «выход» ending it with status 0; then removed silently (msiexec /x … /qn), after which the prefix
 holds the same files, folders and registry as before the install.
@@ -18,7 +19,9 @@ import sys
 import tempfile
 import time
 
-from msi import ENTRY, HERE, SOURCE_DIR, Msi, entry_shortcuts, packed_guid, reg_value, uninstall_key
+from licences import check_licences
+from msi import (ENTRY, HERE, SOURCE_DIR, Msi, desktop_shortcuts, entry_shortcuts, packed_guid,
+                 reg_value, uninstall_key)
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "app", "real_window"))
 from real_window import ANSWER_COLOUR, WRONG_COLOUR, RealWindowTest, layout  # noqa: E402
@@ -73,6 +76,7 @@ def install_and_read_shortcut():
                          for folder, _, names in os.walk(unix_dir) for name in names)
     test.eq(f"the program's files in {install_dir}", " ".join(found_files),
             " ".join(sorted(package.files())))
+    check_licences(test, unix_dir)
 
     # The shortcuts: in the Start menu's folder for the program, with the entry's names and the
     # arguments of its actions, each starting the installed program in its folder.
@@ -103,11 +107,16 @@ def install_and_read_shortcut():
                 test.fail(f"no folder {workdir}")
     test.eq("the shortcuts, named as the desktop entry and its actions, with their arguments",
             sorted(found), entry_shortcuts())
+    test.eq("no shortcut on a desktop unless asked for", desktop_shortcuts(wine), [])
 
     # Add/Remove Programs: the product's entry, and its icon, the owl the MSI carries.
     uninstall = wine.reg_export(uninstall_key(product_code))
     test.eq("Add/Remove Programs: the name", reg_value(uninstall, "DisplayName"), entry_name)
     test.eq("Add/Remove Programs: the version", reg_value(uninstall, "DisplayVersion"), version)
+    test.eq("Add/Remove Programs: the publisher, the MSI's", reg_value(uninstall, "Publisher"),
+            package.property("Manufacturer"))
+    test.eq("Add/Remove Programs: the install location",
+            reg_value(uninstall, "InstallLocation").rstrip("\\"), install_dir)
     removal = reg_value(uninstall, "UninstallString")
     test.that(f"Add/Remove Programs: removal by msiexec ({removal})",
               re.fullmatch(f"msiexec.exe /[ix]{re.escape(product_code.lower())}", removal.lower()),
@@ -122,7 +131,8 @@ def install_and_read_shortcut():
     shown = wine.unix_path(icon) if icon else ""
     test.that(f"Add/Remove Programs shows the owl ({icon})",
               icon and os.path.isfile(shown) and filecmp.cmp(shown, owl, shallow=False),
-              f"Add/Remove Programs' icon is '{icon}', not the MSI's owl")
+              f"Add/Remove Programs' icon is '{icon}' (here '{shown}', "
+              f"{'a file' if shown and os.path.isfile(shown) else 'no file'}), not the MSI's owl")
 
 
 # --- the installed program, started as its shortcut starts it -----------------------------------

@@ -1,54 +1,31 @@
 #!/usr/bin/env python3
 """A newer MSI replaces an older one, as a school's administrator rolls out a new version: this
-version's MSI and one built the same way for the next patch version (msi.cmake with the build's
+version's MSI and one built the same way for the next patch version (make_msi.py with the build's
 inputs) are installed silently one after the other into a fresh Wine prefix; then only the newer
 is installed, with its version, in the same place; the older one, offered again, is refused and
 changes nothing; removing the newer leaves the program's folder and the Add/Remove Programs
 entries gone.
 
-    msi_upgrade_test.py path/to/kvadreli-VERSION-windows-x64.msi VERSION path/to/msi-inputs.cmake
+    msi_upgrade_test.py path/to/kvadreli-VERSION-windows-x64.msi VERSION path/to/msi-inputs.json
 """
 import os
 import sys
 
 from msi import SOURCE_DIR, Msi, reg_value, uninstall_key
+from silent_install import SilentInstalls, later_msi
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "packaging"))
-from package_checks import PackageTest, run  # noqa: E402
-from wine_prefix import WinePrefix, WinePrefixError  # noqa: E402
+from package_checks import PackageTest  # noqa: E402
 
 test = PackageTest()
 if len(sys.argv) < 4 or not os.path.isfile(sys.argv[1]) or not os.path.isfile(sys.argv[3]):
-    sys.exit(f"usage: {sys.argv[0]} X.msi VERSION msi-inputs.cmake")
+    sys.exit(f"usage: {sys.argv[0]} X.msi VERSION msi-inputs.json")
 old_msi, version, inputs = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
-wine = WinePrefix()
-test.on_exit(wine.remove)
-
-major, minor, patch = version.split(".")
-new_version = f"{major}.{minor}.{int(patch) + 1}"
-new_msi = f"{test.scratch}/kvadreli-{new_version}-windows-x64.msi"
-built = run("cmake", f"-DINPUTS={inputs}", f"-DVERSION={new_version}",
-            f"-DWORK_DIR={test.scratch}/msi", f"-DOUTPUT={new_msi}", "-P",
-            f"{SOURCE_DIR}/packaging/windows/msi.cmake")
-if built.returncode != 0:
-    sys.stderr.write(built.stdout)
-    test.abort(f"the MSI of {new_version} could not be built")
+new_version, new_msi = later_msi(test, inputs, version)
 old_code, new_code = Msi(old_msi).property("ProductCode"), Msi(new_msi).property("ProductCode")
 test.that(f"a new product code for {new_version}", old_code != new_code)
-
-# No display: msiexec /qn shows nothing.
-os.environ.pop("DISPLAY", None)
-try:
-    wine.make()
-except WinePrefixError:
-    test.abort("no Wine prefix")
-msiexec_output = []
-
-
-def msiexec(*arguments):
-    done = wine.run("msiexec", *arguments)
-    msiexec_output.append(done.stdout)
-    return done.returncode
+machine = SilentInstalls(test)
+wine, msiexec = machine.wine, machine.msiexec
 
 
 def install(msi):
@@ -86,11 +63,4 @@ test.that("the program's folder gone", not os.path.exists(program_dir))
 test.eq("no entry left in Add/Remove Programs", entry_version(new_code) + entry_version(old_code),
         "")
 
-
-def show_msiexec_output():
-    print("--- msiexec's output:", file=sys.stderr)
-    sys.stderr.write("".join(msiexec_output))
-
-
-test.on_failure(show_msiexec_output)
 test.finish()

@@ -2,7 +2,8 @@
 """The portable zip holds one folder with the program and exactly what it needs on Windows: every
 DLL that the .exe, the DLLs and the plugins import is in the folder or one of Windows' own, and
 every DLL in it is imported by one of them; the platform plugin and the Windows style in the
-folders Qt looks in; nothing else; every file stripped; under 15 MB.
+folders Qt looks in; the licences of all of it in licenses\\ (licences.py); nothing else; every
+file stripped; under 15 MB.
 
     zip_contents_test.py path/to/kvadreli-VERSION-windows-x64.zip VERSION MINGW-LIB-DIR OBJDUMP
 
@@ -14,6 +15,7 @@ import re
 import subprocess
 import sys
 
+from licences import check_licences
 from msi import SOURCE_DIR
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "packaging"))
@@ -47,9 +49,12 @@ test.eq("the Windows platform plugin", "\n".join(f for f in files if f.startswit
 test.eq("one Windows style",
         sum(bool(re.fullmatch(r"styles/q(windowsvista|modernwindows)style\.dll", f))
             for f in files), 1)
-test.eq("nothing but the program, DLLs beside it and plugins in their folders",
+test.eq("nothing but the program, DLLs beside it, plugins in their folders and the licences",
         "\n".join(f for f in files if not re.fullmatch(
-            r"kvadreli\.exe|[^/]+\.dll|(platforms|styles|imageformats)/[^/]+\.dll", f)), "")
+            r"kvadreli\.exe|[^/]+\.dll|(platforms|styles|imageformats)/[^/]+\.dll|"
+            r"licenses/[^/]+\.txt", f)), "")
+check_licences(test, ".")
+files = [f for f in files if not f.startswith("licenses/")]
 
 
 def imports(file):
