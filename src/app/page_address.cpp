@@ -14,7 +14,7 @@ namespace {
 
 // The address's names, in the order they are read: the mode, then what goes with it, then the
 // tasks and what goes with them, so that a refusal is laid to the part that made it.
-constexpr std::array<std::string_view, 6> kNames{"mode",  "switch", "switch-ignore",
+constexpr std::array<std::string_view, 7> kNames{"mode",  "switch", "switch-ignore", "switch-hold",
                                                  "tasks", "level",  "variant"};
 constexpr std::array<std::string_view, 3> kModes{"keyboard", "switch", "two-switches"};
 
@@ -94,7 +94,8 @@ QString refusal(const QString& written)
                "от %2 до %3 (без него %4);\n"
                "?mode=two-switches — двумя кнопками;\n"
                "с любой из кнопок &switch-ignore=СЕКУНДЫ — сколько после нажатия кнопки не "
-               "считать её нажатий, от 0 до %6 (без него %5);\n"
+               "считать её нажатий, от 0 до %6 (без него %5), и &switch-hold=СЕКУНДЫ — сколько "
+               "держать кнопку, чтобы нажатие засчиталось, от 0 до %11 (без него 0);\n"
                "?tasks=new — новые задания при запуске и после каждого «Повторить», "
                "и &level=УРОВЕНЬ — их уровень, от %9 до %10, &variant=N — вариант, от %7 до %8: "
                "с одним N у всех учеников одни и те же задания.")
@@ -105,7 +106,8 @@ QString refusal(const QString& written)
         .arg(TaskDealer::kFirstVariant)
         .arg(TaskDealer::kLastVariant)
         .arg(static_cast<int>(TaskLevel::WholeDivisor))
-        .arg(static_cast<int>(TaskLevel::TwoOrThreeDecimals));
+        .arg(static_cast<int>(TaskLevel::TwoOrThreeDecimals))
+        .arg(writtenSeconds(ScanPace::kMaxHoldSeconds));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(PageAddress, QueryStandsForTheCommandLine)
         {"?switch=2", {"kvadreli", "--switch=2"}},
         {"?mode=two-switches&switch-ignore=1", {"kvadreli", "--two-switches",
                                                 "--switch-ignore=1"}},
+        {"?mode=switch&switch-hold=0,5", {"kvadreli", "--switch", "--switch-hold=0,5"}},
         // The mode first, whatever the address's order; names of others' left alone.
         {"?switch-ignore=1&utm_source=mail&mode=switch", {"kvadreli", "--switch",
                                                           "--switch-ignore=1"}},
@@ -75,6 +76,7 @@ TEST(PageAddress, RefusesInRussianNamingThePart)
         {"?switch-ignore=1", "«switch-ignore=1»"},        // with no switch mode
         {"?mode=two-switches&switch=2", "«switch=2»"},    // two modes at once
         {"?mode=switch&switch-ignore=6", "«switch-ignore=6»"},
+        {"?mode=two-switches&switch-hold=3", "«switch-hold=3»"},
         {"?tasks=old", "«tasks=old»"},                    // no such tasks
         {"?tasks=new&level=4", "«level=4»"},              // no such level
         {"?tasks=new&level=0", "«level=0»"},              // the mixed one is no level to ask for

@@ -120,7 +120,7 @@ def request(what, *command):
 request("resize by a program (xdotool)", "xdotool", "windowsize", test.window, "600", "400")
 request("resize by a program (wmctrl)", "wmctrl", "-i", "-r", test.window, "-e", "0,-1,-1,700,500")
 # Every maximise before every fullscreen: fluxbox drops a window from its "above" layer when it
-# maximises it after it has once been fullscreen, whoever undid that (the README's desktops).
+# maximises it after it has once been fullscreen, whoever undid that (docs/desktops.md).
 request("maximise request", "wmctrl", "-i", "-r", test.window, "-b",
         "add,maximized_vert,maximized_horz")
 for what, *command in own_maximise:
