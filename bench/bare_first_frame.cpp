@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     BareWindow window;
-    ExitAfterFirstFrame(window);
+    exitAfterFirstFrame(window);
     window.show();
     return QApplication::exec();
 }

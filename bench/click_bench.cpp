@@ -24,33 +24,33 @@ class ClickFixture {
 public:
     ClickFixture()
     {
-        shown_ = ShowAndSettle(window_) && ShowAndSettle(bare_);
+        shown_ = showAndSettle(window_) && showAndSettle(bare_);
         bareAt_ = bare_.label()->geometry().center();
     }
 
     bool shown() const { return shown_; }
     const MatchingGame& game() const { return window_.game(); }
 
-    void Cell(const BoardCell* cell)
+    void cell(const BoardCell* cell)
     {
         const auto& widget = window_.board()->widgetFor(*cell);
         // Away from the text, as a pupil often hits it.
-        ClickAndRepaint(window_, widget.mapTo(&window_, QPoint(10, 85)));
+        clickAndRepaint(window_, widget.mapTo(&window_, QPoint(10, 85)));
     }
-    void Repeat()
+    void repeat()
     {
         const QPushButton* button = window_.scoreColumn()->repeatButton();
-        ClickAndRepaint(window_, button->mapTo(&window_, button->rect().center()));
+        clickAndRepaint(window_, button->mapTo(&window_, button->rect().center()));
     }
-    void Bare() { ClickAndRepaint(bare_, bareAt_); }
+    void bare() { clickAndRepaint(bare_, bareAt_); }
 
     // Whether the window as it is on screen (offscreen: its backing store, nothing is painted
     // here) shows the cell in the colour: proof that a click was timed up to its repaint.
-    bool Shows(const BoardCell* cell, ColourRole colour) const
+    bool shows(const BoardCell* cell, ColourRole colour) const
     {
         const QImage image = window_.screen()->grabWindow(window_.winId()).toImage();
         const QPoint corner = window_.board()->widgetFor(*cell).mapTo(&window_, QPoint(5, 90));
-        return image.pixelColor(corner) == ColourOf(colour);
+        return image.pixelColor(corner) == colourOf(colour);
     }
 
 private:
@@ -61,16 +61,16 @@ private:
 };
 
 // The fixture outlives single benchmarks: windows are shown once.
-ClickFixture& Fixture()
+ClickFixture& fixture()
 {
     static auto* fixture = new ClickFixture;
     return *fixture;
 }
 
 template <typename Prepare, typename Measure, typename Check>
-void RunClick(benchmark::State& state, Prepare prepare, Measure measure, Check check)
+void runClick(benchmark::State& state, Prepare prepare, Measure measure, Check check)
 {
-    ClickFixture& f = Fixture();
+    ClickFixture& f = fixture();
     if (!f.shown()) {
         state.SkipWithError("the windows did not show");
         return;
@@ -82,67 +82,67 @@ void RunClick(benchmark::State& state, Prepare prepare, Measure measure, Check c
         return;
     }
     PairedSamples samples;
-    samples.Run(
-        state, [] {}, [&] { f.Bare(); }, prepare, measure);
+    samples.run(
+        state, [] {}, [&] { f.bare(); }, prepare, measure);
 }
 
-const BoardCell* Find(CellRole role, PairTag tag)
+const BoardCell* find(CellRole role, PairTag tag)
 {
-    const auto cells = CardSet::Cells();
+    const auto cells = CardSet::cells();
     const auto it = std::ranges::find_if(cells, [role, tag](const BoardCell& cell) {
         return cell.role == role && cell.tag == tag;
     });
     return it == cells.end() ? nullptr : &*it;
 }
-const BoardCell* Task(PairTag tag) { return Find(CellRole::Task, tag); }
-const BoardCell* Answer(PairTag tag) { return Find(CellRole::Answer, tag); }
+const BoardCell* task(PairTag tag) { return find(CellRole::Task, tag); }
+const BoardCell* answer(PairTag tag) { return find(CellRole::Answer, tag); }
 
 void BM_ClickMatch(benchmark::State& state)
 {
-    ClickFixture& f = Fixture();
-    RunClick(
+    ClickFixture& f = fixture();
+    runClick(
         state,
         [&] {
-            f.Repeat();
-            f.Cell(Task(1));
+            f.repeat();
+            f.cell(task(1));
         },
-        [&] { f.Cell(Answer(1)); },
+        [&] { f.cell(answer(1)); },
         [&] {
-            return f.game().doneCount() == 1 && f.Shows(Task(1), ColourRole::AnswerFace) &&
-                   f.Shows(Answer(1), ColourRole::TaskFace);
+            return f.game().doneCount() == 1 && f.shows(task(1), ColourRole::AnswerFace) &&
+                   f.shows(answer(1), ColourRole::TaskFace);
         });
 }
 
 void BM_ClickMiss(benchmark::State& state)
 {
-    ClickFixture& f = Fixture();
-    RunClick(
+    ClickFixture& f = fixture();
+    runClick(
         state,
         [&] {
-            f.Repeat();
-            f.Cell(Task(1));
+            f.repeat();
+            f.cell(task(1));
         },
-        [&] { f.Cell(Answer(2)); },
-        [&] { return f.game().errorCount() == 1 && f.Shows(Answer(2), ColourRole::Wrong); });
+        [&] { f.cell(answer(2)); },
+        [&] { return f.game().errorCount() == 1 && f.shows(answer(2), ColourRole::Wrong); });
 }
 
 void BM_ClickRestart(benchmark::State& state)
 {
-    ClickFixture& f = Fixture();
-    RunClick(
+    ClickFixture& f = fixture();
+    runClick(
         state,
         [&] {
-            f.Cell(Task(1));
-            f.Cell(Answer(1));
-            f.Cell(Task(2));
-            f.Cell(Answer(3));
+            f.cell(task(1));
+            f.cell(answer(1));
+            f.cell(task(2));
+            f.cell(answer(3));
         },
-        [&] { f.Repeat(); },
+        [&] { f.repeat(); },
         [&] {
             return f.game().doneCount() == 0 && f.game().errorCount() == 0 &&
-                   f.Shows(Task(1), ColourRole::TaskFace) &&
-                   f.Shows(Answer(1), ColourRole::AnswerFace) &&
-                   f.Shows(Answer(3), ColourRole::AnswerFace);
+                   f.shows(task(1), ColourRole::TaskFace) &&
+                   f.shows(answer(1), ColourRole::AnswerFace) &&
+                   f.shows(answer(3), ColourRole::AnswerFace);
         });
 }
 

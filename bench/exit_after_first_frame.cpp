@@ -24,7 +24,7 @@ protected:
 
 }  // namespace
 
-void ExitAfterFirstFrame(QWidget& topLevel)
+void exitAfterFirstFrame(QWidget& topLevel)
 {
     topLevel.installEventFilter(new FirstPaintWatcher(&topLevel));
 }

@@ -6,4 +6,4 @@ class QWidget;
 // handed to the window system: the top level's first paint event arms a zero timer, which fires
 // only once the whole frame (children included) has been painted and flushed and the event loop
 // runs again.
-void ExitAfterFirstFrame(QWidget& topLevel);
+void exitAfterFirstFrame(QWidget& topLevel);

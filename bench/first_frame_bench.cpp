@@ -26,19 +26,19 @@
 
 namespace {
 
-QImage FrameImage()
+QImage frameImage()
 {
     return {Layout::kClientWidth, Layout::kClientHeight, QImage::Format_ARGB32_Premultiplied};
 }
 
 // A frame that misses its children would make the figures meaningless: every cell must show its
 // colour.
-bool LooksComplete(const DrillWindow& window, const QImage& image)
+bool looksComplete(const DrillWindow& window, const QImage& image)
 {
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         const auto& widget = window.board()->widgetFor(cell);
         const QPoint corner = widget.mapTo(&window, QPoint(5, 90));
-        if (image.pixelColor(corner) != ColourOf(window.game().colour(cell)))
+        if (image.pixelColor(corner) != colourOf(window.game().colour(cell)))
             return false;
     }
     return true;
@@ -46,7 +46,7 @@ bool LooksComplete(const DrillWindow& window, const QImage& image)
 
 // Seconds that a fresh window_bench process took to build and render the window, or a negative
 // number when the child failed.
-double ColdFirstFrame(const char* window)
+double coldFirstFrame(const char* window)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
@@ -62,12 +62,12 @@ void BM_FirstFrameCold(benchmark::State& state)
 {
     bool failed = false;
     auto measure = [&](const char* window) {
-        const double seconds = ColdFirstFrame(window);
+        const double seconds = coldFirstFrame(window);
         failed = failed || seconds < 0;
         return seconds;
     };
     PairedSamples samples;
-    samples.RunTimed(
+    samples.runTimed(
         state, [&] { return measure("bare"); }, [&] { return measure("kvadreli"); });
     if (failed)
         state.SkipWithError("a child process failed");
@@ -76,11 +76,11 @@ BENCHMARK(BM_FirstFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 void BM_FirstFrameWarm(benchmark::State& state)
 {
-    QImage image = FrameImage();
+    QImage image = frameImage();
     {
         DrillWindow window;
         window.render(&image);
-        if (!LooksComplete(window, image)) {
+        if (!looksComplete(window, image)) {
             state.SkipWithError("the rendered frame does not show the board");
             return;
         }
@@ -88,7 +88,7 @@ void BM_FirstFrameWarm(benchmark::State& state)
     std::optional<BareWindow> bare;
     std::optional<DrillWindow> window;
     PairedSamples samples;
-    samples.Run(
+    samples.run(
         state, [&] { bare.reset(); },
         [&] {
             bare.emplace();
@@ -103,15 +103,15 @@ void BM_FirstFrameWarm(benchmark::State& state)
 BENCHMARK(BM_FirstFrameWarm)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 template <typename Window>
-double BuildAndRender()
+double buildAndRender()
 {
-    QImage image = FrameImage();
+    QImage image = frameImage();
     const auto start = std::chrono::steady_clock::now();
     Window window;
     window.render(&image);
     const auto end = std::chrono::steady_clock::now();
     if constexpr (std::is_same_v<Window, DrillWindow>) {
-        if (!LooksComplete(window, image))
+        if (!looksComplete(window, image))
             return -1;
     }
     return std::chrono::duration<double>(end - start).count();
@@ -119,13 +119,13 @@ double BuildAndRender()
 
 }  // namespace
 
-int RunFirstFrameChild(const char* window)
+int runFirstFrameChild(const char* window)
 {
     double seconds = -1;
     if (std::strcmp(window, "bare") == 0)
-        seconds = BuildAndRender<BareWindow>();
+        seconds = buildAndRender<BareWindow>();
     else if (std::strcmp(window, "kvadreli") == 0)
-        seconds = BuildAndRender<DrillWindow>();
+        seconds = buildAndRender<DrillWindow>();
     if (seconds < 0)
         return 1;
     std::printf("%.9f\n", seconds);

@@ -6,4 +6,4 @@
 inline constexpr const char* kFirstFrameChildFlag = "--first-frame-child";
 
 // Runs in the child, with the QApplication in place; returns the exit code.
-int RunFirstFrameChild(const char* window);
+int runFirstFrameChild(const char* window);

@@ -11,13 +11,13 @@
 
 int main(int argc, char* argv[])
 {
-    ChooseDesktopTheme();
-    UseOnlyDrawnFontFiles();
-    NameDesktopEntry();
+    chooseDesktopTheme();
+    useOnlyDrawnFontFiles();
+    nameDesktopEntry();
     QApplication app(argc, argv);
     DrillWindow window;
-    ShowAsTheProgram(window, OwlPixmap());
-    ExitAfterFirstFrame(window);
+    showAsTheProgram(window, owlPixmap());
+    exitAfterFirstFrame(window);
     window.show();
     return QApplication::exec();
 }

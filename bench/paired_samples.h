@@ -15,17 +15,17 @@ public:
     // Each side is prepare() (untimed) and measure() (timed).
     template <typename BasePrepare, typename BaseMeasure, typename SubjPrepare,
               typename SubjMeasure>
-    void Run(benchmark::State& state, BasePrepare baselinePrepare, BaseMeasure baselineMeasure,
+    void run(benchmark::State& state, BasePrepare baselinePrepare, BaseMeasure baselineMeasure,
              SubjPrepare subjectPrepare, SubjMeasure subjectMeasure)
     {
-        RunTimed(
-            state, [&] { return Time(baselinePrepare, baselineMeasure); },
-            [&] { return Time(subjectPrepare, subjectMeasure); });
+        runTimed(
+            state, [&] { return time(baselinePrepare, baselineMeasure); },
+            [&] { return time(subjectPrepare, subjectMeasure); });
     }
 
     // Each side is one callable that returns the seconds it measured itself.
     template <typename Baseline, typename Subject>
-    void RunTimed(benchmark::State& state, Baseline baseline, Subject subject)
+    void runTimed(benchmark::State& state, Baseline baseline, Subject subject)
     {
         bool baselineFirst = true;
         for (auto _ : state) {
@@ -41,8 +41,8 @@ public:
             state.SetIterationTime(seconds);
             baselineFirst = !baselineFirst;
         }
-        const double subjectMedian = Median(subject_);
-        const double baselineMedian = Median(baseline_);
+        const double subjectMedian = median(subject_);
+        const double baselineMedian = median(baseline_);
         state.counters["subject_us"] = subjectMedian * 1e6;
         state.counters["baseline_us"] = baselineMedian * 1e6;
         state.counters["ratio"] = baselineMedian > 0 ? subjectMedian / baselineMedian : 0;
@@ -50,7 +50,7 @@ public:
 
 private:
     template <typename Prepare, typename Measure>
-    static double Time(Prepare& prepare, Measure& measure)
+    static double time(Prepare& prepare, Measure& measure)
     {
         prepare();
         const auto start = std::chrono::steady_clock::now();
@@ -59,7 +59,7 @@ private:
         return std::chrono::duration<double>(end - start).count();
     }
 
-    static double Median(std::vector<double> samples)
+    static double median(std::vector<double> samples)
     {
         if (samples.empty())
             return 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool GoesSomewhere(HANDLE handle)
+bool goesSomewhere(HANDLE handle)
 {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
@@ -15,11 +15,11 @@ bool GoesSomewhere(HANDLE handle)
 // The program is a windowed one: Windows gives it no console, and a stream goes nowhere unless it
 // was redirected. Started from a console (cmd, PowerShell), it writes such a stream to that one,
 // attached to once for both.
-HANDLE StreamHandle(ConsoleStream stream)
+HANDLE streamHandle(ConsoleStream stream)
 {
     const HANDLE handle =
         GetStdHandle(stream == ConsoleStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    if (GoesSomewhere(handle))
+    if (goesSomewhere(handle))
         return handle;
     static const HANDLE console = [] {
         // Already attached is as good: that console is the one.
@@ -37,7 +37,7 @@ HANDLE StreamHandle(ConsoleStream stream)
 // Windows' line ends. Where the text cannot be written there is nowhere to say so.
 void writeToConsole(ConsoleStream stream, const QString& text)
 {
-    const HANDLE handle = StreamHandle(stream);
+    const HANDLE handle = streamHandle(stream);
     if (handle == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;

@@ -21,7 +21,7 @@ namespace {
 
 // Where the exercises come from: the built-in one, or a dealer of fresh sets, seeded by the
 // variant or, without one, by this run's moment and the machine's randomness.
-MatchingGame::TaskDeal DealFor(const StartOptions& options)
+MatchingGame::TaskDeal dealFor(const StartOptions& options)
 {
     if (!options.newTasks)
         return {};
@@ -39,14 +39,14 @@ MatchingGame::TaskDeal DealFor(const StartOptions& options)
 
 }  // namespace
 
-OpenDrill OpenDrillWindow(const StartOptions& options,
+OpenDrill openDrillWindow(const StartOptions& options,
                           const std::shared_ptr<AccessibleNotices>& notices, ScanTime time)
 {
-    InstallAccessibility();
+    installAccessibility();
     if (!time.timer || !time.clock)
-        time = RealScanTime();
+        time = realScanTime();
     OpenDrill open;
-    open.drill = std::make_unique<Drill>(DealFor(options));
+    open.drill = std::make_unique<Drill>(dealFor(options));
     open.window = std::make_unique<MainWindow>(*open.drill);
     Drill& drill = *open.drill;
     MainWindow& window = *open.window;
@@ -58,7 +58,7 @@ OpenDrill OpenDrillWindow(const StartOptions& options,
     auto* watchers = new EventWatchers(&window);
     watchers->add(*new PaletteFollower(window));
     const ScreenReaderMode& screenReader =
-        AttachScreenReaderLayer(drill, window, *watchers, time.clock, notices);
+        attachScreenReaderLayer(drill, window, *watchers, time.clock, notices);
     // While an assistive technology is active, the whole drill is played by keyboard.
     auto* keyboard = new KeyboardPlay(drill, board, column, panel);
     QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,

@@ -22,8 +22,8 @@ struct OpenDrill {
 // the command line asked for (keyboard play kept on, the scan for switches, paced by time). Each
 // gets the controls it drives from here. The program and every test of the whole window open it
 // here; the screen-reader layer's notices go to Qt unless told otherwise, and the drill's time is
-// the program's (RealScanTime) unless a test gives one that it steps by hand.
-OpenDrill OpenDrillWindow(
+// the program's (realScanTime) unless a test gives one that it steps by hand.
+OpenDrill openDrillWindow(
     const StartOptions& options = {},
     const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>(),
     ScanTime time = {});

@@ -15,7 +15,7 @@
 
 namespace {
 
-QStringList Arguments(int argc, const char* const argv[])
+QStringList arguments(int argc, const char* const argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     // Before the application object, so that --help and a mistyped option need no display. Qt's
     // own options stay in argv for QApplication to take.
     const StartChoice choice =
-        ChooseStart(Arguments(argc, argv), QString::fromLatin1(kProgramVersion), usersLanguage());
+        chooseStart(arguments(argc, argv), QString::fromLatin1(kProgramVersion), usersLanguage());
     switch (choice.action) {
     case StartChoice::Action::ShowHelp:
     case StartChoice::Action::ShowVersion:
@@ -43,14 +43,14 @@ int main(int argc, char* argv[])
         break;
     }
 
-    ChooseSessionPlatform();
-    ChooseDesktopTheme();
-    UseOnlyDrawnFontFiles();
-    NameDesktopEntry();
+    chooseSessionPlatform();
+    chooseDesktopTheme();
+    useOnlyDrawnFontFiles();
+    nameDesktopEntry();
     QApplication app(argc, argv);
     // After QApplication, which sets the locale from the environment, and before the window
     // publishes its title.
-    UseUtf8CharacterSet();
+    useUtf8CharacterSet();
     // The program sets no name of its own: the desktop lists it under its file name, capitalised
     // as "Kvadreli".
     QString name = QFileInfo(QApplication::applicationFilePath()).completeBaseName().toLower();
@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
         name[0] = name[0].toUpper();
     QApplication::setApplicationName(name);
 
-    const OpenDrill drill = OpenDrillWindow(choice.options);
-    ShowAsTheProgram(*drill.window, OwlPixmap());
+    const OpenDrill drill = openDrillWindow(choice.options);
+    showAsTheProgram(*drill.window, owlPixmap());
     drill.window->show();
     return QApplication::exec();
 }

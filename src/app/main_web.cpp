@@ -21,7 +21,7 @@ namespace {
 // end screen, whose «Начать заново» opens the next.
 void openLesson(const StartOptions& options)
 {
-    OpenDrill lesson = OpenDrillWindow(options);
+    OpenDrill lesson = openDrillWindow(options);
     MainWindow* window = lesson.window.release();
     Drill* drill = lesson.drill.release();
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -30,7 +30,7 @@ void openLesson(const StartOptions& options)
         drill->deleteLater();
         endLessonInPage([options] { openLesson(options); });
     });
-    ShowAsTheProgram(*window, OwlPixmap());
+    showAsTheProgram(*window, owlPixmap());
     makeWindowThePage(*window);
     // The copy for assistive technologies follows every change the drill tells of.
     const std::function<void()> renew = mirrorForAssistiveTechnologies(*window);
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     const QString query = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     const StartChoice choice = chooseStartFromAddress(query, QString::fromLatin1(kProgramVersion));
 
-    UseOnlyDrawnFontFiles();
+    useOnlyDrawnFontFiles();
     // Qt is given the program's name alone: the query is the page's, not Qt's options.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

@@ -124,11 +124,11 @@ StartChoice chooseStartFromAddress(const QString& query, const QString& version)
 {
     // Read part by part: the first part after which the command line is refused is the wrong one.
     QStringList arguments{QStringLiteral("kvadreli")};
-    StartChoice choice = ChooseStart(arguments, version);
+    StartChoice choice = chooseStart(arguments, version);
     for (const Part& part : partsOf(query)) {
         arguments << part.option;
         choice = part.option.isEmpty() ? StartChoice{StartChoice::Action::Refuse, {}, {}}
-                                       : ChooseStart(arguments, version);
+                                       : chooseStart(arguments, version);
         if (choice.action != StartChoice::Action::Run)
             return {StartChoice::Action::Refuse, {}, refusal(part.written)};
     }

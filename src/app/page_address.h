@@ -5,7 +5,7 @@
 #include <QString>
 
 // How the page was asked to start, from its address: the query ("?mode=switch&switch=2", as a
-// teacher's link gives it) read as the command line it stands for and chosen by ChooseStart, so
+// teacher's link gives it) read as the command line it stands for and chosen by chooseStart, so
 // that the same rules and limits apply:
 //
 //   mode=keyboard            --keyboard

@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 5> kQtEqualsOptions{"style", "stylesheet"
                                                            "dialogs", "fontengine"};
 
 // The arguments with Qt's options left out: what is the program's own to read.
-QStringList WithoutQtOptions(const QStringList& arguments)
+QStringList withoutQtOptions(const QStringList& arguments)
 {
     QStringList own;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -79,7 +79,7 @@ QStringList WithoutQtOptions(const QStringList& arguments)
 }
 
 // "1.5" or "1,5" (as a Russian teacher writes it); nothing else, not even a sign or an exponent.
-bool ParseSeconds(const QString& text, double& seconds)
+bool parseSeconds(const QString& text, double& seconds)
 {
     static const QRegularExpression kDecimal(QStringLiteral("^[0-9]{1,3}([.,][0-9]{1,3})?$"));
     if (!kDecimal.match(text).hasMatch())
@@ -91,7 +91,7 @@ bool ParseSeconds(const QString& text, double& seconds)
     return ok;
 }
 
-std::chrono::milliseconds Milliseconds(double seconds)
+std::chrono::milliseconds toMilliseconds(double seconds)
 {
     return std::chrono::milliseconds(static_cast<long long>(std::lround(seconds * 1000)));
 }
@@ -150,7 +150,7 @@ constexpr MessageText kMessages[] = {
 };
 
 // Every message has its row, in the order of the enumeration.
-constexpr bool EachMessageInItsRow()
+constexpr bool eachMessageInItsRow()
 {
     int row = 0;
     for (const MessageText& text : kMessages) {
@@ -159,40 +159,40 @@ constexpr bool EachMessageInItsRow()
     }
     return row == static_cast<int>(Message::VariantWithoutNewTasks) + 1;
 }
-static_assert(EachMessageInItsRow());
+static_assert(eachMessageInItsRow());
 
-QString Text(Message message, MessageLanguage language)
+QString messageText(Message message, MessageLanguage language)
 {
     const MessageText& text = kMessages[static_cast<std::size_t>(message)];
     return QString::fromUtf8(language == MessageLanguage::Russian ? text.russian : text.english);
 }
 
-StartChoice Refuse(const QString& program, const QString& what, MessageLanguage language)
+StartChoice refuse(const QString& program, const QString& what, MessageLanguage language)
 {
-    return {StartChoice::Action::Refuse, {}, Text(Message::Refusal, language).arg(program, what)};
+    return {StartChoice::Action::Refuse, {}, messageText(Message::Refusal, language).arg(program, what)};
 }
 
 // What Qt's parser found wrong, told in the user's language. Its own texts name the option in
 // quotes: "Unknown option 'x'.", "Missing value after '--switch-ignore'.", "Unexpected value
 // after '--keyboard'."; anything else it says stays as it says it.
-QString ParserError(const QCommandLineParser& parser, MessageLanguage language)
+QString parserError(const QCommandLineParser& parser, MessageLanguage language)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return Text(Message::UnknownOption, language).arg(parser.unknownOptionNames().first());
+        return messageText(Message::UnknownOption, language).arg(parser.unknownOptionNames().first());
     QString error = parser.errorText();
     static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
     const QString option = kQuoted.match(error).captured(1);
     if (error.startsWith(QStringLiteral("Missing value")))
-        return Text(Message::MissingValue, language).arg(option);
+        return messageText(Message::MissingValue, language).arg(option);
     if (error.startsWith(QStringLiteral("Unexpected value")))
-        return Text(Message::UnexpectedValue, language).arg(option);
+        return messageText(Message::UnexpectedValue, language).arg(option);
     if (error.endsWith(QLatin1Char('.')))
         error.chop(1);
     return error;
 }
 
 // A number of seconds as the help's language writes it.
-QString Seconds(double seconds, MessageLanguage language)
+QString secondsText(double seconds, MessageLanguage language)
 {
     QString text = QString::number(seconds);
     if (language == MessageLanguage::Russian)
@@ -276,13 +276,13 @@ constexpr const char* kHelpRussian =
 
 // The level and the variant of --new-tasks, each given once, as options; what was wrong, if
 // anything.
-QString ChooseNewTasks(const QCommandLineParser& parser, const QCommandLineOption& newTasks,
+QString chooseNewTasks(const QCommandLineParser& parser, const QCommandLineOption& newTasks,
                        const QCommandLineOption& variant, MessageLanguage language,
                        StartOptions& options)
 {
     for (const QCommandLineOption* option : {&newTasks, &variant}) {
         if (parser.values(*option).size() > 1)
-            return Text(Message::GivenTwice, language).arg(option->names().constFirst());
+            return messageText(Message::GivenTwice, language).arg(option->names().constFirst());
     }
     static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,9}$"));
     StartOptions::NewTasks chosen;
@@ -290,14 +290,14 @@ QString ChooseNewTasks(const QCommandLineParser& parser, const QCommandLineOptio
     if (!level.isEmpty()) {
         const int number = kDigits.match(level).hasMatch() ? level.toInt() : 0;
         if (number < 1 || number > 3)
-            return Text(Message::NotALevel, language).arg(level);
+            return messageText(Message::NotALevel, language).arg(level);
         chosen.level = static_cast<TaskLevel>(number);
     }
     if (parser.isSet(variant)) {
         const QString given = parser.value(variant);
         const int number = kDigits.match(given).hasMatch() ? given.toInt() : 0;
         if (number < TaskDealer::kFirstVariant || number > TaskDealer::kLastVariant)
-            return Text(Message::VariantOutOfRange, language)
+            return messageText(Message::VariantOutOfRange, language)
                 .arg(given)
                 .arg(TaskDealer::kFirstVariant)
                 .arg(TaskDealer::kLastVariant);
@@ -307,24 +307,24 @@ QString ChooseNewTasks(const QCommandLineParser& parser, const QCommandLineOptio
     return {};
 }
 
-QString HelpText(const QString& program, MessageLanguage language)
+QString helpText(const QString& program, MessageLanguage language)
 {
     const char* text = language == MessageLanguage::Russian ? kHelpRussian : kHelpEnglish;
     return QString::fromUtf8(text)
-        .arg(program, Seconds(ScanPace::kMinSeconds, language),
-             Seconds(ScanPace::kMaxSeconds, language),
-             Seconds(ScanPace::kDefaultSeconds, language),
-             Seconds(ScanPace::kIgnoreRepeatSeconds, language),
-             Seconds(ScanPace::kMaxIgnoreSeconds, language))
+        .arg(program, secondsText(ScanPace::kMinSeconds, language),
+             secondsText(ScanPace::kMaxSeconds, language),
+             secondsText(ScanPace::kDefaultSeconds, language),
+             secondsText(ScanPace::kIgnoreRepeatSeconds, language),
+             secondsText(ScanPace::kMaxIgnoreSeconds, language))
         .arg(TaskDealer::kFirstVariant)
         .arg(TaskDealer::kLastVariant)
-        .arg(Seconds(ScanPace::kSpokenDefaultSeconds, language),
-             Seconds(ScanPace::kMaxHoldSeconds, language));
+        .arg(secondsText(ScanPace::kSpokenDefaultSeconds, language),
+             secondsText(ScanPace::kMaxHoldSeconds, language));
 }
 
 }  // namespace
 
-MessageLanguage MessageLanguageOf(QString (*variable)(const char* name))
+MessageLanguage messageLanguageOf(QString (*variable)(const char* name))
 {
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -351,13 +351,13 @@ MessageLanguage MessageLanguageOf(QString (*variable)(const char* name))
     return MessageLanguage::English;
 }
 
-StartChoice ChooseStart(const QStringList& arguments, const QString& version,
+StartChoice chooseStart(const QStringList& arguments, const QString& version,
                         MessageLanguage language)
 {
     const QString program = arguments.isEmpty()
                                 ? QStringLiteral("kvadreli")
                                 : QFileInfo(arguments.first()).fileName();
-    const QStringList own = WithoutQtOptions(arguments);
+    const QStringList own = withoutQtOptions(arguments);
     // "--switch" alone takes the default pace; Qt's parser knows only options with a value or
     // without one, so the bare form is given its value here.
     QStringList given = own;
@@ -390,17 +390,17 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
         {help, showVersion, keyboard, oneSwitch, twoSwitches, ignore, hold, newTasks, variant});
 
     if (!parser.parse(given))
-        return Refuse(program, ParserError(parser, language), language);
+        return refuse(program, parserError(parser, language), language);
     if (!parser.positionalArguments().isEmpty()) {
         const QString stray = parser.positionalArguments().first();
         // "--switch 2": the pace goes with an equals sign, as the option is also given alone.
         const qsizetype bare = own.indexOf(QStringLiteral("--switch"));
         if (bare > 0 && own.value(bare + 1) == stray)
-            return Refuse(program, Text(Message::PaceAfterSpace, language).arg(stray), language);
-        return Refuse(program, Text(Message::StrayArgument, language).arg(stray), language);
+            return refuse(program, messageText(Message::PaceAfterSpace, language).arg(stray), language);
+        return refuse(program, messageText(Message::StrayArgument, language).arg(stray), language);
     }
     if (parser.isSet(help))
-        return {StartChoice::Action::ShowHelp, {}, HelpText(program, language)};
+        return {StartChoice::Action::ShowHelp, {}, helpText(program, language)};
     if (parser.isSet(showVersion))
         return {StartChoice::Action::ShowVersion, {},
                 program + QLatin1Char(' ') + version + QLatin1Char('\n')};
@@ -411,25 +411,25 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
         const QStringList values = parser.values(option);
         const QString name = option.names().constFirst();
         if (values.size() > 1)
-            return Text(Message::GivenTwice, language).arg(name);
+            return messageText(Message::GivenTwice, language).arg(name);
         double value = 0;
-        if (!ParseSeconds(values.first(), value))
-            return Text(Message::NotSeconds, language).arg(name, values.first());
+        if (!parseSeconds(values.first(), value))
+            return messageText(Message::NotSeconds, language).arg(name, values.first());
         if (value < min || value > max)
-            return Text(outOfRange, language)
-                .arg(name, values.first(), Seconds(min, language), Seconds(max, language));
-        out = Milliseconds(value);
+            return messageText(outOfRange, language)
+                .arg(name, values.first(), secondsText(min, language), secondsText(max, language));
+        out = toMilliseconds(value);
         return {};
     };
 
     StartChoice choice;
     choice.options.keyboard = parser.isSet(keyboard);
     if (parser.isSet(oneSwitch) && parser.isSet(twoSwitches))
-        return Refuse(program, Text(Message::OneSwitchOrTwo, language), language);
+        return refuse(program, messageText(Message::OneSwitchOrTwo, language), language);
     for (const QCommandLineOption* option : {&ignore, &hold}) {
         if (parser.isSet(*option) && !parser.isSet(oneSwitch) && !parser.isSet(twoSwitches))
-            return Refuse(program,
-                          Text(Message::WithoutScan, language).arg(option->names().constFirst()),
+            return refuse(program,
+                          messageText(Message::WithoutScan, language).arg(option->names().constFirst()),
                           language);
     }
     if (parser.isSet(oneSwitch) || parser.isSet(twoSwitches)) {
@@ -439,7 +439,7 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
             if (QString wrong = seconds(oneSwitch, ScanPace::kMinSeconds, ScanPace::kMaxSeconds,
                                         Message::PaceOutOfRange, pace);
                 !wrong.isEmpty())
-                return Refuse(program, wrong, language);
+                return refuse(program, wrong, language);
             // Given as --switch alone, the scan chooses the pace: longer with a screen reader.
             if (paceGiven)
                 scan.pace = pace;
@@ -450,22 +450,22 @@ StartChoice ChooseStart(const QStringList& arguments, const QString& version,
             if (QString wrong = seconds(ignore, 0, ScanPace::kMaxIgnoreSeconds,
                                         Message::TimeOutOfRange, scan.ignoreRepeat);
                 !wrong.isEmpty())
-                return Refuse(program, wrong, language);
+                return refuse(program, wrong, language);
         }
         if (parser.isSet(hold)) {
             if (QString wrong = seconds(hold, 0, ScanPace::kMaxHoldSeconds,
                                         Message::TimeOutOfRange, scan.hold);
                 !wrong.isEmpty())
-                return Refuse(program, wrong, language);
+                return refuse(program, wrong, language);
         }
         choice.options.scan = scan;
     }
     if (parser.isSet(variant) && !parser.isSet(newTasks))
-        return Refuse(program, Text(Message::VariantWithoutNewTasks, language), language);
+        return refuse(program, messageText(Message::VariantWithoutNewTasks, language), language);
     if (parser.isSet(newTasks)) {
-        if (QString wrong = ChooseNewTasks(parser, newTasks, variant, language, choice.options);
+        if (QString wrong = chooseNewTasks(parser, newTasks, variant, language, choice.options);
             !wrong.isEmpty())
-            return Refuse(program, wrong, language);
+            return refuse(program, wrong, language);
     }
     return choice;
 }

@@ -43,10 +43,10 @@ enum class MessageLanguage { English, Russian };
 // LANGUAGE, the locale's own) that the program has its messages in, English or Russian; others
 // are passed over, and English stands where none is left. variable(name) gives the
 // environment's value, empty when unset.
-MessageLanguage MessageLanguageOf(QString (*variable)(const char* name));
+MessageLanguage messageLanguageOf(QString (*variable)(const char* name));
 
 // arguments: the whole command line, the program's name first. Works before any application
 // object exists, so that --help and a wrong option need no display. Qt's own options (-style,
 // -platform, ...) are passed over here and left to Qt. The help and a refusal are in language.
-StartChoice ChooseStart(const QStringList& arguments, const QString& version,
+StartChoice chooseStart(const QStringList& arguments, const QString& version,
                         MessageLanguage language = MessageLanguage::English);

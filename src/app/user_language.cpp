@@ -4,5 +4,5 @@
 
 MessageLanguage usersLanguage()
 {
-    return MessageLanguageOf([](const char* name) { return qEnvironmentVariable(name); });
+    return messageLanguageOf([](const char* name) { return qEnvironmentVariable(name); });
 }

@@ -3,5 +3,5 @@
 #include "app/start_options.h"
 
 // The language the user reads the program's messages in: on Linux the locale of messages, as
-// gettext chooses it (MessageLanguageOf); on Windows the user interface's language.
+// gettext chooses it (messageLanguageOf); on Windows the user interface's language.
 MessageLanguage usersLanguage();

@@ -19,7 +19,7 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, const MatchingGame& game
 {
     const Layout::CellControl& control = Layout::cellControlAt(cell.row, cell.column);
     setObjectName(QString::fromLatin1(control.name));
-    setGeometry(ToQRect(Layout::CellRect(cell.row, cell.column)));
+    setGeometry(toQRect(Layout::cellRect(cell.row, cell.column)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     if (cell.role == CellRole::Blank)
@@ -27,14 +27,14 @@ BoardCellWidget::BoardCellWidget(const BoardCell& cell, const MatchingGame& game
 
     setCursor(Qt::PointingHandCursor);
     // As wide as its text.
-    const Layout::Rect labelRect{LabelLeft(), Layout::kCellLabelTop, 0, Layout::kCellLabelHeight};
+    const Layout::Rect labelRect{labelLeft(), Layout::kCellLabelTop, 0, Layout::kCellLabelHeight};
     label_ = new TextLabel(
-        QString::fromLatin1(control.labelName), labelRect, FontOf(Layout::kTextFont),
-        ColourRole::Text, [this] { return FromUtf8(game_.caption(cell_)); }, this);
+        QString::fromLatin1(control.labelName), labelRect, fontOf(Layout::kTextFont),
+        ColourRole::Text, [this] { return fromUtf8(game_.caption(cell_)); }, this);
     label_->installEventFilter(this);
 }
 
-int BoardCellWidget::LabelLeft() const
+int BoardCellWidget::labelLeft() const
 {
     // A solved cell shows no text; its text control stays where it was.
     const std::string_view caption = game_.caption(cell_);
@@ -42,14 +42,14 @@ int BoardCellWidget::LabelLeft() const
         return label_->x();
     if (caption.empty() || caption == cell_.caption)
         return Layout::cellControlAt(cell_.row, cell_.column).labelLeft;
-    const QFontMetrics metrics(FontOf(Layout::kTextFont));
-    return (Layout::kCellWidth - metrics.horizontalAdvance(FromUtf8(caption))) / 2;
+    const QFontMetrics metrics(fontOf(Layout::kTextFont));
+    return (Layout::kCellWidth - metrics.horizontalAdvance(fromUtf8(caption))) / 2;
 }
 
 void BoardCellWidget::showChange()
 {
     if (label_ != nullptr)
-        label_->fitToText(LabelLeft());
+        label_->fitToText(labelLeft());
     // The whole cell, its text included.
     update();
 }
@@ -88,27 +88,27 @@ void BoardCellWidget::paintEvent(QPaintEvent*)
     // The cell's own colour fills all of it; the text, painted on top, has no background of its
     // own, so it always stands on the cell's current colour.
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(game_.colour(cell_)));
-    FillOutline(painter, rect(), FrameLineColour());
+    painter.fillRect(rect(), colourOf(game_.colour(cell_)));
+    fillOutline(painter, rect(), frameLineColour());
     if (chosenMark_) {
         // A solid triangle in the top-left corner, clear of the text, in the text's colour, which
         // reads on every cell colour.
-        const QColor mark = ColourOf(ColourRole::Text);
+        const QColor mark = colourOf(ColourRole::Text);
         for (int row = 0; row < kChosenMarkSize; ++row)
-            FillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
+            fillLine(painter, 1, 1 + row, kChosenMarkSize - row, 1 + row, mark);
     }
     if (hasFocus()) {
         // A ring inside the outline, in the text's colour: plain to see on every cell colour, red
         // included, and clear of the text. Three pixels wide, it covers more than a line two
         // pixels wide round the whole cell would, as WCAG's focus appearance asks.
-        FillRing(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
-                 kFocusRingWidth, ColourOf(ColourRole::Text), ringResting_ ? kRestingRingDash : 0);
+        fillRing(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                 kFocusRingWidth, colourOf(ColourRole::Text), ringResting_ ? kRestingRingDash : 0);
     }
 }
 
 void BoardCellWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (IsPressKey(*event)) {
+    if (isPressKey(*event)) {
         // A held key repeats; the press acts once.
         if (pressKeys_.feed(*event) == KeyHold::Event::WentDown)
             press();
@@ -121,7 +121,7 @@ void BoardCellWidget::keyPressEvent(QKeyEvent* event)
 
 void BoardCellWidget::keyReleaseEvent(QKeyEvent* event)
 {
-    if (IsPressKey(*event)) {
+    if (isPressKey(*event)) {
         pressKeys_.feed(*event);
         event->accept();
         return;
@@ -144,7 +144,7 @@ void BoardCellWidget::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)
+void BoardCellWidget::track(QMouseEvent* event, const QWidget& receiver)
 {
     event->accept();
     if (cell_.role == CellRole::Blank)
@@ -158,17 +158,17 @@ void BoardCellWidget::Track(QMouseEvent* event, const QWidget& receiver)
     const bool overText = under != nullptr && under == label_;
     const bool overCell =
         under == this || (overText && event->type() == QEvent::MouseButtonRelease);
-    const bool cellClicked = cellClicks_.Feed(*event, overCell);
-    const bool textClicked = labelClicks_.Feed(*event, overText);
+    const bool cellClicked = cellClicks_.feed(*event, overCell);
+    const bool textClicked = labelClicks_.feed(*event, overText);
     if (cellClicked || textClicked)
         emit clicked(cell_);
 }
 
-void BoardCellWidget::mousePressEvent(QMouseEvent* event) { Track(event, *this); }
-void BoardCellWidget::mouseReleaseEvent(QMouseEvent* event) { Track(event, *this); }
+void BoardCellWidget::mousePressEvent(QMouseEvent* event) { track(event, *this); }
+void BoardCellWidget::mouseReleaseEvent(QMouseEvent* event) { track(event, *this); }
 void BoardCellWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Track(event, *this);
+    track(event, *this);
 }
 
 bool BoardCellWidget::eventFilter(QObject* watched, QEvent* event)
@@ -178,7 +178,7 @@ bool BoardCellWidget::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            Track(static_cast<QMouseEvent*>(event), *label_);
+            track(static_cast<QMouseEvent*>(event), *label_);
             return true;
         default:
             break;

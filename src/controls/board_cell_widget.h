@@ -59,10 +59,10 @@ protected:
 
 private:
     // A mouse event that reached the cell or its text; receiver: which of the two.
-    void Track(QMouseEvent* event, const QWidget& receiver);
+    void track(QMouseEvent* event, const QWidget& receiver);
     // Where the text stands: the built-in exercise's at its own left edge, any other in the
     // cell's middle.
-    int LabelLeft() const;
+    int labelLeft() const;
 
     // How far the focus ring lies inside the cell's edge, and how wide it is.
     static constexpr int kFocusInset = 4;

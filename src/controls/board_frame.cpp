@@ -8,26 +8,26 @@
 BoardFrame::BoardFrame(const MatchingGame& game, QWidget* parent)
     : FrameBox(Layout::kBoardFrame, parent)
 {
-    setCaption(QString::fromUtf8(Layout::kBoardCaption), FontOf(Layout::kBoardCaptionFont),
+    setCaption(QString::fromUtf8(Layout::kBoardCaption), fontOf(Layout::kBoardCaptionFont),
                Layout::kBoardCaptionIndent);
-    const auto cells = CardSet::Cells();
+    const auto cells = CardSet::cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells_[i] = new BoardCellWidget(cells[i], game, this);
-        grid_[CardSet::GridIndex(cells[i].row, cells[i].column)] = cells_[i];
+        grid_[CardSet::gridIndex(cells[i].row, cells[i].column)] = cells_[i];
         connect(cells_[i], &BoardCellWidget::clicked, this, &BoardFrame::cellClicked);
-        connect(cells_[i], &BoardCellWidget::focusEntered, this, &BoardFrame::SetTabStop);
+        connect(cells_[i], &BoardCellWidget::focusEntered, this, &BoardFrame::setTabStop);
     }
     tabStop_ = grid_[0];
 }
 
 BoardCellWidget& BoardFrame::widgetFor(const BoardCell& cell) const
 {
-    return *cells_[CardSet::IndexOf(cell)];
+    return *cells_[CardSet::indexOf(cell)];
 }
 
 BoardCellWidget& BoardFrame::cellAt(int row, int column) const
 {
-    return *grid_[CardSet::GridIndex(row, column)];
+    return *grid_[CardSet::gridIndex(row, column)];
 }
 
 void BoardFrame::setCellsTakeFocus(bool take)
@@ -39,7 +39,7 @@ void BoardFrame::setCellsTakeFocus(bool take)
                                                       : Qt::ClickFocus);
 }
 
-void BoardFrame::SetTabStop(BoardCellWidget* cell)
+void BoardFrame::setTabStop(BoardCellWidget* cell)
 {
     if (cell == tabStop_)
         return;
@@ -55,13 +55,13 @@ void BoardFrame::keepTabStopInView()
         return;
     for (BoardCellWidget* cell : grid_) {
         if (!cell->isCovered()) {
-            SetTabStop(cell);
+            setTabStop(cell);
             return;
         }
     }
 }
 
-BoardCellWidget* BoardFrame::NextInView(int row, int column, int rowStep, int columnStep) const
+BoardCellWidget* BoardFrame::nextInView(int row, int column, int rowStep, int columnStep) const
 {
     for (;;) {
         row += rowStep;
@@ -95,7 +95,7 @@ void BoardFrame::keyPressEvent(QKeyEvent* event)
     }
     // At the edge the focus stays where it is.
     if (BoardCellWidget* next =
-            NextInView(focused->cell().row, focused->cell().column, rowStep, columnStep))
+            nextInView(focused->cell().row, focused->cell().column, rowStep, columnStep))
         next->setFocus(Qt::OtherFocusReason);
     event->accept();
 }

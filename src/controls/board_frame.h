@@ -34,10 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void SetTabStop(BoardCellWidget* cell);
+    void setTabStop(BoardCellWidget* cell);
     // The next cell from (row, column) by (rowStep, columnStep) that can be seen; nullptr if none
     // before the grid's edge.
-    BoardCellWidget* NextInView(int row, int column, int rowStep, int columnStep) const;
+    BoardCellWidget* nextInView(int row, int column, int rowStep, int columnStep) const;
 
     std::array<BoardCellWidget*, CardSet::kCellCount> cells_{};
     std::array<BoardCellWidget*, CardSet::kCellCount> grid_{};  // row by row

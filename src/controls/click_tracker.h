@@ -15,7 +15,7 @@ class ClickTracker {
 public:
     // Returns true when the event completes a click. inside: the event's position lies over the
     // control. Every press that comes to the control is fed here, inside it or not.
-    bool Feed(const QMouseEvent& event, bool inside)
+    bool feed(const QMouseEvent& event, bool inside)
     {
         if (event.button() != Qt::LeftButton)
             return false;

@@ -11,17 +11,17 @@ CounterPanel::CounterPanel(const Layout::Control& control, Count count, QWidget*
     : QWidget(parent), count_(std::move(count))
 {
     setObjectName(QString::fromLatin1(control.name));
-    setFont(FontOf(Layout::kTextFont));
-    setGeometry(ToQRect(control.rect));
+    setFont(fontOf(Layout::kTextFont));
+    setGeometry(toQRect(control.rect));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CounterPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(ColourRole::Background));
-    FillOutline(painter, rect(), ColourOf(ColourRole::Text));
-    painter.setPen(ColourOf(ColourRole::Text));
+    painter.fillRect(rect(), colourOf(ColourRole::Background));
+    fillOutline(painter, rect(), colourOf(ColourRole::Text));
+    painter.setPen(colourOf(ColourRole::Text));
     // No leading zeros, signs or separators: "0", "1", "12".
     painter.drawText(rect(), Qt::AlignCenter, QString::number(count_()));
 }

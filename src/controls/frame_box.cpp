@@ -10,7 +10,7 @@ FrameBox::FrameBox(const Layout::Control& control, QWidget* parent, ColourRole f
     : QWidget(parent), fill_(fill)
 {
     setObjectName(QString::fromLatin1(control.name));
-    setGeometry(ToQRect(control.rect));
+    setGeometry(toQRect(control.rect));
     // The frame paints every pixel itself; nothing behind it needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -26,10 +26,10 @@ void FrameBox::setCaption(const QString& caption, const QFont& font, int indent)
 void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(fill_));
-    const QColor line = FrameLineColour();
+    painter.fillRect(rect(), colourOf(fill_));
+    const QColor line = frameLineColour();
     if (caption_.isEmpty()) {
-        FillOutline(painter, rect(), line);
+        fillOutline(painter, rect(), line);
         return;
     }
     // The top line runs through the middle of the caption and is broken behind it.
@@ -39,11 +39,11 @@ void FrameBox::paintEvent(QPaintEvent*)
     const int gapRight = captionIndent_ + metrics.horizontalAdvance(caption_) + 4;
     const int right = width() - 1;
     const int bottom = height() - 1;
-    FillLine(painter, 0, lineY, 0, bottom, line);
-    FillLine(painter, 0, bottom, right, bottom, line);
-    FillLine(painter, right, bottom, right, lineY, line);
-    FillLine(painter, right, lineY, gapRight, lineY, line);
-    FillLine(painter, 0, lineY, gapLeft - 1, lineY, line);
-    painter.setPen(ColourOf(ColourRole::Text));
+    fillLine(painter, 0, lineY, 0, bottom, line);
+    fillLine(painter, 0, bottom, right, bottom, line);
+    fillLine(painter, right, bottom, right, lineY, line);
+    fillLine(painter, right, lineY, gapRight, lineY, line);
+    fillLine(painter, 0, lineY, gapLeft - 1, lineY, line);
+    painter.setPen(colourOf(ColourRole::Text));
     painter.drawText(captionIndent_ + 2, metrics.ascent(), caption_);
 }

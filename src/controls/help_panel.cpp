@@ -11,13 +11,13 @@ HelpPanel::HelpPanel(QWidget* parent)
     : FrameBox(Layout::kHelpPanel, parent)
 {
     heading_ = new TextLabel(QString::fromLatin1(Layout::kHelpHeading.name),
-                             Layout::kHelpHeading.rect, FontOf(Layout::kHeadingFont),
+                             Layout::kHelpHeading.rect, fontOf(Layout::kHeadingFont),
                              ColourRole::Heading, QString::fromUtf8(Layout::kHelpHeadingText),
                              this);
     helpText_ = new WrappedText(QString::fromLatin1(Layout::kHelpText.name), Layout::kHelpText.rect,
-                                QString::fromUtf8(Layout::kHelpTextBody), FontOf(Layout::kTextFont),
+                                QString::fromUtf8(Layout::kHelpTextBody), fontOf(Layout::kTextFont),
                                 Layout::kHelpTextLinePitch, this);
-    closeButton_ = MakeButton(Layout::kCloseButton, QString::fromUtf8(Layout::kCloseCaption), this);
+    closeButton_ = makeButton(Layout::kCloseButton, QString::fromUtf8(Layout::kCloseCaption), this);
 }
 
 std::array<QWidget*, 3> HelpPanel::parts() const { return {heading_, helpText_, closeButton_}; }

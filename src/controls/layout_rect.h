@@ -5,4 +5,4 @@
 #include <QRect>
 
 // A rectangle of the layout as the toolkit takes it.
-inline QRect ToQRect(const Layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+inline QRect toQRect(const Layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }

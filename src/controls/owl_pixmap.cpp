@@ -10,7 +10,7 @@ namespace {
 
 }  // namespace
 
-const QPixmap& OwlPixmap()
+const QPixmap& owlPixmap()
 {
     // The pixels of :/kvadreli/owl.gif, decoded when the program was built; turned into a
     // pixmap just as QPixmap does with the GIF it decodes itself.

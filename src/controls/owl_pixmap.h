@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 // The owl of the help box at 96 DPI, decoded from its GIF when the program is built.
-const QPixmap& OwlPixmap();
+const QPixmap& owlPixmap();
 
 // The owl for a screen of the given device-pixel ratio, drawn from its SVG (assets/owl.svg, from
 // which the GIF is drawn too): the owl's logical size times the ratio in device pixels, marked

@@ -42,7 +42,7 @@ QPixmap owlForPixelRatio(qreal ratio)
     }
     if (best.isEmpty())
         return {};
-    const QSize wanted = (OwlPixmap().deviceIndependentSize() * ratio).toSize();
+    const QSize wanted = (owlPixmap().deviceIndependentSize() * ratio).toSize();
     QImage image(drawn.filePath(best));
     if (image.isNull())
         return {};

@@ -4,6 +4,6 @@
 
 QPixmap owlForPixelRatio(qreal ratio)
 {
-    return RenderForPixelRatio(QStringLiteral(":/kvadreli/owl.svg"),
-                               OwlPixmap().deviceIndependentSize().toSize(), ratio);
+    return renderForPixelRatio(QStringLiteral(":/kvadreli/owl.svg"),
+                               owlPixmap().deviceIndependentSize().toSize(), ratio);
 }

@@ -11,7 +11,7 @@ Picture::Picture(const QString& objectName, const Layout::Rect& rect, QPixmap pi
     : QWidget(parent), pixmap_(std::move(pixmap))
 {
     setObjectName(objectName);
-    setGeometry(ToQRect(rect));
+    setGeometry(toQRect(rect));
 }
 
 void Picture::setSharpSource(SharpSource source)
@@ -22,7 +22,7 @@ void Picture::setSharpSource(SharpSource source)
     update();
 }
 
-const QPixmap& Picture::PixmapFor(qreal ratio)
+const QPixmap& Picture::pixmapFor(qreal ratio)
 {
     if (!sharpSource_ || qFuzzyCompare(ratio, 1.0))
         return pixmap_;
@@ -40,5 +40,5 @@ void Picture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // The scale this paint lands on: the screen's device-pixel ratio when painting the window,
     // the target's when the window is rendered into an image.
-    painter.drawPixmap(0, 0, PixmapFor(painter.deviceTransform().m11()));
+    painter.drawPixmap(0, 0, pixmapFor(painter.deviceTransform().m11()));
 }

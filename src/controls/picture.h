@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& PixmapFor(qreal ratio);
+    const QPixmap& pixmapFor(qreal ratio);
 
     QPixmap pixmap_;
     SharpSource sharpSource_;

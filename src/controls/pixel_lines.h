@@ -14,10 +14,10 @@
 // pixels (at 125 % and 150 %); a band stays whole, the ratio's width.
 
 // The colour of the thin outline of frames and cells.
-inline QColor FrameLineColour() { return {0xA0, 0xA0, 0xA0}; }
+inline QColor frameLineColour() { return {0xA0, 0xA0, 0xA0}; }
 
 // The pixels from (x1, y1) to (x2, y2) inclusive, along one row or one column.
-inline void FillLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
+inline void fillLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour)
 {
     painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                            QPoint(std::max(x1, x2), std::max(y1, y2))),
@@ -25,18 +25,18 @@ inline void FillLine(QPainter& painter, int x1, int y1, int x2, int y2, const QC
 }
 
 // The outermost ring of pixels of a rectangle.
-inline void FillOutline(QPainter& painter, const QRect& r, const QColor& colour)
+inline void fillOutline(QPainter& painter, const QRect& r, const QColor& colour)
 {
-    FillLine(painter, r.left(), r.top(), r.right(), r.top(), colour);
-    FillLine(painter, r.left(), r.bottom(), r.right(), r.bottom(), colour);
-    FillLine(painter, r.left(), r.top(), r.left(), r.bottom(), colour);
-    FillLine(painter, r.right(), r.top(), r.right(), r.bottom(), colour);
+    fillLine(painter, r.left(), r.top(), r.right(), r.top(), colour);
+    fillLine(painter, r.left(), r.bottom(), r.right(), r.bottom(), colour);
+    fillLine(painter, r.left(), r.top(), r.left(), r.bottom(), colour);
+    fillLine(painter, r.right(), r.top(), r.right(), r.bottom(), colour);
 }
 
 // A ring `width` pixels wide along the inside of a rectangle, in bands as the lines above. With
 // dash > 0 it is broken into dashes of that many pixels with gaps as long, each running across
 // the ring's whole width and each side beginning with one at its corners.
-inline void FillRing(QPainter& painter, const QRect& r, int width, const QColor& colour,
+inline void fillRing(QPainter& painter, const QRect& r, int width, const QColor& colour,
                      int dash = 0)
 {
     // Pieces of the run from..to (inclusive): all of it, or every other dash of it.
@@ -46,12 +46,12 @@ inline void FillRing(QPainter& painter, const QRect& r, int width, const QColor&
             fill(start, std::min(start + length - 1, to));
     };
     pieces(r.left(), r.right(), [&](int from, int to) {
-        FillLine(painter, from, r.top(), to, r.top() + width - 1, colour);
-        FillLine(painter, from, r.bottom() - width + 1, to, r.bottom(), colour);
+        fillLine(painter, from, r.top(), to, r.top() + width - 1, colour);
+        fillLine(painter, from, r.bottom() - width + 1, to, r.bottom(), colour);
     });
     pieces(r.top() + width, r.bottom() - width, [&](int from, int to) {
-        FillLine(painter, r.left(), from, r.left() + width - 1, to, colour);
-        FillLine(painter, r.right() - width + 1, from, r.right(), to, colour);
+        fillLine(painter, r.left(), from, r.left() + width - 1, to, colour);
+        fillLine(painter, r.right() - width + 1, from, r.right(), to, colour);
     });
 }
 

@@ -48,22 +48,22 @@ void PushButton::paintEvent(QPaintEvent* event)
     const auto* frame = qobject_cast<const FrameBox*>(parentWidget());
     {
         QPainter painter(this);
-        painter.fillRect(rect(), ColourOf(frame ? frame->fill() : ColourRole::Background));
+        painter.fillRect(rect(), colourOf(frame ? frame->fill() : ColourRole::Background));
     }
     QPushButton::paintEvent(event);
     if (!focusRingShown_ || !hasFocus())
         return;
     QPainter painter(this);
-    FillRing(painter, rect(), kFocusRingWidth, ColourOf(ColourRole::Text),
+    fillRing(painter, rect(), kFocusRingWidth, colourOf(ColourRole::Text),
              ringResting_ ? kRestingRingDash : 0);
 }
 
-PushButton* MakeButton(const Layout::Control& control, const QString& caption, QWidget* parent)
+PushButton* makeButton(const Layout::Control& control, const QString& caption, QWidget* parent)
 {
     auto* button = new PushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(control.name));
-    button->setFont(FontOf(Layout::kTextFont));
-    button->setGeometry(ToQRect(control.rect));
+    button->setFont(fontOf(Layout::kTextFont));
+    button->setGeometry(toQRect(control.rect));
     button->setAutoDefault(true);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;

@@ -35,4 +35,4 @@ private:
 };
 
 // A text-only push button at a fixed place. Enter presses it as Space does, also outside a dialog.
-PushButton* MakeButton(const Layout::Control& control, const QString& caption, QWidget* parent);
+PushButton* makeButton(const Layout::Control& control, const QString& caption, QWidget* parent);

@@ -12,10 +12,10 @@
 
 namespace {
 
-TextLabel* MakeText(const Layout::Control& control, const char* text, QWidget* parent)
+TextLabel* makeText(const Layout::Control& control, const char* text, QWidget* parent)
 {
     return new TextLabel(QString::fromLatin1(control.name), control.rect,
-                         FontOf(Layout::kTextFont), ColourRole::Text, QString::fromUtf8(text),
+                         fontOf(Layout::kTextFont), ColourRole::Text, QString::fromUtf8(text),
                          parent);
 }
 
@@ -25,25 +25,25 @@ ScoreColumn::ScoreColumn(const MatchingGame& game, QWidget* parent)
     : FrameBox(Layout::kScoreColumn, parent)
 {
     auto* helpBox = new FrameBox(Layout::kHelpBox, this);
-    MakeText(Layout::kHelpLabel, Layout::kHelpLabelText, helpBox);
+    makeText(Layout::kHelpLabel, Layout::kHelpLabelText, helpBox);
     helpButton_ =
-        MakeButton(Layout::kHelpButton, QString::fromUtf8(Layout::kHelpButtonCaption), helpBox);
-    auto* owl = new Picture(QString::fromLatin1(Layout::kOwl.name), Layout::kOwl.rect, OwlPixmap(),
+        makeButton(Layout::kHelpButton, QString::fromUtf8(Layout::kHelpButtonCaption), helpBox);
+    auto* owl = new Picture(QString::fromLatin1(Layout::kOwl.name), Layout::kOwl.rect, owlPixmap(),
                             helpBox);
     // The GIF is drawn from the owl's SVG, so the two are the same owl; high-DPI screens get that.
     owl->setSharpSource(owlForPixelRatio);
 
     auto* doneBox = new FrameBox(Layout::kDoneBox, this);
-    MakeText(Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);
+    makeText(Layout::kDoneLabel, Layout::kDoneLabelText, doneBox);
     donePanel_ = new CounterPanel(
         Layout::kDonePanel, [&game] { return game.doneCount(); }, doneBox);
 
     auto* errorBox = new FrameBox(Layout::kErrorBox, this);
-    MakeText(Layout::kErrorLabel, Layout::kErrorLabelText, errorBox);
+    makeText(Layout::kErrorLabel, Layout::kErrorLabelText, errorBox);
     errorPanel_ = new CounterPanel(
         Layout::kErrorPanel, [&game] { return game.errorCount(); }, errorBox);
 
     repeatButton_ =
-        MakeButton(Layout::kRepeatButton, QString::fromUtf8(Layout::kRepeatCaption), this);
-    exitButton_ = MakeButton(Layout::kExitButton, QString::fromUtf8(Layout::kExitCaption), this);
+        makeButton(Layout::kRepeatButton, QString::fromUtf8(Layout::kRepeatCaption), this);
+    exitButton_ = makeButton(Layout::kExitButton, QString::fromUtf8(Layout::kExitCaption), this);
 }

@@ -11,7 +11,7 @@ TextLabel::TextLabel(const QString& objectName, const Layout::Rect& rect, const 
 {
     setObjectName(objectName);
     setFont(font);
-    setGeometry(ToQRect(rect));
+    setGeometry(toQRect(rect));
     fitToText(x());
 }
 
@@ -32,6 +32,6 @@ void TextLabel::paintEvent(QPaintEvent*)
     if (shown.isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(ColourOf(colour_));
+    painter.setPen(colourOf(colour_));
     painter.drawText(0, fontMetrics().ascent(), shown);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The exercise keeps its texts as UTF-8 views; the toolkit wants QStrings.
-inline QString FromUtf8(std::string_view text)
+inline QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-QPixmap RenderForPixelRatio(const QString& path, const QSize& logicalSize, qreal ratio)
+QPixmap renderForPixelRatio(const QString& path, const QSize& logicalSize, qreal ratio)
 {
     // Read through the image plugins rather than linking an SVG renderer: the plugin is loaded
     // only when a picture is wanted at a ratio other than 1.

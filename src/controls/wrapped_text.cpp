@@ -13,7 +13,7 @@ namespace {
 // Breaks the layout's text between words at the given width and stands its lines `pitch` pixels
 // apart, top to bottom; returns the number of lines. (The font's own line spacing differs between
 // Qt versions for the same face.)
-int LayOutLines(QTextLayout& layout, int width, int pitch)
+int layOutLines(QTextLayout& layout, int width, int pitch)
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -41,14 +41,14 @@ WrappedText::WrappedText(const QString& objectName, const Layout::Rect& rect, QS
     shown_.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     QTextLayout layout(shown_, this->font(), this);
     setGeometry(rect.left, rect.top, rect.width,
-                LayOutLines(layout, rect.width, linePitch_) * linePitch_);
+                layOutLines(layout, rect.width, linePitch_) * linePitch_);
 }
 
 void WrappedText::paintEvent(QPaintEvent*)
 {
     QTextLayout layout(shown_, font(), this);
-    LayOutLines(layout, width(), linePitch_);
+    layOutLines(layout, width(), linePitch_);
     QPainter painter(this);
-    painter.setPen(ColourOf(ColourRole::Text));
+    painter.setPen(colourOf(ColourRole::Text));
     layout.draw(&painter, QPointF(0, 0));
 }

@@ -6,14 +6,14 @@
 
 namespace {
 
-xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, std::string_view name,
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t* connection, std::string_view name,
                                     bool onlyIfExists)
 {
     return xcb_intern_atom(connection, onlyIfExists ? 1 : 0,
                            static_cast<std::uint16_t>(name.size()), name.data());
 }
 
-xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+xcb_atom_t atomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
 {
     const XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr));
@@ -22,32 +22,32 @@ xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
 
 }  // namespace
 
-xcb_connection_t* X11Connection()
+xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
+xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
 {
-    return AtomOf(connection, AskForAtom(connection, name, false));
+    return atomOf(connection, askForAtom(connection, name, false));
 }
 
-xcb_atom_t ExistingAtom(xcb_connection_t* connection, std::string_view name)
+xcb_atom_t existingAtom(xcb_connection_t* connection, std::string_view name)
 {
-    return AtomOf(connection, AskForAtom(connection, name, true));
+    return atomOf(connection, askForAtom(connection, name, true));
 }
 
-std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection,
+std::vector<xcb_atom_t> atomsNamed(xcb_connection_t* connection,
                               std::initializer_list<std::string_view> names)
 {
     std::vector<xcb_intern_atom_cookie_t> cookies;
     cookies.reserve(names.size());
     for (const std::string_view name : names)
-        cookies.push_back(AskForAtom(connection, name, false));
+        cookies.push_back(askForAtom(connection, name, false));
     std::vector<xcb_atom_t> atoms;
     atoms.reserve(cookies.size());
     for (const xcb_intern_atom_cookie_t cookie : cookies)
-        atoms.push_back(AtomOf(connection, cookie));
+        atoms.push_back(atomOf(connection, cookie));
     return atoms;
 }

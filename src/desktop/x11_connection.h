@@ -12,7 +12,7 @@
 // by name, and xcb's replies, which the caller frees.
 
 // The connection Qt opened; none where the program does not run on X11.
-xcb_connection_t* X11Connection();
+xcb_connection_t* x11Connection();
 
 // A reply of xcb's, freed as xcb allocates it.
 struct FreeXcbReply {
@@ -23,13 +23,13 @@ using XcbReply = std::unique_ptr<T, FreeXcbReply>;
 
 // The atom of that name, made if the server has none yet; XCB_ATOM_NONE where the server does not
 // answer.
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name);
+xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name);
 
 // The atom of that name only if it exists already (a settings manager's names do once it runs);
 // XCB_ATOM_NONE otherwise.
-xcb_atom_t ExistingAtom(xcb_connection_t* connection, std::string_view name);
+xcb_atom_t existingAtom(xcb_connection_t* connection, std::string_view name);
 
 // The atoms of those names, made where the server has none yet, asked for together (one round
 // trip); XCB_ATOM_NONE for one the server did not answer.
-std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection,
+std::vector<xcb_atom_t> atomsNamed(xcb_connection_t* connection,
                               std::initializer_list<std::string_view> names);

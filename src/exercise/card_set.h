@@ -32,25 +32,25 @@ inline constexpr int kPairs = TaskSet::kPairs;
 inline constexpr int kCellCount = kRows * kColumns;
 
 // Every cell, in creation order.
-std::span<const BoardCell, kCellCount> Cells();
-// A cell's place in Cells(): for tables kept beside the card set. The cell must be one of its own
+std::span<const BoardCell, kCellCount> cells();
+// A cell's place in cells(): for tables kept beside the card set. The cell must be one of its own
 // records.
-std::size_t IndexOf(const BoardCell& cell);
+std::size_t indexOf(const BoardCell& cell);
 
 // The board's places row by row, left to right: the index of a place in tables kept that way.
-constexpr std::size_t GridIndex(int row, int column)
+constexpr std::size_t gridIndex(int row, int column)
 {
     return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
 }
 // The cell at a place, 0 <= row < kRows, 0 <= column < kColumns.
-const BoardCell& At(int row, int column);
-// Every cell row by row, left to right (the reading order), each at its GridIndex.
-std::span<const BoardCell* const, kCellCount> RowByRow();
+const BoardCell& at(int row, int column);
+// Every cell row by row, left to right (the reading order), each at its gridIndex.
+std::span<const BoardCell* const, kCellCount> rowByRow();
 // The cells of a role in reading order: the staircase of the tasks or of the answers.
-std::span<const BoardCell* const, kPairs> InReadingOrder(CellRole role);
+std::span<const BoardCell* const, kPairs> inReadingOrder(CellRole role);
 
 // The built-in exercise as a task set: its six pairs in the reading order of their tasks, and
 // where their answers stand.
-const TaskSet& BuiltInTasks();
+const TaskSet& builtInTasks();
 
 }  // namespace CardSet

@@ -9,13 +9,13 @@ MatchingGame::MatchingGame(BoardView& view, TaskDeal deal) : view_(view), deal_(
 
 void MatchingGame::deal()
 {
-    tasks_ = deal_ ? deal_() : CardSet::BuiltInTasks();
-    const auto taskCells = CardSet::InReadingOrder(CellRole::Task);
-    const auto answerCells = CardSet::InReadingOrder(CellRole::Answer);
+    tasks_ = deal_ ? deal_() : CardSet::builtInTasks();
+    const auto taskCells = CardSet::inReadingOrder(CellRole::Task);
+    const auto answerCells = CardSet::inReadingOrder(CellRole::Answer);
     for (std::size_t i = 0; i < taskCells.size(); ++i) {
-        cells_[CardSet::IndexOf(*taskCells[i])] = {static_cast<PairTag>(i + 1), false, false};
+        cells_[CardSet::indexOf(*taskCells[i])] = {static_cast<PairTag>(i + 1), false, false};
         const auto pair = static_cast<PairTag>(tasks_.answerOrder[i]);
-        cells_[CardSet::IndexOf(*answerCells[i])] = {pair + 1, false, false};
+        cells_[CardSet::indexOf(*answerCells[i])] = {pair + 1, false, false};
     }
 }
 
@@ -44,7 +44,7 @@ ColourRole MatchingGame::colour(const BoardCell& cell) const
 
 void MatchingGame::change(const BoardCell& cell, bool solved, bool wrong)
 {
-    CellState& s = cells_[CardSet::IndexOf(cell)];
+    CellState& s = cells_[CardSet::indexOf(cell)];
     const CellState before = s;
     s.solved = solved;
     s.wrong = wrong;
@@ -84,8 +84,8 @@ PressReport MatchingGame::restart()
 {
     // What each cell shows now, to tell the view which of them the next exercise changes.
     std::array<std::pair<std::string, ColourRole>, CardSet::kCellCount> before;
-    for (const BoardCell& cell : CardSet::Cells())
-        before[CardSet::IndexOf(cell)] = {std::string(caption(cell)), colour(cell)};
+    for (const BoardCell& cell : CardSet::cells())
+        before[CardSet::indexOf(cell)] = {std::string(caption(cell)), colour(cell)};
     chosenTask_ = nullptr;
     const bool doneWas = doneCount_ != 0;
     const bool errorsWere = errorCount_ != 0;
@@ -97,8 +97,8 @@ PressReport MatchingGame::restart()
     if (errorsWere)
         view_.errorCountChanged();
     for (CellRole role : {CellRole::Task, CellRole::Answer}) {
-        for (const BoardCell* cell : CardSet::InReadingOrder(role)) {
-            const auto& [shownCaption, shownColour] = before[CardSet::IndexOf(*cell)];
+        for (const BoardCell* cell : CardSet::inReadingOrder(role)) {
+            const auto& [shownCaption, shownColour] = before[CardSet::indexOf(*cell)];
             if (shownCaption != caption(*cell) || shownColour != colour(*cell))
                 view_.cellChanged(*cell);
         }

@@ -62,7 +62,7 @@ private:
     };
     const CellState& state(const BoardCell& cell) const
     {
-        return cells_[CardSet::IndexOf(cell)];
+        return cells_[CardSet::indexOf(cell)];
     }
     void deal();
     // Changes what is true of a cell, and tells the view if that changed what it shows.

@@ -51,7 +51,7 @@ inline constexpr int kCellTop0 = 24;
 inline constexpr int kCellStepX = 164;
 inline constexpr int kCellStepY = 102;
 
-constexpr Rect CellRect(int row, int column)
+constexpr Rect cellRect(int row, int column)
 {
     return {kCellLeft0 + kCellStepX * column, kCellTop0 + kCellStepY * row, kCellWidth,
             kCellHeight};

@@ -25,7 +25,7 @@ MainWindow::MainWindow(Drill& drill, QWidget* parent)
     setFixedSize(Layout::kClientWidth, Layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The desktop's colours as far as they stay readable here; PaletteFollower keeps them so.
-    setPalette(WindowPalette());
+    setPalette(windowPalette());
 
     const MatchingGame& game = drill.game();
     scoreColumn_ = new ScoreColumn(game, this);
@@ -54,11 +54,11 @@ MainWindow::MainWindow(Drill& drill, QWidget* parent)
     QWidget::setTabOrder(scoreColumn_->exitButton(), helpPanel_->closeButton());
     scoreColumn_->helpButton()->setFocus();
 
-    (new WindowKeeper(this, {Layout::kScreenLeft, Layout::kScreenTop}))->Open();
+    (new WindowKeeper(this, {Layout::kScreenLeft, Layout::kScreenTop}))->open();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ColourOf(ColourRole::Background));
+    painter.fillRect(rect(), colourOf(ColourRole::Background));
 }

@@ -20,7 +20,7 @@ EventWatcher::Verdict PaletteFollower::watchEvent(QObject* watched, QEvent* even
 
 void PaletteFollower::follow()
 {
-    const QPalette wanted = WindowPalette();
+    const QPalette wanted = windowPalette();
     if (window_.palette() != wanted)
         window_.setPalette(wanted);
     // The cells, frames and texts paint from the colours decided anew, also where the palette

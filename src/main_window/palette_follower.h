@@ -6,7 +6,7 @@ class QWidget;
 
 // Keeps the window's colours those of the desktop as they change while the program runs (a
 // theme switched, a settings tool's palette applied), as far as they stay readable on the
-// window's fixed backgrounds (WindowPalette).
+// window's fixed backgrounds (windowPalette).
 class PaletteFollower : public EventWatcher {
     Q_OBJECT
 public:

@@ -15,25 +15,25 @@ KeyboardPlay::KeyboardPlay(const Drill& drill, BoardFrame& board, ScoreColumn& c
                            HelpPanel& panel)
     : QObject(board.window()), drill_(drill), board_(board), column_(column), panel_(panel)
 {
-    connect(&drill_, &Drill::helpOpened, this, &KeyboardPlay::HelpOpened);
+    connect(&drill_, &Drill::helpOpened, this, &KeyboardPlay::helpOpened);
     // Once the panel has taken its new width, so that what it covers is known.
-    connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::HelpShownChanged);
-    connect(&drill_, &Drill::pressed, this, &KeyboardPlay::UpdateChosenMark);
+    connect(&panel_, &HelpPanel::shownChanged, this, &KeyboardPlay::helpShownChanged);
+    connect(&drill_, &Drill::pressed, this, &KeyboardPlay::updateChosenMark);
 }
 
 void KeyboardPlay::setOn(bool on)
 {
     requested_ = on;
-    Apply();
+    apply();
 }
 
 void KeyboardPlay::keepOn()
 {
     kept_ = true;
-    Apply();
+    apply();
 }
 
-void KeyboardPlay::Apply()
+void KeyboardPlay::apply()
 {
     const bool on = requested_ || kept_;
     if (on == on_)
@@ -43,14 +43,14 @@ void KeyboardPlay::Apply()
     for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
                                panel_.closeButton()})
         button->setFocusRingShown(on);
-    UpdatePanelStops();
-    UpdateChosenMark();
+    updatePanelStops();
+    updateChosenMark();
     if (on)
-        OrderTabChain();
-    RescueFocus();
+        orderTabChain();
+    rescueFocus();
 }
 
-void KeyboardPlay::UpdateChosenMark()
+void KeyboardPlay::updateChosenMark()
 {
     // Until its pair is matched.
     const MatchingGame& game = drill_.game();
@@ -66,7 +66,7 @@ void KeyboardPlay::UpdateChosenMark()
         marked_->setChosenMark(true);
 }
 
-void KeyboardPlay::OrderTabChain()
+void KeyboardPlay::orderTabChain()
 {
     if (chainOrdered_)
         return;
@@ -79,7 +79,7 @@ void KeyboardPlay::OrderTabChain()
     panel_.helpText()->setFocusPolicy(Qt::StrongFocus);
     panel_.closeButton()->setFocusPolicy(Qt::StrongFocus);
     QWidget* previous = column_.helpButton();
-    for (const BoardCell* cell : CardSet::RowByRow()) {
+    for (const BoardCell* cell : CardSet::rowByRow()) {
         QWidget* widget = &board_.widgetFor(*cell);
         QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -91,24 +91,24 @@ void KeyboardPlay::OrderTabChain()
     panel_.closeButton()->setFocusPolicy(closePolicy);
 }
 
-void KeyboardPlay::HelpOpened()
+void KeyboardPlay::helpOpened()
 {
     // The pupil hears the instructions at once, and Tab goes on to "закрыть".
     if (on_)
         panel_.helpText()->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardPlay::HelpShownChanged(bool shown)
+void KeyboardPlay::helpShownChanged(bool shown)
 {
     if (!on_)
         return;
-    UpdatePanelStops();
+    updatePanelStops();
     if (shown)
         board_.keepTabStopInView();
-    RescueFocus();
+    rescueFocus();
 }
 
-void KeyboardPlay::UpdatePanelStops()
+void KeyboardPlay::updatePanelStops()
 {
     // Off, "закрыть" stays a Tab stop while hidden, where the window puts it in its Tab chain.
     const bool shown = drill_.helpShown();
@@ -116,7 +116,7 @@ void KeyboardPlay::UpdatePanelStops()
     panel_.helpText()->setFocusPolicy(on_ && shown ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void KeyboardPlay::RescueFocus()
+void KeyboardPlay::rescueFocus()
 {
     QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || focused->window() != column_.window())

@@ -31,14 +31,14 @@ public:
     void keepOn();
 
 private:
-    void Apply();
-    void OrderTabChain();
-    void HelpOpened();
-    void HelpShownChanged(bool shown);
-    void UpdatePanelStops();
-    void UpdateChosenMark();
+    void apply();
+    void orderTabChain();
+    void helpOpened();
+    void helpShownChanged(bool shown);
+    void updatePanelStops();
+    void updateChosenMark();
     // Moves a focus that lies on something that no longer takes it to "?".
-    void RescueFocus();
+    void rescueFocus();
 
     const Drill& drill_;
     BoardFrame& board_;

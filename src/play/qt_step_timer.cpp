@@ -20,7 +20,7 @@ void QtStepTimer::start(std::chrono::milliseconds interval, std::function<void()
 
 void QtStepTimer::stop() { timer_.stop(); }
 
-ScanTime RealScanTime()
+ScanTime realScanTime()
 {
     return {std::make_unique<QtStepTimer>(), std::make_unique<SteadyClock>()};
 }

@@ -6,28 +6,28 @@ ScanOrder::ScanOrder(const ScanBoard& board)
 {
     using Kind = ScanTarget::Kind;
     if (board.helpShown)
-        targets_.push_back(ScanTarget::Button(Kind::Close));
+        targets_.push_back(ScanTarget::button(Kind::Close));
     if (board.chosenTask != 0)
-        AddCells(board, CellRole::Answer, 0);
+        addCells(board, CellRole::Answer, 0);
     // Won once no task holds a text, covered or not.
     const bool won = std::ranges::none_of(board.cells, [](const ScanBoard::Cell& cell) {
         return cell.role == CellRole::Task && cell.hasText;
     });
-    AddCells(board, CellRole::Task, board.chosenTask);
+    addCells(board, CellRole::Task, board.chosenTask);
     if (won)
-        targets_.push_back(ScanTarget::Button(Kind::Repeat));
+        targets_.push_back(ScanTarget::button(Kind::Repeat));
     if (!board.helpShown)
-        targets_.push_back(ScanTarget::Button(Kind::Help));
+        targets_.push_back(ScanTarget::button(Kind::Help));
 }
 
-void ScanOrder::AddCells(const ScanBoard& board, CellRole role, PairTag except)
+void ScanOrder::addCells(const ScanBoard& board, CellRole role, PairTag except)
 {
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column) {
             const ScanBoard::Cell& cell = board.at(row, column);
             if (cell.role == role && cell.hasText && !cell.covered &&
                 (except == 0 || cell.tag != except))
-                targets_.push_back(ScanTarget::CellAt(row, column));
+                targets_.push_back(ScanTarget::cellAt(row, column));
         }
     }
 }

@@ -12,8 +12,8 @@ struct ScanTarget {
     int row = 0;  // for a cell
     int column = 0;
 
-    static ScanTarget CellAt(int row, int column) { return {Kind::Cell, row, column}; }
-    static ScanTarget Button(Kind kind) { return {kind, 0, 0}; }
+    static ScanTarget cellAt(int row, int column) { return {Kind::Cell, row, column}; }
+    static ScanTarget button(Kind kind) { return {kind, 0, 0}; }
     bool operator==(const ScanTarget&) const = default;
 };
 
@@ -30,8 +30,8 @@ struct ScanBoard {
     PairTag chosenTask = 0;
     bool helpShown = false;
 
-    Cell& at(int row, int column) { return cells[CardSet::GridIndex(row, column)]; }
-    const Cell& at(int row, int column) const { return cells[CardSet::GridIndex(row, column)]; }
+    Cell& at(int row, int column) { return cells[CardSet::gridIndex(row, column)]; }
+    const Cell& at(int row, int column) const { return cells[CardSet::gridIndex(row, column)]; }
 };
 
 // The order in which a switch's scan visits what can be pressed, laid out for the fewest
@@ -63,7 +63,7 @@ public:
 private:
     // Adds the cells of the role that hold a text and lie wholly in view, but the one tagged
     // except.
-    void AddCells(const ScanBoard& board, CellRole role, PairTag except);
+    void addCells(const ScanBoard& board, CellRole role, PairTag except);
 
     std::vector<ScanTarget> targets_;
 };

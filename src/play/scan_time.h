@@ -6,11 +6,11 @@
 #include <memory>
 
 // The scan's time: the pace it moves at and the clock that tells how long ago the switch was
-// pressed. The program's runs on Qt's event loop and the steady clock (RealScanTime); tests step
+// pressed. The program's runs on Qt's event loop and the steady clock (realScanTime); tests step
 // both by hand.
 struct ScanTime {
     std::unique_ptr<StepTimer> timer;
     std::shared_ptr<const Clock> clock;
 };
 
-ScanTime RealScanTime();
+ScanTime realScanTime();

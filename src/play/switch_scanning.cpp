@@ -29,7 +29,7 @@ SwitchScanning::SwitchScanning(const Drill& drill, QWidget& window, BoardFrame& 
     // repeats from new presses. The events' times tell them apart where it cannot.
     makeKeyRepeatsDetectable();
     if (window_.isActiveWindow())
-        Begin();
+        begin();
 }
 
 void SwitchScanning::setResultsSpoken(bool spoken)
@@ -42,16 +42,16 @@ void SwitchScanning::setResultsSpoken(bool spoken)
         runPace();
 }
 
-ScanBoard SwitchScanning::Board() const
+ScanBoard SwitchScanning::board() const
 {
     ScanBoard board;
     const MatchingGame& game = drill_.game();
-    for (const BoardCell* place : CardSet::RowByRow()) {
+    for (const BoardCell* place : CardSet::rowByRow()) {
         ScanBoard::Cell& cell = board.at(place->row, place->column);
         cell.role = place->role;
         cell.tag = game.tagOf(*place);
         cell.hasText = place->role != CellRole::Blank && !game.isSolved(*place);
-        cell.covered = CoveredInPart(board_.widgetFor(*place));
+        cell.covered = coveredInPart(board_.widgetFor(*place));
     }
     if (const BoardCell* task = game.chosenTask(); task != nullptr && !game.isSolved(*task))
         board.chosenTask = game.tagOf(*task);
@@ -59,7 +59,7 @@ ScanBoard SwitchScanning::Board() const
     return board;
 }
 
-bool SwitchScanning::CoveredInPart(const QWidget& widget) const
+bool SwitchScanning::coveredInPart(const QWidget& widget) const
 {
     // A cell half under the panel would show half its ring: only what lies wholly in view is
     // scanned.
@@ -70,7 +70,7 @@ bool SwitchScanning::CoveredInPart(const QWidget& widget) const
     return cell.intersects(over);
 }
 
-QWidget* SwitchScanning::WidgetOf(const ScanTarget& target) const
+QWidget* SwitchScanning::widgetOf(const ScanTarget& target) const
 {
     switch (target.kind) {
     case ScanTarget::Kind::Cell: return &board_.cellAt(target.row, target.column);
@@ -81,7 +81,7 @@ QWidget* SwitchScanning::WidgetOf(const ScanTarget& target) const
     return nullptr;
 }
 
-std::optional<ScanTarget> SwitchScanning::Focused() const
+std::optional<ScanTarget> SwitchScanning::focused() const
 {
     const QWidget* focused = window_.focusWidget();
     if (focused == nullptr)
@@ -89,20 +89,20 @@ std::optional<ScanTarget> SwitchScanning::Focused() const
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column) {
             if (focused == &board_.cellAt(row, column))
-                return ScanTarget::CellAt(row, column);
+                return ScanTarget::cellAt(row, column);
         }
     }
     for (const ScanTarget::Kind kind :
          {ScanTarget::Kind::Repeat, ScanTarget::Kind::Help, ScanTarget::Kind::Close}) {
-        if (focused == WidgetOf(ScanTarget::Button(kind)))
-            return ScanTarget::Button(kind);
+        if (focused == widgetOf(ScanTarget::button(kind)))
+            return ScanTarget::button(kind);
     }
     return std::nullopt;
 }
 
-void SwitchScanning::Highlight(const ScanTarget& target)
+void SwitchScanning::highlight(const ScanTarget& target)
 {
-    WidgetOf(target)->setFocus(Qt::OtherFocusReason);
+    widgetOf(target)->setFocus(Qt::OtherFocusReason);
 }
 
 bool SwitchScanning::won() const { return drill_.game().doneCount() == CardSet::kPairs; }
@@ -114,74 +114,74 @@ std::chrono::milliseconds SwitchScanning::pace() const
 
 void SwitchScanning::runPace()
 {
-    if (!Timed() || !running_ || resting_)
+    if (!timed() || !running_ || resting_)
         time_.timer->stop();
     else if (telling_)
-        time_.timer->start(pace(), [this] { Begin(); });
+        time_.timer->start(pace(), [this] { begin(); });
     else
-        time_.timer->start(firstPause_ ? 2 * pace() : pace(), [this] { Step(); });
+        time_.timer->start(firstPause_ ? 2 * pace() : pace(), [this] { step(); });
 }
 
-void SwitchScanning::Step()
+void SwitchScanning::step()
 {
     if (firstPause_) {
         // The first target has had its longer pause; from here on the pace.
         firstPause_ = false;
         runPace();
     }
-    const ScanOrder order(Board());
-    const std::optional<ScanTarget> current = Focused();
+    const ScanOrder order(board());
+    const std::optional<ScanTarget> current = focused();
     if (current && order.isLast(*current) && ++rounds_ >= settings_.roundsBeforeRest) {
-        Rest();
+        rest();
         return;
     }
-    Highlight(current ? order.after(*current) : order.first());
+    highlight(current ? order.after(*current) : order.first());
 }
 
 void SwitchScanning::act(Role role, std::optional<ScanTarget> target)
 {
     if (role == Role::Move)
-        Move();
+        move();
     else
-        Press(target);
+        press(target);
 }
 
-void SwitchScanning::Move()
+void SwitchScanning::move()
 {
     if (telling_ || resting_) {
-        Begin();
+        begin();
         return;
     }
-    const std::optional<ScanTarget> current = Focused();
-    const ScanOrder order(Board());
-    Highlight(current ? order.after(*current) : order.first());
+    const std::optional<ScanTarget> current = focused();
+    const ScanOrder order(board());
+    highlight(current ? order.after(*current) : order.first());
 }
 
-void SwitchScanning::Press(std::optional<ScanTarget> target)
+void SwitchScanning::press(std::optional<ScanTarget> target)
 {
     if (resting_ || telling_) {
         // Nobody was watching the scan, or the last press's result is still being told: this
         // press only brings the scan back to its first target.
-        Begin();
+        begin();
         return;
     }
     // What the ring was on as the switch went down, not where the scan last put it: a helper may
     // have moved it.
     if (target) {
-        QWidget* widget = WidgetOf(*target);
+        QWidget* widget = widgetOf(*target);
         if (target->kind == ScanTarget::Kind::Cell)
             static_cast<BoardCellWidget*>(widget)->press();
         else
             static_cast<QPushButton*>(widget)->click();
     }
-    AfterPress();
+    afterPress();
 }
 
-void SwitchScanning::AfterPress()
+void SwitchScanning::afterPress()
 {
     contact_.reset();
     if (!window_.isVisible()) {
-        Pause();
+        pause();
         return;
     }
     if (won()) {
@@ -189,11 +189,11 @@ void SwitchScanning::AfterPress()
         // sight: the ring stays on what was pressed (its result told) until a press wakes it.
         running_ = true;
         telling_ = false;
-        Rest();
+        rest();
         return;
     }
     if (!resultsSpoken_) {
-        Begin();
+        begin();
         return;
     }
     // The result is told as the press is played; a focus that moved on at once would be spoken
@@ -205,11 +205,11 @@ void SwitchScanning::AfterPress()
     runPace();
 }
 
-void SwitchScanning::Begin()
+void SwitchScanning::begin()
 {
     contact_.reset();
     if (!window_.isVisible()) {
-        Pause();
+        pause();
         return;
     }
     running_ = true;
@@ -217,12 +217,12 @@ void SwitchScanning::Begin()
     telling_ = false;
     rounds_ = 0;
     showResting(false);
-    Highlight(ScanOrder(Board()).first());
+    highlight(ScanOrder(board()).first());
     firstPause_ = true;
     runPace();
 }
 
-void SwitchScanning::Rest()
+void SwitchScanning::rest()
 {
     contact_.reset();
     resting_ = true;
@@ -230,7 +230,7 @@ void SwitchScanning::Rest()
     showResting(true);
 }
 
-void SwitchScanning::Pause()
+void SwitchScanning::pause()
 {
     running_ = false;
     contact_.reset();
@@ -242,7 +242,7 @@ void SwitchScanning::Pause()
 
 void SwitchScanning::showResting(bool resting)
 {
-    for (const BoardCell* cell : CardSet::RowByRow())
+    for (const BoardCell* cell : CardSet::rowByRow())
         board_.widgetFor(*cell).setFocusRingResting(resting);
     for (PushButton* button : {column_.helpButton(), column_.repeatButton(), column_.exitButton(),
                                panel_.closeButton()})
@@ -292,33 +292,33 @@ void SwitchScanning::contactSettled()
     runPace();
 }
 
-std::optional<SwitchScanning::Role> SwitchScanning::RoleOf(const QKeyEvent& key) const
+std::optional<SwitchScanning::Role> SwitchScanning::roleOf(const QKeyEvent& key) const
 {
-    if (!IsPlainPressKey(key))
+    if (!isPlainPressKey(key))
         return std::nullopt;
     // With two switches, Space moves and the Enter keys press.
-    return Timed() || key.key() != Qt::Key_Space ? Role::Press : Role::Move;
+    return timed() || key.key() != Qt::Key_Space ? Role::Press : Role::Move;
 }
 
-EventWatcher::Verdict SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent& key)
+EventWatcher::Verdict SwitchScanning::keyEvent(QObject* watched, const QKeyEvent& key)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    const std::optional<Role> role = RoleOf(key);
+    const std::optional<Role> role = roleOf(key);
     if (widget == nullptr || widget->window() != &window_ || !role)
         return {};
     SwitchState& state = switches_[static_cast<std::size_t>(*role)];
-    const bool timed = contact_ && contact_->role == *role;
+    const bool counting = contact_ && contact_->role == *role;
     // The press acts on the switch going down; its repeats while held, and its release, are the
     // same press.
     switch (state.hold.feed(key)) {
     case KeyHold::Event::Nothing: return {true, {}};
     case KeyHold::Event::LetGo:
-        if (!timed)
+        if (!counting)
             return {true, {}};
         contact_->released = true;
         return {true, [this] { contactLetGo(); }};
     case KeyHold::Event::HeldOn:
-        if (!timed)
+        if (!counting)
             return {true, {}};
         contact_->released = false;
         return {true, [this] { contactHeldOn(); }};
@@ -331,11 +331,11 @@ EventWatcher::Verdict SwitchScanning::KeyEvent(QObject* watched, const QKeyEvent
         // One contact at a time; one let go just now gives way to the new one.
         if (contact_ && !contact_->released)
             return {true, {}};
-        contact_ = Contact{*role, now, Focused(), false};
+        contact_ = Contact{*role, now, focused(), false};
         return {true, [this] { contactBegan(); }};
     }
     state.lastCounted = now;
-    return {true, [this, role = *role, target = Focused()] { act(role, target); }};
+    return {true, [this, role = *role, target = focused()] { act(role, target); }};
 }
 
 EventWatcher::Verdict SwitchScanning::watchEvent(QObject* watched, QEvent* event)
@@ -345,24 +345,24 @@ EventWatcher::Verdict SwitchScanning::watchEvent(QObject* watched, QEvent* event
         if (watched == &window_)
             return {false, [this] {
                         if (!running_ && !resting_)
-                            Begin();
+                            begin();
                     }};
         break;
     case QEvent::WindowDeactivate:
         if (watched == &window_)
-            return {false, [this] { Pause(); }};
+            return {false, [this] { pause(); }};
         break;
     case QEvent::MouseButtonRelease: {
         auto* widget = qobject_cast<QWidget*>(watched);
         // Once the click has done what it does: a task clicked, its candidates come first.
         if (widget != nullptr && widget->window() == &window_ &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            return {false, [this] { AfterPress(); }};
+            return {false, [this] { afterPress(); }};
         break;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return KeyEvent(watched, *static_cast<QKeyEvent*>(event));
+        return keyEvent(watched, *static_cast<QKeyEvent*>(event));
     default:
         break;
     }

@@ -86,32 +86,32 @@ private:
         bool released = false;
     };
 
-    std::optional<Role> RoleOf(const QKeyEvent& key) const;
-    Verdict KeyEvent(QObject* watched, const QKeyEvent& key);
-    ScanBoard Board() const;
-    bool CoveredInPart(const QWidget& widget) const;
-    QWidget* WidgetOf(const ScanTarget& target) const;
+    std::optional<Role> roleOf(const QKeyEvent& key) const;
+    Verdict keyEvent(QObject* watched, const QKeyEvent& key);
+    ScanBoard board() const;
+    bool coveredInPart(const QWidget& widget) const;
+    QWidget* widgetOf(const ScanTarget& target) const;
     // The target that holds the focus; none when the focus is on something a switch does not
     // press ("выход", the help text).
-    std::optional<ScanTarget> Focused() const;
-    void Highlight(const ScanTarget& target);
+    std::optional<ScanTarget> focused() const;
+    void highlight(const ScanTarget& target);
     bool won() const;
     std::chrono::milliseconds pace() const;
     // Runs the timer for what the scan does next, as it stands: the next step, the end of the
     // result's pause, or nothing (resting, paused, two switches).
     void runPace();
-    void Step();
+    void step();
     // What a switch does once its press counts.
     void act(Role role, std::optional<ScanTarget> target);
-    void Move();
-    void Press(std::optional<ScanTarget> target);
+    void move();
+    void press(std::optional<ScanTarget> target);
     // After a press or a click: the scan begins again, once the result can be told; once the game
     // is won it rests.
-    void AfterPress();
+    void afterPress();
     // Highlights the first target and starts the pace anew, with the first target's pause.
-    void Begin();
-    void Rest();
-    void Pause();
+    void begin();
+    void rest();
+    void pause();
     void showResting(bool resting);
     // The acceptance time's countdown: begun, the switch let go (perhaps), held on after all (a
     // repeat's release), and its ends.
@@ -120,7 +120,7 @@ private:
     void contactHeldOn();
     void contactAccepted();
     void contactSettled();
-    bool Timed() const { return settings_.switches == ScanSettings::Switches::One; }
+    bool timed() const { return settings_.switches == ScanSettings::Switches::One; }
 
     const Drill& drill_;
     QWidget& window_;

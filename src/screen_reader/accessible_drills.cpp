@@ -11,7 +11,7 @@ namespace {
 
 // Qt hands out the accessible interfaces from one factory for the whole program, so the record
 // of each window is found here, by its window.
-std::vector<AccessibleDrill>& Records()
+std::vector<AccessibleDrill>& records()
 {
     static std::vector<AccessibleDrill> records;
     return records;
@@ -23,10 +23,10 @@ namespace AccessibleDrills {
 
 void add(const AccessibleDrill& access)
 {
-    Records().push_back(access);
+    records().push_back(access);
     const QWidget* window = access.window;
     QObject::connect(access.window, &QObject::destroyed, [window] {
-        std::erase_if(Records(), [window](const AccessibleDrill& a) { return a.window == window; });
+        std::erase_if(records(), [window](const AccessibleDrill& a) { return a.window == window; });
     });
 }
 
@@ -36,8 +36,8 @@ const AccessibleDrill* of(const QWidget* widget)
         return nullptr;
     const QWidget* window = widget->window();
     const auto found = std::ranges::find_if(
-        Records(), [window](const AccessibleDrill& a) { return a.window == window; });
-    return found == Records().end() ? nullptr : &*found;
+        records(), [window](const AccessibleDrill& a) { return a.window == window; });
+    return found == records().end() ? nullptr : &*found;
 }
 
 }  // namespace AccessibleDrills

@@ -21,7 +21,7 @@
 namespace {
 
 // The game that a control of a drill's window shows; nullptr for a control outside one.
-const MatchingGame* GameOf(const QWidget* widget)
+const MatchingGame* gameOf(const QWidget* widget)
 {
     const AccessibleDrill* access = AccessibleDrills::of(widget);
     return access != nullptr ? &access->drill->game() : nullptr;
@@ -29,7 +29,7 @@ const MatchingGame* GameOf(const QWidget* widget)
 
 // True when nothing of the widget can be seen because it, or a frame it lies in, has no area
 // left: the help panel is hidden by setting its width to 0, which hides the texts in it too.
-bool ClippedAway(const QWidget* widget)
+bool clippedAway(const QWidget* widget)
 {
     QRect area = widget->rect();
     for (const QWidget* w = widget; !area.isEmpty(); w = w->parentWidget()) {
@@ -52,14 +52,14 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (ClippedAway(widget()))
+        if (clippedAway(widget()))
             state.invisible = true;
         return state;
     }
 
 protected:
     // An explicit accessible name set on the widget wins over the one the interface derives.
-    QString NameOr(const QString& derived) const
+    QString nameOr(const QString& derived) const
     {
         const QString explicitName = widget()->accessibleName();
         return explicitName.isEmpty() ? derived : explicitName;
@@ -73,7 +73,7 @@ protected:
 class CellAccessible : public ProgramWidgetAccessible {
 public:
     explicit CellAccessible(BoardCellWidget* cell)
-        : ProgramWidgetAccessible(cell, IsPlayable(*cell) ? QAccessible::Button
+        : ProgramWidgetAccessible(cell, isPlayable(*cell) ? QAccessible::Button
                                                           : QAccessible::Cell)
     {
     }
@@ -83,12 +83,12 @@ public:
         switch (t) {
         case QAccessible::Name: {
             // What the game holds of the cell, the one record of the board.
-            const MatchingGame* game = GameOf(cell());
-            return NameOr(game != nullptr ? CellName(*game, cell()->cell()) : QString());
+            const MatchingGame* game = gameOf(cell());
+            return nameOr(game != nullptr ? cellName(*game, cell()->cell()) : QString());
         }
         case QAccessible::Description:
             // Where the cell is, for a pupil who moves about the board by keyboard.
-            return CellPlace(cell()->cell());
+            return cellPlace(cell()->cell());
         default:
             return ProgramWidgetAccessible::text(t);
         }
@@ -101,7 +101,7 @@ public:
         if (cell()->isCovered())
             s.invisible = true;
         // The chosen task, until its pair is matched: selected, as its mark shows it.
-        const MatchingGame* game = GameOf(cell());
+        const MatchingGame* game = gameOf(cell());
         if (game != nullptr && cell()->cell().role == CellRole::Task) {
             s.selectable = true;
             s.selected = game->chosenTask() == &cell()->cell() && !game->isSolved(cell()->cell());
@@ -115,7 +115,7 @@ public:
 
     QStringList actionNames() const override
     {
-        if (!IsPlayable(*cell()))
+        if (!isPlayable(*cell()))
             return {};
         return {QAccessibleActionInterface::pressAction()};
     }
@@ -133,7 +133,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    static bool IsPlayable(const BoardCellWidget& cell)
+    static bool isPlayable(const BoardCellWidget& cell)
     {
         return cell.cell().role != CellRole::Blank;
     }
@@ -153,7 +153,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return NameOr(Counted());
+            return nameOr(counted());
         return ProgramWidgetAccessible::text(t);
     }
 
@@ -167,16 +167,16 @@ public:
 private:
     CounterPanel* panel() const { return static_cast<CounterPanel*>(widget()); }
 
-    QString Counted() const
+    QString counted() const
     {
         const AccessibleDrill* access = AccessibleDrills::of(panel());
         if (access == nullptr)
             return {};
         const MatchingGame& game = access->drill->game();
         if (panel() == access->window->scoreColumn()->donePanel())
-            return DoneCounted(game.doneCount());
+            return doneCounted(game.doneCount());
         if (panel() == access->window->scoreColumn()->errorPanel())
-            return ErrorCounted(game.errorCount());
+            return errorCounted(game.errorCount());
         return {};
     }
 };
@@ -194,7 +194,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return NameOr(QString(button()->text()).remove(QLatin1Char('&')));
+            return nameOr(QString(button()->text()).remove(QLatin1Char('&')));
         return ProgramWidgetAccessible::text(t);
     }
 
@@ -223,7 +223,7 @@ private:
 };
 
 // A widget named by what it shows: a text by its text, a frame by its caption.
-template <typename W, QString (W::*shown)() const>
+template <typename W, QString (W::*Shown)() const>
 class NamedByTextAccessible : public ProgramWidgetAccessible {
 public:
     NamedByTextAccessible(W* widget, QAccessible::Role role)
@@ -234,7 +234,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return NameOr((static_cast<W*>(widget())->*shown)());
+            return nameOr((static_cast<W*>(widget())->*Shown)());
         return ProgramWidgetAccessible::text(t);
     }
 };
@@ -256,12 +256,12 @@ public:
             static_cast<WrappedText*>(widget())->text().split(QLatin1String("\r\n"));
         for (QString& paragraph : paragraphs)
             paragraph = paragraph.trimmed();
-        return NameOr(paragraphs.join(QLatin1Char('\n')));
+        return nameOr(paragraphs.join(QLatin1Char('\n')));
     }
 };
 
 // Asked by Qt for each class of an object, most derived first, until some factory answers.
-QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
+QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -294,8 +294,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility()
+void installAccessibility()
 {
     // Qt keeps each factory once, however often it is installed.
-    QAccessible::installFactory(MakeInterface);
+    QAccessible::installFactory(makeInterface);
 }

@@ -3,7 +3,7 @@
 // How the window presents itself to assistive technologies (screen readers, switch access):
 //
 //   the window             a window named by its title
-//   task and answer cells  pressable buttons named from what the game holds (CellName): the
+//   task and answer cells  pressable buttons named from what the game holds (cellName): the
 //                          text, followed by " — неверно" while the cell is red, "решено" once a
 //                          match has emptied it; the description gives the cell's row and column.
 //                          Pressing one does what a click does (MainWindow::pressByAction).
@@ -23,4 +23,4 @@
 
 // Has Qt hand out the interfaces above for the program's widgets. Cheap, and harmless to call
 // again: Qt asks the factory only when an assistive technology (or a test) asks for an interface.
-void InstallAccessibility();
+void installAccessibility();

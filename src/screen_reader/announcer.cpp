@@ -50,7 +50,7 @@ public:
     }
 };
 
-QAccessibleInterface* MakeNotificationInterface(const QString&, QObject* object)
+QAccessibleInterface* makeNotificationInterface(const QString&, QObject* object)
 {
     // Asked for each class of an object, most derived first; to Qt the notification is a plain
     // widget, so the object itself tells.
@@ -67,7 +67,7 @@ Announcer::Announcer(QWidget& window, std::shared_ptr<AccessibleNotices> notices
     : QObject(&window), window_(window), notices_(std::move(notices))
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::installFactory(MakeNotificationInterface);
+    QAccessible::installFactory(makeNotificationInterface);
     notification_ = new SpokenNotification(&window_);
 #endif
 }

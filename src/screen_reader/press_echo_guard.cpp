@@ -13,7 +13,7 @@ PressEchoGuard::PressEchoGuard(QWidget& window, std::shared_ptr<const Clock> clo
 {
 }
 
-BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
+BoardCellWidget* PressEchoGuard::cellOf(QObject* receiver)
 {
     for (QObject* o = receiver; o != nullptr; o = o->parent()) {
         if (auto* cell = qobject_cast<BoardCellWidget*>(o))
@@ -24,18 +24,18 @@ BoardCellWidget* PressEchoGuard::CellOf(QObject* receiver)
     return nullptr;
 }
 
-bool PressEchoGuard::Within(const Moment& since) const
+bool PressEchoGuard::within(const Moment& since) const
 {
     return since && clock_->now() - *since <= doubleClickTime_();
 }
 
-bool PressEchoGuard::RepeatsCommand(const BoardCellWidget* cell) const
+bool PressEchoGuard::repeatsCommand(const BoardCellWidget* cell) const
 {
     return keyTaken_ && cell != nullptr && cell == commandPressed_ && sinceCommand_ &&
            clock_->now() - *sinceCommand_ <= kCommandTime;
 }
 
-void PressEchoGuard::Acted(BoardCellWidget& cell)
+void PressEchoGuard::acted(BoardCellWidget& cell)
 {
     if (keyTaken_ && commandPressed_ == nullptr) {
         commandPressed_ = &cell;
@@ -51,13 +51,13 @@ EventWatcher::Verdict PressEchoGuard::watchEvent(QObject* watched, QEvent* event
         return {};
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
-        BoardCellWidget* over = CellOf(watched);
-        if (RepeatsCommand(over)) {
+        BoardCellWidget* over = cellOf(watched);
+        if (repeatsCommand(over)) {
             // The screen reader's command clicking once more: the cell does not see it.
             releasedOver_ = nullptr;
             return {true, {}};
         }
-        if (over != nullptr && over == actionPressed_ && Within(sinceAction_)) {
+        if (over != nullptr && over == actionPressed_ && within(sinceAction_)) {
             // The click that the action press has already made: the cell does not see it.
             actionPressed_ = nullptr;
             releasedOver_ = nullptr;
@@ -71,7 +71,7 @@ EventWatcher::Verdict PressEchoGuard::watchEvent(QObject* watched, QEvent* event
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         releasedOver_ = nullptr;
-        const BoardCellWidget* over = CellOf(watched);
+        const BoardCellWidget* over = cellOf(watched);
         if (over != clicked_)
             clicked_ = nullptr;
         if (over != actionPressed_)
@@ -105,7 +105,7 @@ void PressEchoGuard::cellPressed(BoardCellWidget& cell)
     if (releasedOver_ == &cell) {
         clicked_ = &cell;
         sinceRelease_ = clock_->now();
-        Acted(cell);
+        acted(cell);
     }
     releasedOver_ = nullptr;
 }
@@ -113,7 +113,7 @@ void PressEchoGuard::cellPressed(BoardCellWidget& cell)
 void PressEchoGuard::pressByAction(BoardCellWidget& cell)
 {
     releasedOver_ = nullptr;
-    const bool echo = RepeatsCommand(&cell) || (clicked_ == &cell && Within(sinceRelease_));
+    const bool echo = repeatsCommand(&cell) || (clicked_ == &cell && within(sinceRelease_));
     clicked_ = nullptr;
     actionPressed_ = nullptr;
     if (echo)
@@ -125,5 +125,5 @@ void PressEchoGuard::pressByAction(BoardCellWidget& cell)
     // in the queue meanwhile and is no later for it.
     actionPressed_ = &cell;
     sinceAction_ = clock_->now();
-    Acted(cell);
+    acted(cell);
 }

@@ -55,13 +55,13 @@ private:
     using Moment = std::optional<std::chrono::milliseconds>;
 
     // The cell (or its text) under a mouse event's receiver; nullptr if none.
-    static BoardCellWidget* CellOf(QObject* receiver);
+    static BoardCellWidget* cellOf(QObject* receiver);
     // Whether the moment lies no longer ago than the double-click time.
-    bool Within(const Moment& since) const;
+    bool within(const Moment& since) const;
     // Whether a press on the cell repeats the screen reader's command that pressed it first.
-    bool RepeatsCommand(const BoardCellWidget* cell) const;
+    bool repeatsCommand(const BoardCellWidget* cell) const;
     // A press that acted: the first of the screen reader's command, if one is under way.
-    void Acted(BoardCellWidget& cell);
+    void acted(BoardCellWidget& cell);
 
     // Orca tries three ways, 0.8 s each, and the display server may hand on the clicks later.
     static constexpr std::chrono::milliseconds kCommandTime{3000};

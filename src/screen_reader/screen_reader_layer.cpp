@@ -24,7 +24,7 @@
 
 namespace {
 
-void Notify(AccessibleNotices& notices, QObject* object, QAccessible::Event type)
+void notify(AccessibleNotices& notices, QObject* object, QAccessible::Event type)
 {
     if (!notices.listened())
         return;
@@ -40,27 +40,27 @@ public:
                         std::shared_ptr<AccessibleNotices> notices)
         : QObject(&panel), panel_(panel), board_(board), notices_(std::move(notices))
     {
-        connect(&panel_, &HelpPanel::shownChanged, this, &HelpPanelVisibility::ShownChanged);
+        connect(&panel_, &HelpPanel::shownChanged, this, &HelpPanelVisibility::shownChanged);
     }
 
 private:
-    void ShownChanged(bool shown)
+    void shownChanged(bool shown)
     {
         const QAccessible::Event panelEvent = shown ? QAccessible::ObjectShow : QAccessible::ObjectHide;
-        Notify(*notices_, &panel_, panelEvent);
+        notify(*notices_, &panel_, panelEvent);
         for (QWidget* part : panel_.parts())
-            Notify(*notices_, part, panelEvent);
+            notify(*notices_, part, panelEvent);
 
         // Covered now that the panel shows; those covered until now once it hides.
         if (shown) {
             covered_.clear();
-            for (const BoardCell& cell : CardSet::Cells()) {
+            for (const BoardCell& cell : CardSet::cells()) {
                 if (board_.widgetFor(cell).isCovered())
                     covered_.push_back(&board_.widgetFor(cell));
             }
         }
         for (BoardCellWidget* cell : covered_)
-            Notify(*notices_, cell, shown ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            notify(*notices_, cell, shown ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         if (!shown)
             covered_.clear();
     }
@@ -84,11 +84,11 @@ public:
         : QObject(&window), game_(game), window_(window), results_(results),
           notices_(std::move(notices))
     {
-        for (const BoardCell& cell : CardSet::Cells())
-            told_[CardSet::IndexOf(cell)] = CellName(game_, cell);
+        for (const BoardCell& cell : CardSet::cells())
+            told_[CardSet::indexOf(cell)] = cellName(game_, cell);
         toldDone_ = game_.doneCount();
         toldErrors_ = game_.errorCount();
-        connect(qApp, &QApplication::focusChanged, this, &NameNotices::FocusChanged);
+        connect(qApp, &QApplication::focusChanged, this, &NameNotices::focusChanged);
     }
 
     void pressed()
@@ -97,35 +97,35 @@ public:
         // first press heard tells every change since.
         if (!notices_->listened())
             return;
-        for (const BoardCell& cell : CardSet::Cells()) {
-            QString name = CellName(game_, cell);
-            QString& told = told_[CardSet::IndexOf(cell)];
+        for (const BoardCell& cell : CardSet::cells()) {
+            QString name = cellName(game_, cell);
+            QString& told = told_[CardSet::indexOf(cell)];
             if (name == told)
                 continue;
             told = std::move(name);
-            Changed(&window_.board()->widgetFor(cell));
+            changed(&window_.board()->widgetFor(cell));
         }
         if (game_.doneCount() != toldDone_) {
             toldDone_ = game_.doneCount();
-            Notify(*notices_, window_.scoreColumn()->donePanel(), QAccessible::NameChanged);
+            notify(*notices_, window_.scoreColumn()->donePanel(), QAccessible::NameChanged);
         }
         if (game_.errorCount() != toldErrors_) {
             toldErrors_ = game_.errorCount();
-            Notify(*notices_, window_.scoreColumn()->errorPanel(), QAccessible::NameChanged);
+            notify(*notices_, window_.scoreColumn()->errorPanel(), QAccessible::NameChanged);
         }
     }
 
 private:
-    void Changed(BoardCellWidget* cell)
+    void changed(BoardCellWidget* cell)
     {
         if (results_.isOn() && cell->hasFocus()) {
             held_ = cell;
             return;
         }
-        Notify(*notices_, cell, QAccessible::NameChanged);
+        notify(*notices_, cell, QAccessible::NameChanged);
     }
 
-    void FocusChanged(QWidget* old, QWidget*)
+    void focusChanged(QWidget* old, QWidget*)
     {
         if (held_ == nullptr || old != held_)
             return;
@@ -135,7 +135,7 @@ private:
             this,
             [this, cell = held_] {
                 if (cell)
-                    Notify(*notices_, cell, QAccessible::NameChanged);
+                    notify(*notices_, cell, QAccessible::NameChanged);
             },
             Qt::QueuedConnection);
         held_ = nullptr;
@@ -159,11 +159,11 @@ public:
                       std::shared_ptr<AccessibleNotices> notices)
         : QObject(&window), game_(drill.game()), window_(window), notices_(std::move(notices))
     {
-        connect(&drill, &Drill::pressed, this, &ChosenTaskNotices::Pressed);
+        connect(&drill, &Drill::pressed, this, &ChosenTaskNotices::pressed);
     }
 
 private:
-    void Pressed()
+    void pressed()
     {
         // Selected while it waits for its answer: chosen and not yet solved.
         const BoardCell* chosen = game_.chosenTask();
@@ -190,7 +190,7 @@ private:
 
 }  // namespace
 
-ScreenReaderMode& AttachScreenReaderLayer(Drill& drill, MainWindow& window,
+ScreenReaderMode& attachScreenReaderLayer(Drill& drill, MainWindow& window,
                                           EventWatchers& watchers,
                                           std::shared_ptr<const Clock> clock,
                                           const std::shared_ptr<AccessibleNotices>& notices)

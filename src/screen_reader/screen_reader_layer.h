@@ -23,10 +23,10 @@ class ScreenReaderMode;
 //   - answers presses in speech while an assistive technology is active (ScreenReaderMode,
 //     SpokenResults).
 //
-// Install the interfaces (InstallAccessibility) first. The notices go to Qt unless told otherwise.
+// Install the interfaces (installAccessibility) first. The notices go to Qt unless told otherwise.
 // Returns the layer's mode, which reports an assistive technology coming and going, for the
 // program to play by keyboard meanwhile.
-ScreenReaderMode& AttachScreenReaderLayer(Drill& drill, MainWindow& window,
+ScreenReaderMode& attachScreenReaderLayer(Drill& drill, MainWindow& window,
                                           EventWatchers& watchers,
                                           std::shared_ptr<const Clock> clock,
                                           const std::shared_ptr<AccessibleNotices>& notices);

@@ -6,14 +6,14 @@ ScreenReaderMode::ScreenReaderMode(SpokenResults& results, QObject* parent)
     : QObject(parent), results_(results)
 {
     QAccessible::installActivationObserver(this);
-    Apply(QAccessible::isActive());
+    apply(QAccessible::isActive());
 }
 
 ScreenReaderMode::~ScreenReaderMode() { QAccessible::removeActivationObserver(this); }
 
-void ScreenReaderMode::accessibilityActiveChanged(bool active) { Apply(active); }
+void ScreenReaderMode::accessibilityActiveChanged(bool active) { apply(active); }
 
-void ScreenReaderMode::Apply(bool active)
+void ScreenReaderMode::apply(bool active)
 {
     if (active == active_ && results_.isOn() == active)
         return;

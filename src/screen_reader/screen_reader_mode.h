@@ -28,7 +28,7 @@ signals:
     void activeChanged(bool active);
 
 private:
-    void Apply(bool active);
+    void apply(bool active);
 
     SpokenResults& results_;
     bool active_ = false;

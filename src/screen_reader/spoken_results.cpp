@@ -16,8 +16,8 @@ void SpokenResults::answer(const PressReport& report)
     if (!on_)
         return;
     const QString chosen =
-        report.outcome == PressOutcome::TaskChosen ? CellName(game_, *report.cell) : QString();
-    const QString message = PressAnswer(report, chosen);
+        report.outcome == PressOutcome::TaskChosen ? cellName(game_, *report.cell) : QString();
+    const QString message = pressAnswer(report, chosen);
     if (!message.isEmpty())
         announcer_->say(message);
 }

@@ -11,7 +11,7 @@ class AccessibleNotices;
 class MatchingGame;
 class QWidget;
 
-// While on, answers every press in speech with what a sighted pupil sees happen (PressAnswer:
+// While on, answers every press in speech with what a sighted pupil sees happen (pressAnswer:
 // "верно. выполнено: 1"). It hears each press once the window shows the outcome (answer()); the
 // cell is named from the game as a screen reader names it, the counts are those of the report. A
 // press that changes nothing (a blank cell) is not answered. The announcements go out through the

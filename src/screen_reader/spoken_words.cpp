@@ -6,50 +6,50 @@
 
 namespace {
 
-QString Words(const char* words) { return QString::fromUtf8(words); }
+QString words(const char* words) { return QString::fromUtf8(words); }
 
-QString Counted(const char* label, std::int32_t count)
+QString counted(const char* label, std::int32_t count)
 {
-    return Words(label) + QStringLiteral(": ") + QString::number(count);
+    return words(label) + QStringLiteral(": ") + QString::number(count);
 }
 
 }  // namespace
 
-QString CellName(const MatchingGame& game, const BoardCell& cell)
+QString cellName(const MatchingGame& game, const BoardCell& cell)
 {
     if (cell.role == CellRole::Blank)
-        return Words(SpokenWords::kBlank);
+        return words(SpokenWords::kBlank);
     // A match empties the cell; its name still has to say something. A red cell says so in its
     // name, which flat review reads as well as the focus and where-am-I.
     if (game.isSolved(cell))
-        return Words(SpokenWords::kSolved);
-    QString caption = FromUtf8(game.caption(cell));
+        return words(SpokenWords::kSolved);
+    QString caption = fromUtf8(game.caption(cell));
     if (game.isWrong(cell))
-        return caption + QStringLiteral(" — ") + Words(SpokenWords::kWrong);
+        return caption + QStringLiteral(" — ") + words(SpokenWords::kWrong);
     return caption;
 }
 
-QString CellPlace(const BoardCell& cell)
+QString cellPlace(const BoardCell& cell)
 {
-    return Words(SpokenWords::kPlace).arg(cell.row + 1).arg(cell.column + 1);
+    return words(SpokenWords::kPlace).arg(cell.row + 1).arg(cell.column + 1);
 }
 
-QString DoneCounted(std::int32_t count) { return Counted(Layout::kDoneLabelText, count); }
-QString ErrorCounted(std::int32_t count) { return Counted(Layout::kErrorLabelText, count); }
+QString doneCounted(std::int32_t count) { return counted(Layout::kDoneLabelText, count); }
+QString errorCounted(std::int32_t count) { return counted(Layout::kErrorLabelText, count); }
 
-QString PressAnswer(const PressReport& report, const QString& chosenName)
+QString pressAnswer(const PressReport& report, const QString& chosenName)
 {
     switch (report.outcome) {
     case PressOutcome::TaskChosen:
-        return Words(SpokenWords::kChosen) + QStringLiteral(": ") + chosenName;
+        return words(SpokenWords::kChosen) + QStringLiteral(": ") + chosenName;
     case PressOutcome::RightAnswer:
-        return Words(SpokenWords::kRight) + QStringLiteral(". ") + DoneCounted(report.doneCount);
+        return words(SpokenWords::kRight) + QStringLiteral(". ") + doneCounted(report.doneCount);
     case PressOutcome::WrongAnswer:
-        return Words(SpokenWords::kWrong) + QStringLiteral(". ") + ErrorCounted(report.errorCount);
+        return words(SpokenWords::kWrong) + QStringLiteral(". ") + errorCounted(report.errorCount);
     case PressOutcome::Restarted:
-        return Words(SpokenWords::kRestarted) + QStringLiteral(". ") +
-               DoneCounted(report.doneCount) + QStringLiteral(", ") +
-               ErrorCounted(report.errorCount);
+        return words(SpokenWords::kRestarted) + QStringLiteral(". ") +
+               doneCounted(report.doneCount) + QStringLiteral(", ") +
+               errorCounted(report.errorCount);
     case PressOutcome::NoEffect:
         break;
     }

@@ -28,13 +28,13 @@ inline constexpr const char* kRestarted = "начато заново";
 // A cell's name, from what the game holds: a task or answer by its text ("2,1"), followed by
 // " — неверно" while it is red ("2,1 — неверно"), "решено" once a match has emptied it; a blank
 // cell "пусто".
-QString CellName(const MatchingGame& game, const BoardCell& cell);
+QString cellName(const MatchingGame& game, const BoardCell& cell);
 // "строка 2, столбец 4".
-QString CellPlace(const BoardCell& cell);
+QString cellPlace(const BoardCell& cell);
 // A count as its counter reads to a screen reader, the label of its box and the number:
 // "выполнено: 2", "ошибки: 0".
-QString DoneCounted(std::int32_t count);
-QString ErrorCounted(std::int32_t count);
+QString doneCounted(std::int32_t count);
+QString errorCounted(std::int32_t count);
 
 // What a press did, in the words a sighted pupil would use for what they see happen:
 //
@@ -44,4 +44,4 @@ QString ErrorCounted(std::int32_t count);
 //   "Повторить"          "начато заново. выполнено: 0, ошибки: 0"
 //
 // chosenName: the chosen cell's name, for a task chosen. Empty for a press that changed nothing.
-QString PressAnswer(const PressReport& report, const QString& chosenName);
+QString pressAnswer(const PressReport& report, const QString& chosenName);

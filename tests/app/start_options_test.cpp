@@ -30,13 +30,13 @@ struct Case {
     milliseconds hold{0};
 };
 
-StartChoice Choose(const std::vector<std::string>& arguments,
+StartChoice choose(const std::vector<std::string>& arguments,
                    MessageLanguage language = MessageLanguage::English)
 {
     QStringList list{QStringLiteral("/usr/bin/kvadreli")};
     for (const std::string& argument : arguments)
         list << QString::fromStdString(argument);
-    return ChooseStart(list, QStringLiteral("9.8.7"), language);
+    return chooseStart(list, QStringLiteral("9.8.7"), language);
 }
 
 constexpr Scan kOne = Scan::One;
@@ -48,7 +48,7 @@ class StartOptionsTest : public ::testing::TestWithParam<Case> {};
 TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
 {
     const Case& c = GetParam();
-    const StartChoice choice = Choose(c.arguments);
+    const StartChoice choice = choose(c.arguments);
     ASSERT_EQ(choice.action, c.action) << choice.text.toStdString();
     if (c.action == Action::Run) {
         EXPECT_EQ(choice.options.keyboard, c.keyboard);
@@ -66,7 +66,7 @@ TEST_P(StartOptionsTest, ChoosesWhatTheCommandLineAsks)
     }
     if (c.action == Action::Refuse) {
         for (const MessageLanguage language : {MessageLanguage::English, MessageLanguage::Russian}) {
-            const QString refusal = Choose(c.arguments, language).text;
+            const QString refusal = choose(c.arguments, language).text;
             const std::string text = refusal.toStdString();
             EXPECT_EQ(text.find('\n'), std::string::npos) << "one line: " << text;
             EXPECT_EQ(text.rfind("kvadreli: ", 0), 0U) << text;
@@ -215,7 +215,7 @@ class NewTasksOptionTest : public ::testing::TestWithParam<NewTasksCase> {};
 TEST_P(NewTasksOptionTest, ChoosesTheLevelAndTheVariant)
 {
     const NewTasksCase& c = GetParam();
-    const StartChoice choice = Choose(c.arguments);
+    const StartChoice choice = choose(c.arguments);
     ASSERT_EQ(choice.action, Action::Run) << choice.text.toStdString();
     ASSERT_EQ(choice.options.newTasks.has_value(), c.level.has_value());
     if (c.level) {
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartOptionsText, HelpNamesTheProgramAndEveryOptionInTheUsersLanguage)
 {
-    const std::string english = Choose({"--help"}).text.toStdString();
-    const std::string russian = Choose({"--help"}, MessageLanguage::Russian).text.toStdString();
+    const std::string english = choose({"--help"}).text.toStdString();
+    const std::string russian = choose({"--help"}, MessageLanguage::Russian).text.toStdString();
     EXPECT_EQ(english.rfind("Usage: kvadreli", 0), 0U) << english;
     EXPECT_EQ(russian.rfind("Использование: kvadreli", 0), 0U) << russian;
     for (const std::string& help : {english, russian}) {
@@ -277,7 +277,7 @@ struct LocaleCase {
 };
 
 std::vector<std::pair<const char*, const char*>> environment;
-QString Variable(const char* name)
+QString variable(const char* name)
 {
     for (const auto& [key, value] : environment)
         if (std::string_view(key) == name)
@@ -318,7 +318,7 @@ TEST(StartOptionsText, MessageLanguageFollowsTheLocaleOfMessages)
     };
     for (const LocaleCase& c : cases) {
         environment = c.environment;
-        EXPECT_EQ(MessageLanguageOf(Variable), c.language) << c.name;
+        EXPECT_EQ(messageLanguageOf(variable), c.language) << c.name;
     }
     environment.clear();
 }
@@ -347,15 +347,15 @@ TEST(StartOptionsText, RefusalsSpeakTheUsersLanguage)
          "kvadreli: неизвестный параметр «fullscreen» (подробнее: «kvadreli --help»)"},
     };
     for (const Refusal& refusal : refusals) {
-        EXPECT_EQ(Choose(refusal.arguments).text.toStdString(), refusal.english);
-        EXPECT_EQ(Choose(refusal.arguments, MessageLanguage::Russian).text.toStdString(),
+        EXPECT_EQ(choose(refusal.arguments).text.toStdString(), refusal.english);
+        EXPECT_EQ(choose(refusal.arguments, MessageLanguage::Russian).text.toStdString(),
                   refusal.russian);
     }
 }
 
 TEST(StartOptionsText, VersionIsTheProgramsNameAndVersion)
 {
-    EXPECT_EQ(Choose({"--version"}).text.toStdString(), "kvadreli 9.8.7\n");
+    EXPECT_EQ(choose({"--version"}).text.toStdString(), "kvadreli 9.8.7\n");
 }
 
 }  // namespace

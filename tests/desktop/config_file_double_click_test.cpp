@@ -34,7 +34,7 @@ class KdeGlobals : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KdeGlobals, GiveTheDoubleClickTime)
 {
-    EXPECT_EQ(DoubleClickTimeIn(GetParam().files, kKdeDoubleClick), GetParam().expected);
+    EXPECT_EQ(doubleClickTimeIn(GetParam().files, kKdeDoubleClick), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,7 @@ class Milliseconds : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(Milliseconds, AreWholePositiveNumbers)
 {
-    EXPECT_EQ(PositiveMilliseconds(GetParam().value), GetParam().expected);
+    EXPECT_EQ(positiveMilliseconds(GetParam().value), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Milliseconds,
@@ -100,9 +100,9 @@ TEST(LxqtConf, GivesTheDoubleClickTimeOfItsQtGroup)
 {
     const std::vector<Text> files{"[General]\ntheme=frost\n\n[Qt]\ndoubleClickInterval=1100\n",
                                   "[Qt]\ndoubleClickInterval=400\n"};
-    EXPECT_EQ(DoubleClickTimeIn(files, kLxqtDoubleClick), 1100);
+    EXPECT_EQ(doubleClickTimeIn(files, kLxqtDoubleClick), 1100);
     // Its key is spelt as Qt's settings spell it, not as KDE's.
-    EXPECT_EQ(DoubleClickTimeIn(std::vector<Text>{"[Qt]\nDoubleClickInterval=1100\n"},
+    EXPECT_EQ(doubleClickTimeIn(std::vector<Text>{"[Qt]\nDoubleClickInterval=1100\n"},
                                 kLxqtDoubleClick),
               std::nullopt);
 }
@@ -110,16 +110,16 @@ TEST(LxqtConf, GivesTheDoubleClickTimeOfItsQtGroup)
 TEST(ConfigFiles, AreTheUsersThenEachSystemFolders)
 {
     using Paths = std::vector<std::string>;
-    EXPECT_EQ(ConfigFilePaths("kdeglobals", "/home/u/.cfg", "/etc/xdg/kde:/etc/xdg", "/home/u"),
+    EXPECT_EQ(configFilePaths("kdeglobals", "/home/u/.cfg", "/etc/xdg/kde:/etc/xdg", "/home/u"),
               (Paths{"/home/u/.cfg/kdeglobals", "/etc/xdg/kde/kdeglobals", "/etc/xdg/kdeglobals"}));
-    EXPECT_EQ(ConfigFilePaths("lxqt/lxqt.conf", nullptr, nullptr, "/home/u"),
+    EXPECT_EQ(configFilePaths("lxqt/lxqt.conf", nullptr, nullptr, "/home/u"),
               (Paths{"/home/u/.config/lxqt/lxqt.conf", "/etc/xdg/lxqt/lxqt.conf"}));
-    EXPECT_EQ(ConfigFilePaths("kdeglobals", "", "", "/home/u"),
+    EXPECT_EQ(configFilePaths("kdeglobals", "", "", "/home/u"),
               (Paths{"/home/u/.config/kdeglobals", "/etc/xdg/kdeglobals"}));
     // Relative folders are not the user's or the system's: skipped.
-    EXPECT_EQ(ConfigFilePaths("kdeglobals", "cfg", "xdg::/usr/share", "/home/u"),
+    EXPECT_EQ(configFilePaths("kdeglobals", "cfg", "xdg::/usr/share", "/home/u"),
               (Paths{"/home/u/.config/kdeglobals", "/usr/share/kdeglobals"}));
-    EXPECT_EQ(ConfigFilePaths("kdeglobals", nullptr, "/etc/xdg", nullptr),
+    EXPECT_EQ(configFilePaths("kdeglobals", nullptr, "/etc/xdg", nullptr),
               (Paths{"/etc/xdg/kdeglobals"}));
 }
 
@@ -133,10 +133,10 @@ TEST(ConfigFileDoubleClickTime, ReadsTheFilesTheEnvironmentNames)
     std::ofstream(root / "system" / "kdeglobals") << "[KDE]\nDoubleClickInterval=900\n";
     ::setenv("XDG_CONFIG_HOME", (root / "user").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (root / "system").c_str(), 1);
-    EXPECT_EQ(ConfigFileDoubleClickTime(kKdeDoubleClick), 900);
+    EXPECT_EQ(configFileDoubleClickTime(kKdeDoubleClick), 900);
     std::ofstream(root / "user" / "kdeglobals") << "[KDE]\nDoubleClickInterval=1500\n";
-    EXPECT_EQ(ConfigFileDoubleClickTime(kKdeDoubleClick), 1500);
-    EXPECT_EQ(ConfigFileDoubleClickTime(kLxqtDoubleClick), std::nullopt);
+    EXPECT_EQ(configFileDoubleClickTime(kKdeDoubleClick), 1500);
+    EXPECT_EQ(configFileDoubleClickTime(kLxqtDoubleClick), std::nullopt);
     std::filesystem::remove_all(root);
 }
 

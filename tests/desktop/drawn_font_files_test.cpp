@@ -34,13 +34,13 @@ constexpr const char* kPrintOption = "--print";
 constexpr const char* kOnlyDrawn = "only-drawn";
 
 // Grey pixels in a line of the window's text drawn black on white: none without antialiasing.
-int GreyPixels()
+int greyPixels()
 {
     QImage image(400, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setFont(FontOf(Layout::kTextFont));
+        painter.setFont(fontOf(Layout::kTextFont));
         painter.setPen(Qt::black);
         painter.drawText(4, 28, QString::fromUtf8(Layout::kBoardCaption));
     }
@@ -55,7 +55,7 @@ int GreyPixels()
 // What the window draws under the current configuration, one item a line: the files fontconfig
 // knows ("file" and the file's name), the faces the three fonts resolve to ("face ..."), the grey
 // pixels of a line of text ("grey n") and a digest of the whole window's pixels ("window ...").
-int Print()
+int print()
 {
     if (FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem); fonts != nullptr)
         for (int i = 0; i < fonts->nfont; ++i) {
@@ -65,11 +65,11 @@ int Print()
                             qPrintable(QFileInfo(QString::fromUtf8(reinterpret_cast<const char*>(file))).fileName()));
         }
     for (const Layout::FontSpec* font : Layout::kFonts) {
-        const QFontInfo info(FontOf(*font));
+        const QFontInfo info(fontOf(*font));
         std::printf("face %s|%s|%d\n", qPrintable(info.family()), qPrintable(info.styleName()),
                     info.italic() ? 1 : 0);
     }
-    std::printf("grey %d\n", GreyPixels());
+    std::printf("grey %d\n", greyPixels());
     Drill drill;
     MainWindow window(drill);
     const QImage pixels = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -110,7 +110,7 @@ public:
         for (const QString& folder : set.folders)
             folders += QStringLiteral("<dir>%1</dir>").arg(QString(folder).replace(
                 QStringLiteral("@"), dir_.path()));
-        Write(QStringLiteral("fonts.conf"),
+        write(QStringLiteral("fonts.conf"),
               QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                              "<fontconfig>%1<cachedir>/var/cache/fontconfig</cachedir>"
                              "<cachedir>%2/cache</cachedir>%3"
@@ -119,17 +119,17 @@ public:
                   .arg(folders, dir_.path(), QString(set.rules).replace(QStringLiteral("@"), dir_.path())));
         // The user's own rules, where the system's rules look for them.
         QDir(dir_.path()).mkpath(QStringLiteral("config/fontconfig"));
-        Write(QStringLiteral("config/fontconfig/fonts.conf"),
+        write(QStringLiteral("config/fontconfig/fonts.conf"),
               QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>%1</fontconfig>\n").arg(userRules));
     }
 
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     // The file that fontconfig's own tool picks for a font of the layout.
-    QString Picked(const Layout::FontSpec& font) const
+    QString picked(const Layout::FontSpec& font) const
     {
         QProcess process;
-        process.setProcessEnvironment(Environment());
+        process.setProcessEnvironment(environment());
         process.start(QStringLiteral("fc-match"),
                       {QStringLiteral("--format=%{file}"),
                        QStringLiteral("%1:slant=%2:weight=regular:pixelsize=%3")
@@ -142,10 +142,10 @@ public:
     }
 
     // What this program prints under the configuration, with or without the files limited.
-    QStringList Drawn(bool onlyDrawn) const
+    QStringList drawn(bool onlyDrawn) const
     {
         QProcess process;
-        process.setProcessEnvironment(Environment());
+        process.setProcessEnvironment(environment());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QLatin1String(kPrintOption)};
         if (onlyDrawn)
@@ -158,14 +158,14 @@ public:
     }
 
 private:
-    void Write(const QString& name, const QString& text) const
+    void write(const QString& name, const QString& text) const
     {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
     }
 
-    QProcessEnvironment Environment() const
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), path(QStringLiteral("fonts.conf")));
@@ -180,7 +180,7 @@ private:
 };
 
 // The printed items of that kind, sorted, as one text for comparing and reporting.
-std::string Lines(const QStringList& printed, const QString& kind)
+std::string lines(const QStringList& printed, const QString& kind)
 {
     QStringList lines;
     for (const QString& line : printed)
@@ -190,7 +190,7 @@ std::string Lines(const QStringList& printed, const QString& kind)
     return lines.join(QLatin1String(", ")).toStdString();
 }
 
-qsizetype Count(const QStringList& printed, const QString& kind)
+qsizetype count(const QStringList& printed, const QString& kind)
 {
     return std::ranges::count_if(printed, [&](const QString& line) {
         return line.startsWith(kind + QLatin1Char(' '));
@@ -199,14 +199,14 @@ qsizetype Count(const QStringList& printed, const QString& kind)
 
 // Liberation 2's folder: fonts-liberation2 on Debian 12 (where "liberation" may hold Liberation 1),
 // fonts-liberation on Debian 13.
-QString LiberationFolder()
+QString liberationFolder()
 {
     for (const char* folder : {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"})
         if (QFileInfo::exists(QString::fromLatin1(folder) + QStringLiteral("/LiberationSans-Regular.ttf")))
             return QString::fromLatin1(folder);
     return QStringLiteral("(Liberation 2 is not installed)");
 }
-const QString kLiberation = LiberationFolder();
+const QString kLiberation = liberationFolder();
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 
 // Liberation's three faces again, under the Windows fonts' file and family names.
@@ -214,7 +214,7 @@ const std::vector<Copy> kWindowsFonts{
     {kLiberation + QStringLiteral("/LiberationSans-Regular.ttf"), QStringLiteral("arial.ttf")},
     {kLiberation + QStringLiteral("/LiberationSans-Italic.ttf"), QStringLiteral("ariali.ttf")},
     {kLiberation + QStringLiteral("/LiberationSerif-Italic.ttf"), QStringLiteral("timesi.ttf")}};
-QString RenamedTo(const char* file, const char* family)
+QString renamedTo(const char* file, const char* family)
 {
     return QStringLiteral("<match target=\"scan\"><test name=\"file\"><string>@/own/%1</string>"
                           "</test><edit name=\"family\" mode=\"assign_replace\"><string>%2</string>"
@@ -238,23 +238,23 @@ TEST_P(DrawnFontFiles, KeepsTheFilesFontconfigPicksAndDrawsTheSameWindow)
     // The expectation, and fontconfig's own tool agreeing with it.
     QStringList picked;
     for (const Layout::FontSpec* font : Layout::kFonts)
-        picked << configuration.Picked(*font);
+        picked << configuration.picked(*font);
     ASSERT_EQ(picked.join(QLatin1String(", ")).toStdString(),
               c.files.join(QLatin1String(", ")).toStdString())
         << "fontconfig's own tool picks other files than the case expects";
 
-    const QStringList all = configuration.Drawn(false);
-    const QStringList onlyDrawn = configuration.Drawn(true);
+    const QStringList all = configuration.drawn(false);
+    const QStringList onlyDrawn = configuration.drawn(true);
     QStringList expectedFiles = c.files + c.fallbacks;
     expectedFiles.removeDuplicates();
     expectedFiles.sort();
-    EXPECT_EQ(Lines(onlyDrawn, QStringLiteral("file")),
+    EXPECT_EQ(lines(onlyDrawn, QStringLiteral("file")),
               expectedFiles.join(QLatin1String(", ")).toStdString());
-    EXPECT_GT(Count(all, QStringLiteral("file")), expectedFiles.size())
+    EXPECT_GT(count(all, QStringLiteral("file")), expectedFiles.size())
         << "the set holds more faces than the window draws with";
-    EXPECT_EQ(Lines(onlyDrawn, QStringLiteral("face")), Lines(all, QStringLiteral("face")));
-    ASSERT_EQ(Count(all, QStringLiteral("window")), 1) << all.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Lines(onlyDrawn, QStringLiteral("window")), Lines(all, QStringLiteral("window")))
+    EXPECT_EQ(lines(onlyDrawn, QStringLiteral("face")), lines(all, QStringLiteral("face")));
+    ASSERT_EQ(count(all, QStringLiteral("window")), 1) << all.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines(onlyDrawn, QStringLiteral("window")), lines(all, QStringLiteral("window")))
         << "the window's pixels differ";
 }
 
@@ -274,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"ArialAndTimesNewRoman",
               {kLiberation},
               kWindowsFonts,
-              RenamedTo("arial.ttf", "Arial") + RenamedTo("ariali.ttf", "Arial") +
-                  RenamedTo("timesi.ttf", "Times New Roman")},
+              renamedTo("arial.ttf", "Arial") + renamedTo("ariali.ttf", "Arial") +
+                  renamedTo("timesi.ttf", "Times New Roman")},
              {"arial.ttf", "ariali.ttf", "timesi.ttf"}, {}},
         // Neither the fonts nor a face of their metrics, only upright faces of DejaVu: the
         // sans-serif face for both Arials, slanted by fontconfig's rules for the italic, and the
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
               {kLiberation},
               {{QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMath-Regular.ttf"),
                 QStringLiteral("arial.ttf")}},
-              RenamedTo("arial.ttf", "Arial")},
+              renamedTo("arial.ttf", "Arial")},
              {"arial.ttf", "arial.ttf", "LiberationSerif-Italic.ttf"},
              {"LiberationSans-Regular.ttf", "LiberationSans-Italic.ttf"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.set.name); });
@@ -305,15 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawnFontFilesUserRules, ReachTheFaces)
 {
     const FontSet liberation{"Liberation", {kLiberation}, {}, {}};
-    const QStringList plain = Configuration(liberation).Drawn(true);
+    const QStringList plain = Configuration(liberation).drawn(true);
     const QStringList unsmoothed =
         Configuration(liberation, QStringLiteral("<match target=\"font\"><edit name=\"antialias\" "
                                                  "mode=\"assign\"><bool>false</bool></edit></match>"))
-            .Drawn(true);
-    ASSERT_EQ(Count(plain, QStringLiteral("grey")), 1) << plain.join(QLatin1Char('\n')).toStdString();
-    ASSERT_GT(Count(plain, QStringLiteral("file")), 0) << "the configuration holds Liberation's files";
-    EXPECT_NE(Lines(plain, QStringLiteral("grey")), "0") << "antialiased text has grey edges";
-    EXPECT_EQ(Lines(unsmoothed, QStringLiteral("grey")), "0")
+            .drawn(true);
+    ASSERT_EQ(count(plain, QStringLiteral("grey")), 1) << plain.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(count(plain, QStringLiteral("file")), 0) << "the configuration holds Liberation's files";
+    EXPECT_NE(lines(plain, QStringLiteral("grey")), "0") << "antialiased text has grey edges";
+    EXPECT_EQ(lines(unsmoothed, QStringLiteral("grey")), "0")
         << "the user's rule turns antialiasing off";
 }
 
@@ -323,9 +323,9 @@ int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], kPrintOption) == 0) {
         if (argc == 3 && std::strcmp(argv[2], kOnlyDrawn) == 0)
-            UseOnlyDrawnFontFiles();
+            useOnlyDrawnFontFiles();
         const QApplication app(argc, argv);
-        return Print();
+        return print();
     }
     const QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

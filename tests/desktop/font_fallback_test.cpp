@@ -21,10 +21,10 @@ namespace {
 constexpr const char* kPrintFacesOption = "--print-faces";
 
 // The faces the window's three fonts resolve to, one a line: text, heading, board caption.
-int PrintFaces()
+int printFaces()
 {
     for (const Layout::FontSpec* layoutFont : Layout::kFonts) {
-        const QFontInfo info(FontOf(*layoutFont));
+        const QFontInfo info(fontOf(*layoutFont));
         std::printf("%s|%d\n", qPrintable(info.family()), info.italic() ? 1 : 0);
     }
     return 0;
@@ -33,7 +33,7 @@ int PrintFaces()
 // The system's rules with the fonts the test packages install (Liberation, DejaVu, URW's), whatever
 // else is installed here, less the faces of the families named. (Rejected by family, not by file
 // name: Qt 6.8 lists the faces of files that a glob rejects, fontconfig's own tools do not.)
-QString ConfigHiding(const QDir& folder, const QStringList& families)
+QString configHiding(const QDir& folder, const QStringList& families)
 {
     QString rejects;
     for (const QString& family : families)
@@ -60,10 +60,10 @@ QString ConfigHiding(const QDir& folder, const QStringList& families)
     return path;
 }
 
-QStringList FacesWithout(const QStringList& families)
+QStringList facesWithout(const QStringList& families)
 {
     QTemporaryDir folder;
-    const QString config = ConfigHiding(QDir(folder.path()), families);
+    const QString config = configHiding(QDir(folder.path()), families);
     if (config.isEmpty())
         return {};
     QProcess process;
@@ -81,14 +81,14 @@ QStringList FacesWithout(const QStringList& families)
 }
 
 // Qt names a family that more than one foundry provides with the foundry: "Nimbus Sans [urw]".
-bool IsFamily(const QString& face, const char* family)
+bool isFamily(const QString& face, const char* family)
 {
     const QString name = face.section(QLatin1Char('|'), 0, 0);
     return name == QLatin1String(family) || name.startsWith(QLatin1String(family) + QLatin1String(" ["));
 }
 
 // The layout's families (the Windows fonts) and their Liberation and Chrome OS twins.
-QStringList LayoutFamiliesAndTwins()
+QStringList layoutFamiliesAndTwins()
 {
     QStringList families;
     for (const Layout::FontSpec* font : Layout::kFonts)
@@ -99,15 +99,15 @@ QStringList LayoutFamiliesAndTwins()
     families.removeDuplicates();
     return families;
 }
-const QStringList kLayoutFamiliesAndTwins = LayoutFamiliesAndTwins();
+const QStringList kLayoutFamiliesAndTwins = layoutFamiliesAndTwins();
 
 TEST(FontFallback, WithoutLiberationTheUrwFacesOfTheSameMetricsAreTaken)
 {
-    const QStringList faces = FacesWithout(kLayoutFamiliesAndTwins);
+    const QStringList faces = facesWithout(kLayoutFamiliesAndTwins);
     ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
-    EXPECT_TRUE(IsFamily(faces[0], "Nimbus Sans")) << "text font: " << faces[0].toStdString();
-    EXPECT_TRUE(IsFamily(faces[1], "Nimbus Sans")) << "heading font: " << faces[1].toStdString();
-    EXPECT_TRUE(IsFamily(faces[2], "Nimbus Roman"))
+    EXPECT_TRUE(isFamily(faces[0], "Nimbus Sans")) << "text font: " << faces[0].toStdString();
+    EXPECT_TRUE(isFamily(faces[1], "Nimbus Sans")) << "heading font: " << faces[1].toStdString();
+    EXPECT_TRUE(isFamily(faces[2], "Nimbus Roman"))
         << "board caption font: " << faces[2].toStdString();
     EXPECT_TRUE(faces[1].endsWith(QLatin1String("|1"))) << "the heading is italic";
     EXPECT_TRUE(faces[2].endsWith(QLatin1String("|1"))) << "the board caption is italic";
@@ -116,12 +116,12 @@ TEST(FontFallback, WithoutLiberationTheUrwFacesOfTheSameMetricsAreTaken)
 TEST(FontFallback, WithNoFaceOfTheSameMetricsOneOfTheSameKindIsTaken)
 {
     // Every sans-serif and serif face of those metrics hidden: the serif caption stays serif.
-    const QStringList faces = FacesWithout(
+    const QStringList faces = facesWithout(
         kLayoutFamiliesAndTwins +
         QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Roman"),
                     QStringLiteral("Nimbus Sans L"), QStringLiteral("Nimbus Roman No9 L")});
     ASSERT_EQ(faces.size(), 3) << "the program printed no faces";
-    EXPECT_TRUE(IsFamily(faces[2], "DejaVu Serif"))
+    EXPECT_TRUE(isFamily(faces[2], "DejaVu Serif"))
         << "board caption font: " << faces[2].toStdString();
 }
 
@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], kPrintFacesOption) == 0)
-        return PrintFaces();
+        return printFaces();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -32,7 +32,7 @@ class ReadableCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(ReadableCaptionTest, TakesTheDesktopsCaptionOnlyWhereTheCellsStayApartAndReadable)
 {
     const CaptionCase& c = GetParam();
-    EXPECT_EQ(ReadableCaption(c.desktop, kFixed, c.chosen, kDefaultFace, kWhite, kRed),
+    EXPECT_EQ(readableCaption(c.desktop, kFixed, c.chosen, kDefaultFace, kWhite, kRed),
               c.expected);
 }
 

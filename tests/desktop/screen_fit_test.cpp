@@ -47,7 +47,7 @@ class FitOnScreenTest : public ::testing::TestWithParam<FitCase> {};
 TEST_P(FitOnScreenTest, PlacesTheFrame)
 {
     const FitCase& c = GetParam();
-    EXPECT_EQ(FitOnScreen(c.available, c.frameWidth, c.frameHeight, kWanted), c.expected);
+    EXPECT_EQ(fitOnScreen(c.available, c.frameWidth, c.frameHeight, kWanted), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitOnScreenTest, ::testing::ValuesIn(kFitCases), CaseName());

@@ -33,7 +33,7 @@ class SessionPlatformTest : public ::testing::TestWithParam<PlatformCase> {};
 TEST_P(SessionPlatformTest, ChoosesThePlatform)
 {
     const PlatformCase& c = GetParam();
-    EXPECT_EQ(SessionPlatformFor(c.qpaPlatform, c.display), c.expected);
+    EXPECT_EQ(sessionPlatformFor(c.qpaPlatform, c.display), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, SessionPlatformTest, ::testing::ValuesIn(kPlatformCases),

@@ -18,56 +18,56 @@ public:
     explicit SettingsData(bool msbFirst)
         : msbFirst_(msbFirst), bytes_{static_cast<std::uint8_t>(msbFirst ? 1 : 0), 0, 0, 0}
     {
-        Card(7, 4);  // the manager's serial
-        Card(0, 4);  // the number of settings, counted up as they are added
+        card(7, 4);  // the manager's serial
+        card(0, 4);  // the number of settings, counted up as they are added
     }
 
-    SettingsData& Integer(const std::string& name, std::int32_t value)
+    SettingsData& integer(const std::string& name, std::int32_t value)
     {
-        Head(0, name);
-        Card(static_cast<std::uint32_t>(value), 4);
-        return Counted();
+        head(0, name);
+        card(static_cast<std::uint32_t>(value), 4);
+        return counted();
     }
-    SettingsData& String(const std::string& name, const std::string& value)
+    SettingsData& string(const std::string& name, const std::string& value)
     {
-        Head(1, name);
-        Card(static_cast<std::uint32_t>(value.size()), 4);
-        Padded(value);
-        return Counted();
+        head(1, name);
+        card(static_cast<std::uint32_t>(value.size()), 4);
+        padded(value);
+        return counted();
     }
-    SettingsData& Colour(const std::string& name)
+    SettingsData& colour(const std::string& name)
     {
-        Head(2, name);
+        head(2, name);
         for (int channel = 0; channel < 4; ++channel)
-            Card(0xFFFF, 2);
-        return Counted();
+            card(0xFFFF, 2);
+        return counted();
     }
 
-    std::vector<std::uint8_t> Bytes() const { return bytes_; }
+    std::vector<std::uint8_t> bytes() const { return bytes_; }
 
 private:
-    void Card(std::uint32_t value, int size)
+    void card(std::uint32_t value, int size)
     {
         for (int i = 0; i < size; ++i) {
             const int shift = 8 * (msbFirst_ ? size - 1 - i : i);
             bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
         }
     }
-    void Padded(const std::string& text)
+    void padded(const std::string& text)
     {
         bytes_.insert(bytes_.end(), text.begin(), text.end());
         while (bytes_.size() % 4 != 0)
             bytes_.push_back(0);
     }
-    void Head(std::uint8_t type, const std::string& name)
+    void head(std::uint8_t type, const std::string& name)
     {
         bytes_.push_back(type);
         bytes_.push_back(0);
-        Card(static_cast<std::uint32_t>(name.size()), 2);
-        Padded(name);
-        Card(3, 4);  // the serial of its last change
+        card(static_cast<std::uint32_t>(name.size()), 2);
+        padded(name);
+        card(3, 4);  // the serial of its last change
     }
-    SettingsData& Counted()
+    SettingsData& counted()
     {
         ++count_;
         const std::size_t at = 8;
@@ -85,15 +85,15 @@ private:
 
 // A desktop's settings as GNOME's and Xfce's managers publish them, the double-click time among
 // strings, colours and other integers of names of every length modulo four.
-SettingsData Desktop(bool msbFirst)
+SettingsData desktop(bool msbFirst)
 {
     SettingsData data(msbFirst);
-    data.String("Net/ThemeName", "Adwaita-dark")
-        .Colour("Gtk/Color")
-        .Integer("Gtk/CursorThemeSize", 48)
-        .String("Gtk/FontName", "Cantarell 11")
-        .Integer("Net/DoubleClickTime", 750)
-        .Integer("Xft/DPI", 196608);
+    data.string("Net/ThemeName", "Adwaita-dark")
+        .colour("Gtk/Color")
+        .integer("Gtk/CursorThemeSize", 48)
+        .string("Gtk/FontName", "Cantarell 11")
+        .integer("Net/DoubleClickTime", 750)
+        .integer("Xft/DPI", 196608);
     return data;
 }
 
@@ -104,27 +104,27 @@ struct Case {
     std::optional<std::int32_t> expected;
 };
 
-std::vector<Case> Cases()
+std::vector<Case> cases()
 {
-    std::vector<std::uint8_t> cut = Desktop(false).Bytes();
+    std::vector<std::uint8_t> cut = desktop(false).bytes();
     cut.resize(cut.size() - 30);  // ends inside the double-click time's setting
     return {
-        {"least significant byte first", Desktop(false).Bytes(), "Net/DoubleClickTime", 750},
-        {"most significant byte first", Desktop(true).Bytes(), "Net/DoubleClickTime", 750},
-        {"the last setting", Desktop(true).Bytes(), "Xft/DPI", 196608},
-        {"negative value", SettingsData(false).Integer("Some/Delta", -5).Bytes(), "Some/Delta",
+        {"least significant byte first", desktop(false).bytes(), "Net/DoubleClickTime", 750},
+        {"most significant byte first", desktop(true).bytes(), "Net/DoubleClickTime", 750},
+        {"the last setting", desktop(true).bytes(), "Xft/DPI", 196608},
+        {"negative value", SettingsData(false).integer("Some/Delta", -5).bytes(), "Some/Delta",
          -5},
-        {"absent", SettingsData(false).Integer("Net/CursorBlinkTime", 1200).Bytes(),
+        {"absent", SettingsData(false).integer("Net/CursorBlinkTime", 1200).bytes(),
          "Net/DoubleClickTime", std::nullopt},
         {"a string of that name is no integer",
-         SettingsData(false).String("Net/DoubleClickTime", "750").Bytes(), "Net/DoubleClickTime",
+         SettingsData(false).string("Net/DoubleClickTime", "750").bytes(), "Net/DoubleClickTime",
          std::nullopt},
-        {"a name that only begins alike", SettingsData(false).Integer("Net/DoubleClick", 9).Bytes(),
+        {"a name that only begins alike", SettingsData(false).integer("Net/DoubleClick", 9).bytes(),
          "Net/DoubleClickTime", std::nullopt},
         {"cut short", cut, "Net/DoubleClickTime", std::nullopt},
         {"no data", {}, "Net/DoubleClickTime", std::nullopt},
         {"more settings counted than there are", [] {
-             std::vector<std::uint8_t> bytes = SettingsData(false).Integer("A/B", 1).Bytes();
+             std::vector<std::uint8_t> bytes = SettingsData(false).integer("A/B", 1).bytes();
              bytes[8] = 200;
              return bytes;
          }(),
@@ -139,9 +139,9 @@ class XSettingsIntegerTest : public ::testing::TestWithParam<Case> {};
 TEST_P(XSettingsIntegerTest, ReadsTheSettingOrNothing)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(XSettingsInteger(c.data, c.setting), c.expected);
+    EXPECT_EQ(xSettingsInteger(c.data, c.setting), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, XSettingsIntegerTest, ::testing::ValuesIn(Cases()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Data, XSettingsIntegerTest, ::testing::ValuesIn(cases()), CaseName{});
 
 }  // namespace

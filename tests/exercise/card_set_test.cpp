@@ -19,8 +19,8 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
 {
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         SCOPED_TRACE("tag " + std::to_string(tag));
-        const BoardCell* task = CardLookup::TaskFor(tag);
-        const BoardCell* answer = CardLookup::AnswerFor(tag);
+        const BoardCell* task = CardLookup::taskFor(tag);
+        const BoardCell* answer = CardLookup::answerFor(tag);
         ASSERT_NE(task, nullptr);
         ASSERT_NE(answer, nullptr);
         std::string why;
@@ -38,19 +38,19 @@ TEST(CardSet, EachTagHasExactlyOneTaskAndOneAnswer)
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         int tasks = 0;
         int answers = 0;
-        for (const BoardCell& cell : CardSet::Cells()) {
+        for (const BoardCell& cell : CardSet::cells()) {
             if (cell.tag != tag)
                 continue;
             tasks += cell.role == CellRole::Task;
             answers += cell.role == CellRole::Answer;
-            EXPECT_NE(cell.role, CellRole::Blank) << CardLookup::NameOf(cell);
+            EXPECT_NE(cell.role, CellRole::Blank) << CardLookup::nameOf(cell);
         }
         EXPECT_EQ(tasks, 1) << "tag " << tag;
         EXPECT_EQ(answers, 1) << "tag " << tag;
-        EXPECT_EQ(CardLookup::TaskFor(tag)->role, CellRole::Task);
-        EXPECT_EQ(CardLookup::AnswerFor(tag)->role, CellRole::Answer);
-        EXPECT_EQ(CardLookup::TaskFor(tag)->tag, tag);
-        EXPECT_EQ(CardLookup::AnswerFor(tag)->tag, tag);
+        EXPECT_EQ(CardLookup::taskFor(tag)->role, CellRole::Task);
+        EXPECT_EQ(CardLookup::answerFor(tag)->role, CellRole::Answer);
+        EXPECT_EQ(CardLookup::taskFor(tag)->tag, tag);
+        EXPECT_EQ(CardLookup::answerFor(tag)->tag, tag);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(CardSet, CellsFillTheBoardWithTheTwoStaircases)
     std::set<std::pair<int, int>> places;
     std::set<std::string_view> names;
     std::set<std::string_view> labels;
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         const Layout::CellControl& control = Layout::cellControlAt(cell.row, cell.column);
         SCOPED_TRACE(control.name);
         EXPECT_TRUE(places.insert({cell.row, cell.column}).second) << "place taken twice";
@@ -98,11 +98,11 @@ TEST(CardSet, CellsByPlaceInReadingOrder)
     std::size_t index = 0;
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column, ++index) {
-            const BoardCell& cell = CardSet::At(row, column);
+            const BoardCell& cell = CardSet::at(row, column);
             EXPECT_EQ(cell.row, row);
             EXPECT_EQ(cell.column, column);
-            EXPECT_EQ(CardSet::RowByRow()[index], &cell);
-            EXPECT_EQ(&CardSet::Cells()[CardSet::IndexOf(cell)], &cell);
+            EXPECT_EQ(CardSet::rowByRow()[index], &cell);
+            EXPECT_EQ(&CardSet::cells()[CardSet::indexOf(cell)], &cell);
         }
     }
 }
@@ -112,18 +112,18 @@ TEST(CardSet, CellsByPlaceInReadingOrder)
 TEST(CardSet, StaircasesAndTheBuiltInSet)
 {
     std::string tasks;
-    for (const BoardCell* cell : CardSet::InReadingOrder(CellRole::Task))
+    for (const BoardCell* cell : CardSet::inReadingOrder(CellRole::Task))
         tasks += std::to_string(cell->tag);
     EXPECT_EQ(tasks, "123456");
     std::string answers;
-    for (const BoardCell* cell : CardSet::InReadingOrder(CellRole::Answer))
+    for (const BoardCell* cell : CardSet::inReadingOrder(CellRole::Answer))
         answers += std::to_string(cell->tag);
     EXPECT_EQ(answers, "421365");
-    const TaskSet& set = CardSet::BuiltInTasks();
+    const TaskSet& set = CardSet::builtInTasks();
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         const TaskPair& pair = set.pairs[static_cast<std::size_t>(tag - 1)];
-        EXPECT_EQ(pair.task, CardLookup::TaskFor(tag)->caption);
-        EXPECT_EQ(pair.answer, CardLookup::AnswerFor(tag)->caption);
+        EXPECT_EQ(pair.task, CardLookup::taskFor(tag)->caption);
+        EXPECT_EQ(pair.answer, CardLookup::answerFor(tag)->caption);
     }
     EXPECT_EQ(set.answerOrder, (std::array<int, 6>{3, 1, 0, 2, 5, 4}));
 }
@@ -131,29 +131,29 @@ TEST(CardSet, StaircasesAndTheBuiltInSet)
 TEST(CardSet, CreationOrderIsTasksBlanksAnswersThenTheLastTwoBlanks)
 {
     std::string order;
-    for (const BoardCell& cell : CardSet::Cells())
-        order += std::string(CardLookup::NameOf(cell).substr(8)) + " ";
+    for (const BoardCell& cell : CardSet::cells())
+        order += std::string(CardLookup::nameOf(cell).substr(8)) + " ";
     EXPECT_EQ(order,
               "58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 ");
 }
 
 TEST(CardSet, LookUps)
 {
-    for (const BoardCell& cell : CardSet::Cells()) {
-        EXPECT_EQ(CardLookup::FindByName(CardLookup::NameOf(cell)), &cell);
-        if (!CardLookup::LabelNameOf(cell).empty()) {
-            EXPECT_EQ(CardLookup::FindByLabelName(CardLookup::LabelNameOf(cell)), &cell);
+    for (const BoardCell& cell : CardSet::cells()) {
+        EXPECT_EQ(CardLookup::findByName(CardLookup::nameOf(cell)), &cell);
+        if (!CardLookup::labelNameOf(cell).empty()) {
+            EXPECT_EQ(CardLookup::findByLabelName(CardLookup::labelNameOf(cell)), &cell);
         }
     }
-    EXPECT_EQ(CardLookup::NameOf(*CardLookup::FindByLabelName("Label32")), "GroupBox58");
-    EXPECT_EQ(CardLookup::FindByName("GroupBox57"), nullptr);
-    EXPECT_EQ(CardLookup::FindByName(""), nullptr);
-    EXPECT_EQ(CardLookup::FindByLabelName(""), nullptr);
-    EXPECT_EQ(CardLookup::FindByLabelName("GroupBox58"), nullptr);
+    EXPECT_EQ(CardLookup::nameOf(*CardLookup::findByLabelName("Label32")), "GroupBox58");
+    EXPECT_EQ(CardLookup::findByName("GroupBox57"), nullptr);
+    EXPECT_EQ(CardLookup::findByName(""), nullptr);
+    EXPECT_EQ(CardLookup::findByLabelName(""), nullptr);
+    EXPECT_EQ(CardLookup::findByLabelName("GroupBox58"), nullptr);
 
     for (PairTag tag : {0, -1, 7, 1000, INT32_MIN, INT32_MAX}) {
-        EXPECT_EQ(CardLookup::TaskFor(tag), nullptr) << tag;
-        EXPECT_EQ(CardLookup::AnswerFor(tag), nullptr) << tag;
+        EXPECT_EQ(CardLookup::taskFor(tag), nullptr) << tag;
+        EXPECT_EQ(CardLookup::answerFor(tag), nullptr) << tag;
     }
 }
 

@@ -16,15 +16,15 @@ struct CellsByKind {
     CellsByKind()
     {
         for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-            tasks.push_back(CardLookup::FindByName(pair.taskName));
-            answers.push_back(CardLookup::FindByName(pair.answerName));
+            tasks.push_back(CardLookup::findByName(pair.taskName));
+            answers.push_back(CardLookup::findByName(pair.answerName));
         }
         for (const char* name : RulesModel::kBlankNames)
-            blanks.push_back(CardLookup::FindByName(name));
+            blanks.push_back(CardLookup::findByName(name));
     }
 };
 
-const CellsByKind& Cells()
+const CellsByKind& boardCells()
 {
     static const CellsByKind cells;
     return cells;
@@ -32,31 +32,31 @@ const CellsByKind& Cells()
 
 }  // namespace
 
-std::string Describe(const ClickStep& step)
+std::string describe(const ClickStep& step)
 {
     if (step.kind == ClickStep::Kind::Restart)
         return "Restart()";
     const std::string name =
-        step.cell ? std::string(CardLookup::NameOf(*step.cell)) : std::string("null");
+        step.cell ? std::string(CardLookup::nameOf(*step.cell)) : std::string("null");
     return "Press(" + name + ")";
 }
 
-std::string Describe(const ClickSteps& steps)
+std::string describe(const ClickSteps& steps)
 {
     std::string text;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        text += "  " + std::to_string(i + 1) + ". " + Describe(steps[i]) + "\n";
+        text += "  " + std::to_string(i + 1) + ". " + describe(steps[i]) + "\n";
     return text;
 }
 
-ClickSteps RandomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix)
+ClickSteps randomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix)
 {
     // mt19937 and plain modulo: both fully defined, unlike the standard distributions, whose
     // results may differ between library versions.
     std::mt19937 random(seed);
     const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     const std::size_t total = mix.task + mix.answer + mix.blank + mix.restart;
-    const CellsByKind& cells = Cells();
+    const CellsByKind& cells = boardCells();
 
     ClickSteps steps;
     steps.reserve(count);

@@ -17,8 +17,8 @@ struct ClickStep {
 using ClickSteps = std::vector<ClickStep>;
 
 // "Press(GroupBox58)", "Restart()"; a sequence as one such word a line, numbered from 1.
-std::string Describe(const ClickStep& step);
-std::string Describe(const ClickSteps& steps);
+std::string describe(const ClickStep& step);
+std::string describe(const ClickSteps& steps);
 
 // How often each kind of step comes, as weights.
 struct StepMix {
@@ -31,4 +31,4 @@ struct StepMix {
 // A sequence that depends on nothing but its arguments: the same seed gives the same steps on
 // every run and machine. Half of the answer clicks go to the answer of the task chosen last, so
 // that matches are as common as misses.
-ClickSteps RandomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix);
+ClickSteps randomSteps(std::uint32_t seed, std::size_t count, const StepMix& mix);

@@ -32,40 +32,40 @@ public:
 
     // Reads the whole screen from the source, as the window does when it is built.
     template <typename Source>
-    void Attach(const Source& source)
+    void attach(const Source& source)
     {
         readCell_ = [&source](const BoardCell& cell) {
             return CellState{std::string(source.caption(cell)), source.colour(cell)};
         };
         readDone_ = [&source] { return std::to_string(source.doneCount()); };
         readErrors_ = [&source] { return std::to_string(source.errorCount()); };
-        for (const BoardCell& cell : CardSet::Cells())
-            cells_[CardSet::IndexOf(cell)] = readCell_(cell);
+        for (const BoardCell& each : CardSet::cells())
+            cells_[CardSet::indexOf(each)] = readCell_(each);
         doneText = readDone_();
         errorText = readErrors_();
     }
 
     void cellChanged(const BoardCell& cell) override
     {
-        if (!InCardSet(cell) || cell.role == CellRole::Blank) {
+        if (!inCardSet(cell) || cell.role == CellRole::Blank) {
             ++strayCalls;
             return;
         }
-        cells_[CardSet::IndexOf(cell)] = readCell_(cell);
-        Record("cell " + std::string(CardLookup::NameOf(cell)));
+        cells_[CardSet::indexOf(cell)] = readCell_(cell);
+        record("cell " + std::string(CardLookup::nameOf(cell)));
     }
     void doneCountChanged() override
     {
         doneText = readDone_();
-        Record("done");
+        record("done");
     }
     void errorCountChanged() override
     {
         errorText = readErrors_();
-        Record("errors");
+        record("errors");
     }
 
-    const CellState& Cell(const BoardCell& cell) const { return cells_[CardSet::IndexOf(cell)]; }
+    const CellState& cell(const BoardCell& cell) const { return cells_[CardSet::indexOf(cell)]; }
 
     std::string doneText;
     std::string errorText;
@@ -76,14 +76,14 @@ public:
     int strayCalls = 0;
 
 private:
-    static bool InCardSet(const BoardCell& cell)
+    static bool inCardSet(const BoardCell& cell)
     {
-        const auto cells = CardSet::Cells();
+        const auto cells = CardSet::cells();
         // Compared as addresses only after the range check, so a foreign record is never indexed.
         return std::less_equal<>()(cells.data(), &cell) &&
                std::less<>()(&cell, cells.data() + cells.size());
     }
-    void Record(std::string call)
+    void record(std::string call)
     {
         if (recordCalls)
             calls.push_back(std::move(call));

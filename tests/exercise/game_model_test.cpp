@@ -34,7 +34,7 @@ constexpr std::array<StepMix, 4> kMixes{{
     {20, 40, 10, 30},
 }};
 
-const StepMix& MixFor(std::uint32_t seed) { return kMixes[seed % kMixes.size()]; }
+const StepMix& mixFor(std::uint32_t seed) { return kMixes[seed % kMixes.size()]; }
 
 // Matches, misses and restarts of a sequence, as the model counts them: shows that a seed
 // exercised what it should.
@@ -46,19 +46,19 @@ struct RunFigures {
     std::int64_t highestErrors = 0;
 };
 
-RunFigures Figures(const ClickSteps& steps)
+RunFigures figuresOf(const ClickSteps& steps)
 {
     RunFigures figures;
     RulesModel::Game model;
     for (const ClickStep& step : steps) {
-        const std::int64_t done = model.DoneCount();
-        const std::int64_t errors = model.ErrorCount();
-        ApplyToModel(step, model);
-        figures.matches += model.DoneCount() > done ? 1 : 0;
-        figures.misses += model.ErrorCount() > errors ? 1 : 0;
+        const std::int64_t done = model.doneCount();
+        const std::int64_t errors = model.errorCount();
+        applyToModel(step, model);
+        figures.matches += model.doneCount() > done ? 1 : 0;
+        figures.misses += model.errorCount() > errors ? 1 : 0;
         figures.restarts += step.kind == ClickStep::Kind::Restart ? 1 : 0;
-        figures.highestDone = std::max(figures.highestDone, model.DoneCount());
-        figures.highestErrors = std::max(figures.highestErrors, model.ErrorCount());
+        figures.highestDone = std::max(figures.highestDone, model.doneCount());
+        figures.highestErrors = std::max(figures.highestErrors, model.errorCount());
     }
     return figures;
 }
@@ -66,17 +66,17 @@ RunFigures Figures(const ClickSteps& steps)
 // Runs a sequence; on a difference, reports the seed, the step, and the shortest failing
 // sequence the shrinker finds.
 template <typename Game>
-void ExpectAgreement(std::uint32_t seed, const ClickSteps& steps)
+void expectAgreement(std::uint32_t seed, const ClickSteps& steps)
 {
-    const auto mismatch = Replay<Game>(steps);
+    const auto mismatch = replay<Game>(steps);
     if (!mismatch)
         return;
-    const ClickSteps shortest = Shrink(steps, Replay<Game>);
-    const auto shortMismatch = Replay<Game>(shortest);
+    const ClickSteps shortest = shrink(steps, replay<Game>);
+    const auto shortMismatch = replay<Game>(shortest);
     ADD_FAILURE() << "seed " << seed << ": the game and the rules differ after step "
                   << mismatch->stepsDone << " of " << steps.size() << ": " << mismatch->what
                   << "\nShortest failing sequence found (" << shortest.size() << " steps):\n"
-                  << Describe(shortest) << "which ends in: "
+                  << describe(shortest) << "which ends in: "
                   << (shortMismatch ? shortMismatch->what : std::string("(no longer fails)"));
 }
 
@@ -84,15 +84,15 @@ TEST(RulesModelTest, KnowsEveryCellOfTheBoard)
 {
     // The model names all 25 cells; the random steps look them up in the card set by those names.
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-        const BoardCell* task = CardLookup::FindByName(pair.taskName);
-        const BoardCell* answer = CardLookup::FindByName(pair.answerName);
+        const BoardCell* task = CardLookup::findByName(pair.taskName);
+        const BoardCell* answer = CardLookup::findByName(pair.answerName);
         ASSERT_NE(task, nullptr) << pair.taskName;
         ASSERT_NE(answer, nullptr) << pair.answerName;
         EXPECT_EQ(task->role, CellRole::Task) << pair.taskName;
         EXPECT_EQ(answer->role, CellRole::Answer) << pair.answerName;
     }
     for (const char* name : RulesModel::kBlankNames) {
-        const BoardCell* blank = CardLookup::FindByName(name);
+        const BoardCell* blank = CardLookup::findByName(name);
         ASSERT_NE(blank, nullptr) << name;
         EXPECT_EQ(blank->role, CellRole::Blank) << name;
     }
@@ -103,15 +103,15 @@ class RandomClicks : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(RandomClicks, RealGameShowsWhatTheRulesSayAfterEveryStep)
 {
     const std::uint32_t seed = GetParam();
-    const StepMix& mix = MixFor(seed);
-    const ClickSteps steps = RandomSteps(seed, kStepsPerSeed, mix);
-    const RunFigures figures = Figures(steps);
+    const StepMix& mix = mixFor(seed);
+    const ClickSteps steps = randomSteps(seed, kStepsPerSeed, mix);
+    const RunFigures figures = figuresOf(steps);
     std::cout << "seed " << seed << ": " << steps.size() << " steps (mix " << mix.task << "/"
               << mix.answer << "/" << mix.blank << "/" << mix.restart << "): " << figures.matches
               << " matches, " << figures.misses << " misses, " << figures.restarts
               << " restarts; counters reached " << figures.highestDone << " and "
               << figures.highestErrors << "\n";
-    ExpectAgreement<MatchingGame>(seed, steps);
+    expectAgreement<MatchingGame>(seed, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomClicks,
@@ -226,12 +226,12 @@ struct BrokenGame {
 void PrintTo(const BrokenGame& broken, std::ostream* os) { *os << broken.name; }
 
 const BrokenGame kBrokenGames[] = {
-    {"ChoiceSurvivesRestart", Replay<ChoiceSurvivesRestart>, 2, 2},      // task, Restart
-    {"RedSurvivesRestart", Replay<RedSurvivesRestart>, 2, 2},            // miss, Restart
-    {"MatchKeepsTaskText", Replay<MatchKeepsTaskText>, 2, 2},            // task, its answer
-    {"ErrorTextShowsLastDigit", Replay<ErrorTextShowsLastDigit>, 10, 10},  // ten misses
+    {"ChoiceSurvivesRestart", replay<ChoiceSurvivesRestart>, 2, 2},      // task, Restart
+    {"RedSurvivesRestart", replay<RedSurvivesRestart>, 2, 2},            // miss, Restart
+    {"MatchKeepsTaskText", replay<MatchKeepsTaskText>, 2, 2},            // task, its answer
+    {"ErrorTextShowsLastDigit", replay<ErrorTextShowsLastDigit>, 10, 10},  // ten misses
     // Ten matches and the tasks they need: one task for all ten, or a new one before each.
-    {"DoneTextStopsAtNine", Replay<DoneTextStopsAtNine>, 11, 20},
+    {"DoneTextStopsAtNine", replay<DoneTextStopsAtNine>, 11, 20},
 };
 
 class BrokenGameTest : public ::testing::TestWithParam<BrokenGame> {};
@@ -239,22 +239,22 @@ class BrokenGameTest : public ::testing::TestWithParam<BrokenGame> {};
 TEST_P(BrokenGameTest, IsCaughtAndShrunkToTheStepsThatShowTheFault)
 {
     const BrokenGame& broken = GetParam();
-    const ClickSteps steps = RandomSteps(7, 3000, {30, 45, 10, 2});
+    const ClickSteps steps = randomSteps(7, 3000, {30, 45, 10, 2});
     ASSERT_TRUE(broken.replay(steps).has_value()) << "the comparison missed the fault";
 
-    const ClickSteps shortest = Shrink(steps, broken.replay);
+    const ClickSteps shortest = shrink(steps, broken.replay);
     const std::optional<Mismatch> mismatch = broken.replay(shortest);
     if (!mismatch.has_value())
-        FAIL() << "the shortened steps no longer show the fault:\n" << Describe(shortest);
-    EXPECT_GE(shortest.size(), broken.shortestAtLeast) << Describe(shortest);
-    EXPECT_LE(shortest.size(), broken.shortestAtMost) << Describe(shortest);
+        FAIL() << "the shortened steps no longer show the fault:\n" << describe(shortest);
+    EXPECT_GE(shortest.size(), broken.shortestAtLeast) << describe(shortest);
+    EXPECT_LE(shortest.size(), broken.shortestAtMost) << describe(shortest);
     // The fault shows at the last step, and no single step can be left out.
     EXPECT_EQ(mismatch->stepsDone, shortest.size());
     for (std::size_t i = 0; i < shortest.size(); ++i) {
         ClickSteps fewer = shortest;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
         EXPECT_FALSE(broken.replay(fewer).has_value())
-            << "step " << i + 1 << " could still go:\n" << Describe(shortest);
+            << "step " << i + 1 << " could still go:\n" << describe(shortest);
     }
 }
 

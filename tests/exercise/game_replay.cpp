@@ -9,29 +9,29 @@
 namespace {
 
 template <typename Look>
-std::string Show(const Look& look)
+std::string show(const Look& look)
 {
-    return "\"" + look.caption + "\" in " + ColourName(look.colour);
+    return "\"" + look.caption + "\" in " + colourName(look.colour);
 }
 
-std::optional<std::string> CompareCell(const char* role, PairTag tag, const char* name,
+std::optional<std::string> compareCell(const char* role, PairTag tag, const char* name,
                                        const RulesModel::CellLook& expected,
                                        const FakeBoardView& view)
 {
-    const BoardCell* cell = CardLookup::FindByName(name);
+    const BoardCell* cell = CardLookup::findByName(name);
     if (cell == nullptr)
         return std::string("the card set has no cell ") + name;
-    const FakeBoardView::CellState& seen = view.Cell(*cell);
+    const FakeBoardView::CellState& seen = view.cell(*cell);
     if (seen.caption == expected.caption && seen.colour == expected.colour)
         return std::nullopt;
     std::ostringstream what;
-    what << name << " (" << role << " " << tag << ") shows " << Show(seen) << ", the rules say "
-         << Show(expected);
+    what << name << " (" << role << " " << tag << ") shows " << show(seen) << ", the rules say "
+         << show(expected);
     return what.str();
 }
 
 template <typename T>
-std::optional<std::string> CompareValue(const char* what, const T& seen, const T& expected)
+std::optional<std::string> compareValue(const char* what, const T& seen, const T& expected)
 {
     if (seen == expected)
         return std::nullopt;
@@ -42,42 +42,42 @@ std::optional<std::string> CompareValue(const char* what, const T& seen, const T
 
 }  // namespace
 
-std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
+std::optional<std::string> compare(const RulesModel::Game& model, const FakeBoardView& view,
                                    const BoardCell* chosenTask, std::int64_t doneCount,
                                    std::int64_t errorCount)
 {
     if (view.strayCalls != 0)
         return "the game told a change of a blank cell, or of a cell that is not the card set's";
-    const RulesModel::Screen& expected = model.Seen();
+    const RulesModel::Screen& expected = model.seen();
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
         const auto i = static_cast<std::size_t>(pair.tag - 1);
-        if (auto what = CompareCell("task", pair.tag, pair.taskName, expected.tasks[i], view))
+        if (auto what = compareCell("task", pair.tag, pair.taskName, expected.tasks[i], view))
             return what;
         if (auto what =
-                CompareCell("answer", pair.tag, pair.answerName, expected.answers[i], view))
+                compareCell("answer", pair.tag, pair.answerName, expected.answers[i], view))
             return what;
     }
-    if (auto what = CompareValue("the done counter's text", view.doneText, expected.doneText))
+    if (auto what = compareValue("the done counter's text", view.doneText, expected.doneText))
         return what;
-    if (auto what = CompareValue("the error counter's text", view.errorText, expected.errorText))
+    if (auto what = compareValue("the error counter's text", view.errorText, expected.errorText))
         return what;
     const PairTag chosenTag =
-        chosenTask != nullptr ? RulesModel::TaskTag(CardLookup::NameOf(*chosenTask)) : 0;
-    if (auto what = CompareValue("the chosen task's tag", chosenTag, expected.selectedTag))
+        chosenTask != nullptr ? RulesModel::taskTag(CardLookup::nameOf(*chosenTask)) : 0;
+    if (auto what = compareValue("the chosen task's tag", chosenTag, expected.selectedTag))
         return what;
-    if (auto what = CompareValue("the done count", doneCount, model.DoneCount()))
+    if (auto what = compareValue("the done count", doneCount, model.doneCount()))
         return what;
-    return CompareValue("the error count", errorCount, model.ErrorCount());
+    return compareValue("the error count", errorCount, model.errorCount());
 }
 
-std::optional<std::string> CompareHeld(const RulesModel::Game& model, const MatchingGame& game)
+std::optional<std::string> compareHeld(const RulesModel::Game& model, const MatchingGame& game)
 {
-    const RulesModel::Screen& expected = model.Seen();
+    const RulesModel::Screen& expected = model.seen();
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
         const auto i = static_cast<std::size_t>(pair.tag - 1);
         for (const auto& [name, look] : {std::pair{pair.taskName, expected.tasks[i]},
                                          std::pair{pair.answerName, expected.answers[i]}}) {
-            const BoardCell* cell = CardLookup::FindByName(name);
+            const BoardCell* cell = CardLookup::findByName(name);
             if (cell == nullptr)
                 return std::string("the card set has no cell ") + name;
             // Solved: the pair matched, which the rules show as the text gone; wrong: red.
@@ -87,9 +87,9 @@ std::optional<std::string> CompareHeld(const RulesModel::Game& model, const Matc
                 game.isSolved(*cell) != solved || game.isWrong(*cell) != wrong) {
                 std::ostringstream what;
                 what << "the game holds " << name << " as \"" << game.caption(*cell) << "\" in "
-                     << ColourName(game.colour(*cell)) << (game.isSolved(*cell) ? ", solved" : "")
+                     << colourName(game.colour(*cell)) << (game.isSolved(*cell) ? ", solved" : "")
                      << (game.isWrong(*cell) ? ", wrong" : "") << "; the rules say "
-                     << Show(look);
+                     << show(look);
                 return what.str();
             }
         }
@@ -97,21 +97,21 @@ std::optional<std::string> CompareHeld(const RulesModel::Game& model, const Matc
     return std::nullopt;
 }
 
-void ApplyToModel(const ClickStep& step, RulesModel::Game& model)
+void applyToModel(const ClickStep& step, RulesModel::Game& model)
 {
     if (step.kind == ClickStep::Kind::Restart) {
-        model.Restart();
+        model.restart();
         return;
     }
     // By the model's own table: a task is chosen, an answer tried, a blank does nothing.
-    const std::string_view name = CardLookup::NameOf(*step.cell);
-    if (const PairTag tag = RulesModel::TaskTag(name))
-        model.SelectTask(tag);
-    else if (const PairTag answer = RulesModel::AnswerTag(name))
-        model.TryAnswer(answer);
+    const std::string_view name = CardLookup::nameOf(*step.cell);
+    if (const PairTag tag = RulesModel::taskTag(name))
+        model.selectTask(tag);
+    else if (const PairTag answer = RulesModel::answerTag(name))
+        model.tryAnswer(answer);
 }
 
-ClickSteps Shrink(ClickSteps failing, const Replayer& replay)
+ClickSteps shrink(ClickSteps failing, const Replayer& replay)
 {
     const auto truncate = [](ClickSteps& steps, const Mismatch& mismatch) {
         steps.resize(mismatch.stepsDone);

@@ -20,39 +20,39 @@ struct Mismatch {
 
 // What a view shows of a game, and the game's chosen task and counts, next to the model's screen;
 // a description of the first difference, or nothing when they agree.
-std::optional<std::string> Compare(const RulesModel::Game& model, const FakeBoardView& view,
+std::optional<std::string> compare(const RulesModel::Game& model, const FakeBoardView& view,
                                    const BoardCell* chosenTask, std::int64_t doneCount,
                                    std::int64_t errorCount);
 
 // What the game itself holds of every task and answer cell (caption, colour, solved, wrong) and
 // its chosen task, next to the model's screen.
-std::optional<std::string> CompareHeld(const RulesModel::Game& model, const MatchingGame& game);
+std::optional<std::string> compareHeld(const RulesModel::Game& model, const MatchingGame& game);
 
 // The model's half of one step: the cell's role and tag come from the model's own table.
-void ApplyToModel(const ClickStep& step, RulesModel::Game& model);
+void applyToModel(const ClickStep& step, RulesModel::Game& model);
 
 // Starts a fresh game on a fresh view and compares it with the model at start and after every
 // step. Game is MatchingGame, or one of the deliberately broken games that prove the comparison
 // and the shrinking work.
 template <typename Game>
-std::optional<Mismatch> Replay(const ClickSteps& steps)
+std::optional<Mismatch> replay(const ClickSteps& steps)
 {
     FakeBoardView view;
     view.recordCalls = false;
     Game game(view);
-    view.Attach(game);
+    view.attach(game);
     RulesModel::Game model;
-    const auto compare = [&](std::size_t done) -> std::optional<Mismatch> {
+    const auto compareAfter = [&](std::size_t done) -> std::optional<Mismatch> {
         if (auto what =
-                Compare(model, view, game.chosenTask(), game.doneCount(), game.errorCount()))
+                compare(model, view, game.chosenTask(), game.doneCount(), game.errorCount()))
             return Mismatch{done, *what};
         if constexpr (std::is_same_v<Game, MatchingGame>) {
-            if (auto what = CompareHeld(model, game))
+            if (auto what = compareHeld(model, game))
                 return Mismatch{done, *what};
         }
         return std::nullopt;
     };
-    if (auto mismatch = compare(0))
+    if (auto mismatch = compareAfter(0))
         return mismatch;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const ClickStep& step = steps[i];
@@ -60,8 +60,8 @@ std::optional<Mismatch> Replay(const ClickSteps& steps)
             game.restart();
         else
             game.press(*step.cell);
-        ApplyToModel(step, model);
-        if (auto mismatch = compare(i + 1))
+        applyToModel(step, model);
+        if (auto mismatch = compareAfter(i + 1))
             return mismatch;
     }
     return std::nullopt;
@@ -72,4 +72,4 @@ using Replayer = std::function<std::optional<Mismatch>(const ClickSteps&)>;
 // From a failing sequence, a shorter one that still fails: first the prefix up to the first
 // difference, then steps dropped, in halving chunks down to single steps, for as long as the
 // rest still fails. No single step of the result can be left out.
-ClickSteps Shrink(ClickSteps failing, const Replayer& replay);
+ClickSteps shrink(ClickSteps failing, const Replayer& replay);

@@ -16,7 +16,7 @@ namespace {
 struct Played {
     explicit Played(MatchingGame::TaskDeal deal = {}) : game(view, std::move(deal))
     {
-        view.Attach(game);
+        view.attach(game);
     }
     FakeBoardView view;
     MatchingGame game;
@@ -24,7 +24,7 @@ struct Played {
 
 // A set other than the built-in one, its answers in another order, for the rules to hold with
 // whatever exercise is dealt.
-const TaskSet& OtherSet()
+const TaskSet& otherSet()
 {
     static const TaskSet set{
         {{{"8,4 : 4", "2,1"},
@@ -40,13 +40,13 @@ const TaskSet& OtherSet()
 
 // The cells of pair `tag` (1 to 6) of a set, found from the set itself: the task in the tag's
 // place of the tasks' staircase, the answer where the set puts that pair's answer.
-const BoardCell& TaskOf(PairTag tag)
+const BoardCell& taskOf(PairTag tag)
 {
-    return *CardSet::InReadingOrder(CellRole::Task)[static_cast<std::size_t>(tag - 1)];
+    return *CardSet::inReadingOrder(CellRole::Task)[static_cast<std::size_t>(tag - 1)];
 }
-const BoardCell& AnswerOf(const TaskSet& set, PairTag tag)
+const BoardCell& answerOf(const TaskSet& set, PairTag tag)
 {
-    const auto answers = CardSet::InReadingOrder(CellRole::Answer);
+    const auto answers = CardSet::inReadingOrder(CellRole::Answer);
     for (std::size_t k = 0; k < answers.size(); ++k) {
         if (set.answerOrder[k] == tag - 1)
             return *answers[k];
@@ -56,16 +56,16 @@ const BoardCell& AnswerOf(const TaskSet& set, PairTag tag)
 
 // A click sequence is written as words: "T3" presses the task of pair 3, "A3" the answer of pair
 // 3, "B" a blank cell, "R" presses Repeat.
-void Play(MatchingGame& game, const TaskSet& set, const std::vector<std::string>& clicks)
+void play(MatchingGame& game, const TaskSet& set, const std::vector<std::string>& clicks)
 {
     for (const std::string& click : clicks) {
         if (click == "R") {
             game.restart();
         } else if (click == "B") {
-            game.press(CardSet::At(2, 2));
+            game.press(CardSet::at(2, 2));
         } else {
             const PairTag tag = std::stoi(click.substr(1));
-            game.press(click[0] == 'T' ? TaskOf(tag) : AnswerOf(set, tag));
+            game.press(click[0] == 'T' ? taskOf(tag) : answerOf(set, tag));
         }
     }
 }
@@ -76,13 +76,13 @@ void Play(MatchingGame& game, const TaskSet& set, const std::vector<std::string>
 //            R red with its text                E red without text (matched, then missed)
 // From what the view shows when the letters are read from it, from the game's facts otherwise.
 template <typename Shown>
-std::string Letters(const TaskSet& set, CellRole role, Shown shown)
+std::string letters(const TaskSet& set, CellRole role, Shown shown)
 {
     std::string letters;
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
         const TaskPair& pair = set.pairs[static_cast<std::size_t>(tag - 1)];
         const bool task = role == CellRole::Task;
-        const auto [caption, colour, solved, wrong] = shown(task ? TaskOf(tag) : AnswerOf(set, tag));
+        const auto [caption, colour, solved, wrong] = shown(task ? taskOf(tag) : answerOf(set, tag));
         const bool hasText = caption == (task ? pair.task : pair.answer) && !solved;
         const bool noText = caption.empty() && solved;
         char letter = '?';
@@ -112,19 +112,19 @@ struct Look {
 };
 
 // As the view shows it: solved where the text has gone, wrong where red.
-std::string Seen(const FakeBoardView& view, const TaskSet& set, CellRole role)
+std::string seen(const FakeBoardView& view, const TaskSet& set, CellRole role)
 {
-    return Letters(set, role, [&view](const BoardCell& cell) {
-        const FakeBoardView::CellState& state = view.Cell(cell);
+    return letters(set, role, [&view](const BoardCell& cell) {
+        const FakeBoardView::CellState& state = view.cell(cell);
         return Look{state.caption, state.colour, state.caption.empty(),
                     state.colour == ColourRole::Wrong};
     });
 }
 
 // As the game holds it: its facts and what it gives each cell to show.
-std::string Held(const MatchingGame& game, const TaskSet& set, CellRole role)
+std::string held(const MatchingGame& game, const TaskSet& set, CellRole role)
 {
-    return Letters(set, role, [&game](const BoardCell& cell) {
+    return letters(set, role, [&game](const BoardCell& cell) {
         return Look{std::string(game.caption(cell)), game.colour(cell), game.isSolved(cell),
                     game.isWrong(cell)};
     });
@@ -181,29 +181,29 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-void ExpectShows(const Case& c, const TaskSet& set, MatchingGame::TaskDeal deal)
+void expectShows(const Case& c, const TaskSet& set, MatchingGame::TaskDeal deal)
 {
     Played played(std::move(deal));
     MatchingGame& game = played.game;
-    Play(game, set, c.clicks);
+    play(game, set, c.clicks);
 
-    EXPECT_EQ(Seen(played.view, set, CellRole::Task), c.tasks);
-    EXPECT_EQ(Seen(played.view, set, CellRole::Answer), c.answers);
+    EXPECT_EQ(seen(played.view, set, CellRole::Task), c.tasks);
+    EXPECT_EQ(seen(played.view, set, CellRole::Answer), c.answers);
     EXPECT_EQ(played.view.doneText, c.done);
     EXPECT_EQ(played.view.errorText, c.errors);
     EXPECT_EQ(played.view.strayCalls, 0);
     // What the game holds is what the pupil sees.
-    EXPECT_EQ(Held(game, set, CellRole::Task), c.tasks);
-    EXPECT_EQ(Held(game, set, CellRole::Answer), c.answers);
+    EXPECT_EQ(held(game, set, CellRole::Task), c.tasks);
+    EXPECT_EQ(held(game, set, CellRole::Answer), c.answers);
     EXPECT_EQ(std::to_string(game.doneCount()), c.done);
     EXPECT_EQ(std::to_string(game.errorCount()), c.errors);
-    EXPECT_EQ(game.chosenTask(), c.chosen == 0 ? nullptr : &TaskOf(c.chosen));
+    EXPECT_EQ(game.chosenTask(), c.chosen == 0 ? nullptr : &taskOf(c.chosen));
 
     // Blank cells never change.
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank) {
-            const std::string_view name = CardLookup::NameOf(cell);
-            EXPECT_EQ(played.view.Cell(cell), (FakeBoardView::CellState{"", ColourRole::Background}))
+            const std::string_view name = CardLookup::nameOf(cell);
+            EXPECT_EQ(played.view.cell(cell), (FakeBoardView::CellState{"", ColourRole::Background}))
                 << name;
             EXPECT_EQ(game.caption(cell), "") << name;
             EXPECT_EQ(game.colour(cell), ColourRole::Background) << name;
@@ -218,13 +218,13 @@ class MatchingGameCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MatchingGameCase, ShowsWhatThePupilExpects)
 {
-    ExpectShows(GetParam(), CardSet::BuiltInTasks(), {});
+    expectShows(GetParam(), CardSet::builtInTasks(), {});
 }
 
 // The same rules with another exercise dealt, at start and after every "Повторить".
 TEST_P(MatchingGameCase, ShowsWhatThePupilExpectsWithAnotherSet)
 {
-    ExpectShows(GetParam(), OtherSet(), [] { return OtherSet(); });
+    expectShows(GetParam(), otherSet(), [] { return otherSet(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, MatchingGameCase, ::testing::ValuesIn(kCases), CaseName());
@@ -234,8 +234,8 @@ TEST(MatchingGame, DealsTheBuiltInExerciseUnlessGivenAnother)
 {
     Played played;
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
-        const BoardCell& task = *CardLookup::FindByName(pair.taskName);
-        const BoardCell& answer = *CardLookup::FindByName(pair.answerName);
+        const BoardCell& task = *CardLookup::findByName(pair.taskName);
+        const BoardCell& answer = *CardLookup::findByName(pair.answerName);
         EXPECT_EQ(played.game.caption(task), pair.taskCaption) << pair.taskName;
         EXPECT_EQ(played.game.caption(answer), pair.answerCaption) << pair.answerName;
         EXPECT_EQ(played.game.tagOf(task), pair.tag) << pair.taskName;
@@ -247,28 +247,28 @@ TEST(MatchingGame, DealsTheBuiltInExerciseUnlessGivenAnother)
 // where the set puts them, and every cell whose text changes is told.
 TEST(MatchingGame, DealsTheNextExerciseAtEachRestart)
 {
-    std::vector<TaskSet> sets{CardSet::BuiltInTasks(), OtherSet()};
+    std::vector<TaskSet> sets{CardSet::builtInTasks(), otherSet()};
     std::size_t dealt = 0;
     Played played([&] { return sets[dealt++ % sets.size()]; });
     EXPECT_EQ(dealt, 1U);
-    EXPECT_EQ(played.game.tasks(), CardSet::BuiltInTasks());
+    EXPECT_EQ(played.game.tasks(), CardSet::builtInTasks());
     played.game.restart();
     EXPECT_EQ(dealt, 2U);
-    EXPECT_EQ(played.game.tasks(), OtherSet());
-    const auto answers = CardSet::InReadingOrder(CellRole::Answer);
+    EXPECT_EQ(played.game.tasks(), otherSet());
+    const auto answers = CardSet::inReadingOrder(CellRole::Answer);
     for (std::size_t k = 0; k < answers.size(); ++k) {
-        const TaskPair& pair = OtherSet().pairs[static_cast<std::size_t>(OtherSet().answerOrder[k])];
+        const TaskPair& pair = otherSet().pairs[static_cast<std::size_t>(otherSet().answerOrder[k])];
         EXPECT_EQ(played.game.caption(*answers[k]), pair.answer);
-        EXPECT_EQ(played.view.Cell(*answers[k]).caption, pair.answer);
+        EXPECT_EQ(played.view.cell(*answers[k]).caption, pair.answer);
     }
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag)
-        EXPECT_EQ(played.view.Cell(TaskOf(tag)).caption,
-                  OtherSet().pairs[static_cast<std::size_t>(tag - 1)].task);
+        EXPECT_EQ(played.view.cell(taskOf(tag)).caption,
+                  otherSet().pairs[static_cast<std::size_t>(tag - 1)].task);
 }
 
 // What the view is told, each notice once, in whatever order: within one press the order does not
 // show.
-std::multiset<std::string> Told(const FakeBoardView& view)
+std::multiset<std::string> told(const FakeBoardView& view)
 {
     return {view.calls.begin(), view.calls.end()};
 }
@@ -278,13 +278,13 @@ std::multiset<std::string> Told(const FakeBoardView& view)
 TEST(MatchingGame, AMatchTellsItsPairAndTheCountOnly)
 {
     Played played;
-    played.game.press(*CardLookup::FindByName("GroupBox59"));
+    played.game.press(*CardLookup::findByName("GroupBox59"));
     EXPECT_TRUE(played.view.calls.empty());
-    played.game.press(*CardLookup::FindByName("GroupBox77"));
-    EXPECT_EQ(Told(played.view),
+    played.game.press(*CardLookup::findByName("GroupBox77"));
+    EXPECT_EQ(told(played.view),
               (std::multiset<std::string>{"cell GroupBox59", "cell GroupBox77", "done"}));
     played.view.calls.clear();
-    played.game.press(*CardLookup::FindByName("GroupBox77"));
+    played.game.press(*CardLookup::findByName("GroupBox77"));
     EXPECT_EQ(played.view.calls, (std::vector<std::string>{"done"}));
 }
 
@@ -292,10 +292,10 @@ TEST(MatchingGame, AMatchTellsItsPairAndTheCountOnly)
 TEST(MatchingGame, AMissTellsTheAnswerOnceItTurnsRed)
 {
     Played played;
-    played.game.press(*CardLookup::AnswerFor(3));
-    EXPECT_EQ(Told(played.view), (std::multiset<std::string>{"cell GroupBox79", "errors"}));
+    played.game.press(*CardLookup::answerFor(3));
+    EXPECT_EQ(told(played.view), (std::multiset<std::string>{"cell GroupBox79", "errors"}));
     played.view.calls.clear();
-    played.game.press(*CardLookup::AnswerFor(3));
+    played.game.press(*CardLookup::answerFor(3));
     EXPECT_EQ(played.view.calls, (std::vector<std::string>{"errors"}));
 }
 
@@ -303,12 +303,12 @@ TEST(MatchingGame, AMissTellsTheAnswerOnceItTurnsRed)
 TEST(MatchingGame, RestartTellsEachCellItChangesOnce)
 {
     Played played;
-    played.game.press(*CardLookup::TaskFor(2));
-    played.game.press(*CardLookup::AnswerFor(2));
-    played.game.press(*CardLookup::AnswerFor(5));
+    played.game.press(*CardLookup::taskFor(2));
+    played.game.press(*CardLookup::answerFor(2));
+    played.game.press(*CardLookup::answerFor(5));
     played.view.calls.clear();
     played.game.restart();
-    EXPECT_EQ(Told(played.view), (std::multiset<std::string>{"cell GroupBox61", "cell GroupBox75",
+    EXPECT_EQ(told(played.view), (std::multiset<std::string>{"cell GroupBox61", "cell GroupBox75",
                                                              "cell GroupBox80", "done",
                                                              "errors"}));
     // A fresh board: nothing to tell.
@@ -320,13 +320,13 @@ TEST(MatchingGame, RestartTellsEachCellItChangesOnce)
 TEST(MatchingGame, BlankCellsChangeNothing)
 {
     Played played;
-    played.game.press(*CardLookup::TaskFor(3));
-    for (const BoardCell& cell : CardSet::Cells()) {
+    played.game.press(*CardLookup::taskFor(3));
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             played.game.press(cell);
     }
     EXPECT_TRUE(played.view.calls.empty());
-    EXPECT_EQ(played.game.chosenTask(), CardLookup::TaskFor(3));
+    EXPECT_EQ(played.game.chosenTask(), CardLookup::taskFor(3));
 }
 
 // Each press reports what it did, with the cell and the counts after it.
@@ -334,10 +334,10 @@ TEST(MatchingGame, EveryPressReportsWhatItDid)
 {
     Played played;
     MatchingGame& game = played.game;
-    const BoardCell& task2 = *CardLookup::TaskFor(2);
-    const BoardCell& answer2 = *CardLookup::AnswerFor(2);
-    const BoardCell& answer5 = *CardLookup::AnswerFor(5);
-    const BoardCell& blank = *CardLookup::FindByName("GroupBox73");
+    const BoardCell& task2 = *CardLookup::taskFor(2);
+    const BoardCell& answer2 = *CardLookup::answerFor(2);
+    const BoardCell& answer5 = *CardLookup::answerFor(5);
+    const BoardCell& blank = *CardLookup::findByName("GroupBox73");
     struct Expected {
         PressOutcome outcome;
         const BoardCell* cell;

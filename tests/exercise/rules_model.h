@@ -39,14 +39,14 @@ inline constexpr std::array<const char*, 13> kBlankNames{
 };
 
 // The tag of the task or answer cell of that name; 0 for any other name.
-inline PairTag TaskTag(std::string_view cellName)
+inline PairTag taskTag(std::string_view cellName)
 {
     for (const Pair& pair : kPairs)
         if (cellName == pair.taskName)
             return pair.tag;
     return 0;
 }
-inline PairTag AnswerTag(std::string_view cellName)
+inline PairTag answerTag(std::string_view cellName)
 {
     for (const Pair& pair : kPairs)
         if (cellName == pair.answerName)
@@ -73,17 +73,17 @@ struct Screen {
 
 class Game {
 public:
-    Game() { Restart(); }
+    Game() { restart(); }
 
     // A task cell clicked: it becomes the chosen task, nothing visible changes.
-    void SelectTask(PairTag tag) { screen_.selectedTag = tag; }
+    void selectTask(PairTag tag) { screen_.selectedTag = tag; }
 
     // An answer cell clicked. The right one empties both texts and swaps the colours of the pair
     // (task to the answers' start colour, answer to the tasks'); any other turns the answer red.
     // The choice stays either way.
-    void TryAnswer(PairTag tag)
+    void tryAnswer(PairTag tag)
     {
-        const std::size_t i = Index(tag);
+        const std::size_t i = index(tag);
         if (tag == screen_.selectedTag) {
             screen_.tasks[i] = {"", ColourRole::AnswerFace};
             screen_.answers[i] = {"", ColourRole::TaskFace};
@@ -97,11 +97,11 @@ public:
     }
 
     // Repeat: the board as it was at start, nothing chosen, both counters "0".
-    void Restart()
+    void restart()
     {
         for (const Pair& pair : kPairs) {
-            screen_.tasks[Index(pair.tag)] = {pair.taskCaption, ColourRole::TaskFace};
-            screen_.answers[Index(pair.tag)] = {pair.answerCaption, ColourRole::AnswerFace};
+            screen_.tasks[index(pair.tag)] = {pair.taskCaption, ColourRole::TaskFace};
+            screen_.answers[index(pair.tag)] = {pair.answerCaption, ColourRole::AnswerFace};
         }
         done_ = 0;
         errors_ = 0;
@@ -110,12 +110,12 @@ public:
         screen_.selectedTag = 0;
     }
 
-    const Screen& Seen() const { return screen_; }
-    std::int64_t DoneCount() const { return done_; }
-    std::int64_t ErrorCount() const { return errors_; }
+    const Screen& seen() const { return screen_; }
+    std::int64_t doneCount() const { return done_; }
+    std::int64_t errorCount() const { return errors_; }
 
 private:
-    static std::size_t Index(PairTag tag) { return static_cast<std::size_t>(tag - 1); }
+    static std::size_t index(PairTag tag) { return static_cast<std::size_t>(tag - 1); }
 
     Screen screen_;
     // Wider than the game's counters: a long run can never wrap here first.

@@ -335,7 +335,7 @@ TEST_P(DealtSets, EveryVariantDealsItsOwnSets)
 TEST(TaskDealer, TheBuiltInSetIsTheMeasure)
 {
     std::size_t longest = 0;
-    for (const TaskPair& pair : CardSet::BuiltInTasks().pairs) {
+    for (const TaskPair& pair : CardSet::builtInTasks().pairs) {
         longest = std::max({longest, pair.task.size(), pair.answer.size()});
         EXPECT_EQ(problemWith(pair), "") << quoted(pair);
     }

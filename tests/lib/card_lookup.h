@@ -12,56 +12,56 @@
 namespace CardLookup {
 
 template <typename Predicate>
-const BoardCell* FindIf(Predicate predicate)
+const BoardCell* findIf(Predicate predicate)
 {
-    const auto cells = CardSet::Cells();
+    const auto cells = CardSet::cells();
     const auto it = std::ranges::find_if(cells, predicate);
     return it == cells.end() ? nullptr : &*it;
 }
 
 // The cell's control's name, e.g. "GroupBox58".
-inline std::string_view NameOf(const BoardCell& cell)
+inline std::string_view nameOf(const BoardCell& cell)
 {
     return Layout::cellControlAt(cell.row, cell.column).name;
 }
 // Its text control's name, e.g. "Label32"; empty for a blank cell.
-inline std::string_view LabelNameOf(const BoardCell& cell)
+inline std::string_view labelNameOf(const BoardCell& cell)
 {
     const char* name = Layout::cellControlAt(cell.row, cell.column).labelName;
     return name != nullptr ? name : std::string_view();
 }
 
 // Where its built-in text stands in the cell.
-inline int LabelLeftOf(const BoardCell& cell)
+inline int labelLeftOf(const BoardCell& cell)
 {
     return Layout::cellControlAt(cell.row, cell.column).labelLeft;
 }
 
-inline const BoardCell* FindByName(std::string_view cellName)
+inline const BoardCell* findByName(std::string_view cellName)
 {
-    return FindIf([&](const BoardCell& c) { return NameOf(c) == cellName; });
+    return findIf([&](const BoardCell& c) { return nameOf(c) == cellName; });
 }
 
-inline const BoardCell* FindByLabelName(std::string_view labelName)
+inline const BoardCell* findByLabelName(std::string_view labelName)
 {
     if (labelName.empty())
         return nullptr;
-    return FindIf([&](const BoardCell& c) { return LabelNameOf(c) == labelName; });
+    return findIf([&](const BoardCell& c) { return labelNameOf(c) == labelName; });
 }
 
-inline const BoardCell* TaskFor(PairTag tag)
+inline const BoardCell* taskFor(PairTag tag)
 {
-    return FindIf([&](const BoardCell& c) { return c.role == CellRole::Task && c.tag == tag; });
+    return findIf([&](const BoardCell& c) { return c.role == CellRole::Task && c.tag == tag; });
 }
 
-inline const BoardCell* AnswerFor(PairTag tag)
+inline const BoardCell* answerFor(PairTag tag)
 {
-    return FindIf([&](const BoardCell& c) { return c.role == CellRole::Answer && c.tag == tag; });
+    return findIf([&](const BoardCell& c) { return c.role == CellRole::Answer && c.tag == tag; });
 }
 
 // The colour a cell shows at start, as the rules have it: tasks the task face, answers the answer
 // face, blanks the background.
-inline ColourRole StartColourOf(const BoardCell& cell)
+inline ColourRole startColourOf(const BoardCell& cell)
 {
     switch (cell.role) {
     case CellRole::Task: return ColourRole::TaskFace;

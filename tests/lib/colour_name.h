@@ -3,7 +3,7 @@
 #include "exercise/colour_role.h"
 
 // A colour role by its name, for test messages.
-inline const char* ColourName(ColourRole colour)
+inline const char* colourName(ColourRole colour)
 {
     switch (colour) {
     case ColourRole::Background: return "Background";

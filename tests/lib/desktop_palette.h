@@ -9,16 +9,16 @@
 // three colours 0 stand for the palette the application started with.
 namespace DesktopPalette {
 
-inline const QPalette& Start()
+inline const QPalette& start()
 {
     static const QPalette palette = QApplication::palette();
     return palette;
 }
 
-inline QPalette Of(QRgb window, QRgb button, QRgb text)
+inline QPalette of(QRgb window, QRgb button, QRgb text)
 {
     if (window == 0 && button == 0 && text == 0)
-        return Start();
+        return start();
     QPalette palette{QColor(button), QColor(window)};
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

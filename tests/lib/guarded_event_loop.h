@@ -11,7 +11,7 @@ struct EventLoopRun {
     bool timedOut = false;
 };
 
-inline EventLoopRun RunEventLoop(int timeoutMs = 10000)
+inline EventLoopRun runEventLoop(int timeoutMs = 10000)
 {
     EventLoopRun run;
     QTimer timeout;

@@ -9,7 +9,7 @@
 // tests that measure colours on the rendered window; independent of the program's own.
 namespace MeasuredContrast {
 
-inline double Luminance(QRgb rgb)
+inline double luminance(QRgb rgb)
 {
     const auto linear = [](int channel) {
         const double c = channel / 255.0;
@@ -19,10 +19,10 @@ inline double Luminance(QRgb rgb)
            0.0722 * linear(qBlue(rgb));
 }
 
-inline double Contrast(QRgb a, QRgb b)
+inline double contrast(QRgb a, QRgb b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

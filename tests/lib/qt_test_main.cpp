@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[])
 {
-    UseTheTestEnvironment();
+    useTheTestEnvironment();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,12 +10,12 @@
 // shown, exposed and active, as a pupil finds it on start; without a window if the platform never
 // showed or activated it. A scan (options.scan) runs on the time given, the program's own if none
 // is.
-inline OpenDrill ShownWindow(
+inline OpenDrill shownWindow(
     const StartOptions& options = {},
     const std::shared_ptr<AccessibleNotices>& notices = std::make_shared<QtAccessibleNotices>(),
     ScanTime time = {})
 {
-    OpenDrill open = OpenDrillWindow(options, notices, std::move(time));
+    OpenDrill open = openDrillWindow(options, notices, std::move(time));
     MainWindow* window = open.window.get();
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {

@@ -35,7 +35,7 @@ public:
     void stop() override { running_ = false; }
 
     // The time passes; each step due by its end comes at its moment.
-    void Advance(std::chrono::milliseconds span)
+    void advance(std::chrono::milliseconds span)
     {
         const std::chrono::milliseconds end = clock_.now() + span;
         while (running_ && due_ <= end) {
@@ -48,10 +48,10 @@ public:
         clock_.set(end);
     }
     // The time up to the next step passes, and the step comes (if the timer runs).
-    void Step()
+    void step()
     {
         if (running_)
-            Advance(due_ - clock_.now());
+            advance(due_ - clock_.now());
     }
 
     bool running() const { return running_; }
@@ -75,7 +75,7 @@ struct SteppedTime {
     TestClock* clock = nullptr;
     SteppedTimer* timer = nullptr;
 
-    ScanTime Make()
+    ScanTime make()
     {
         auto ownClock = std::make_unique<TestClock>();
         auto ownTimer = std::make_unique<SteppedTimer>(*ownClock);

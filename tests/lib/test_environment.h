@@ -18,7 +18,7 @@
 // of the user's (fontconfig's, Qt's) take part, and XDG_RUNTIME_DIR a private folder in it, where
 // no session bus of the user's (and no screen reader on it) is found; only the user's caches are
 // still used, which change how fast fonts are found, not which.
-inline void UseTheTestEnvironment()
+inline void useTheTestEnvironment()
 {
     // The caller's caches, named before HOME changes.
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");

@@ -30,138 +30,141 @@
 // as an assistive technology does, through the accessible interfaces that Qt hands out.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { OpenWindow(); }
+    void SetUp() override { openWindow(); }
 
     // Where the screen-reader layer's notices go: to Qt, unless a test keeps them.
-    virtual std::shared_ptr<AccessibleNotices> Notices() const
+    virtual std::shared_ptr<AccessibleNotices> notices() const
     {
         return std::make_shared<QtAccessibleNotices>();
     }
 
     // The drill's time: the program's own, unless a test steps it by hand.
-    virtual ScanTime Time() { return {}; }
+    virtual ScanTime time() { return {}; }
 
     // A fresh window in place of the one open.
-    void OpenWindow(const StartOptions& options = {})
+    void openWindow(const StartOptions& options = {})
     {
-        open = {};
-        open = ShownWindow(options, Notices(), Time());
-        window = open.window.get();
-        ASSERT_NE(window, nullptr);
-        drill = open.drill.get();
-        handle = window->windowHandle();
+        open_ = {};
+        open_ = shownWindow(options, notices(), time());
+        window_ = open_.window.get();
+        ASSERT_NE(window_, nullptr);
+        drill_ = open_.drill.get();
+        handle_ = window_->windowHandle();
     }
     // The window goes (and everything of it), the drill stays.
-    void CloseWindow()
+    void closeWindow()
     {
-        open.window.reset();
-        window = nullptr;
-        handle = nullptr;
+        open_.window.reset();
+        window_ = nullptr;
+        handle_ = nullptr;
     }
-    const MatchingGame& Game() const { return drill->game(); }
+    const MatchingGame& game() const { return drill_->game(); }
     // The tag of the task chosen last; 0 while none is.
-    PairTag ChosenTag() const
+    PairTag chosenTag() const
     {
-        const BoardCell* task = Game().chosenTask();
-        return task != nullptr ? Game().tagOf(*task) : 0;
+        const BoardCell* task = game().chosenTask();
+        return task != nullptr ? game().tagOf(*task) : 0;
     }
     // The colour the game gives the cell.
-    ColourRole GameColourOf(const BoardCellWidget* cell) const
+    ColourRole gameColourOf(const BoardCellWidget* cell) const
     {
-        return Game().colour(cell->cell());
+        return game().colour(cell->cell());
     }
 
     template <typename W = QWidget>
-    W* Find(std::string_view name) const
+    W* find(std::string_view name) const
     {
-        auto* w = window->findChild<W*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        auto* w = window_->findChild<W*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
 
-    BoardCellWidget* Cell(const BoardCell& cell) const { return &window->board()->widgetFor(cell); }
-    BoardCellWidget* Cell(std::string_view name) const
+    BoardCellWidget* widgetFor(const BoardCell& cell) const
     {
-        const BoardCell* cell = CardLookup::FindByName(name);
-        EXPECT_NE(cell, nullptr) << name;
-        return Cell(*cell);
+        return &window_->board()->widgetFor(cell);
     }
-    BoardCellWidget* Task(PairTag tag) const { return Cell(*CardLookup::TaskFor(tag)); }
-    BoardCellWidget* Answer(PairTag tag) const { return Cell(*CardLookup::AnswerFor(tag)); }
+    BoardCellWidget* widgetFor(std::string_view name) const
+    {
+        const BoardCell* found = CardLookup::findByName(name);
+        EXPECT_NE(found, nullptr) << name;
+        return widgetFor(*found);
+    }
+    BoardCellWidget* task(PairTag tag) const { return widgetFor(*CardLookup::taskFor(tag)); }
+    BoardCellWidget* answer(PairTag tag) const { return widgetFor(*CardLookup::answerFor(tag)); }
 
     // A point of a widget, in window coordinates.
-    QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(window, local); }
-    QPoint Centre(const QWidget* w) const { return At(w, w->rect().center()); }
+    QPoint at(const QWidget* w, QPoint local) const { return w->mapTo(window_, local); }
+    QPoint centre(const QWidget* w) const { return at(w, w->rect().center()); }
     // A point of the cell well away from its text.
-    QPoint EmptyPart(const BoardCellWidget* cell) const { return At(cell, QPoint(10, 85)); }
-    QPoint TextOf(const BoardCellWidget* cell) const { return Centre(cell->label()); }
+    QPoint emptyPart(const BoardCellWidget* cell) const { return at(cell, QPoint(10, 85)); }
+    QPoint textOf(const BoardCellWidget* cell) const { return centre(cell->label()); }
 
     // QTest's simulated clock moves past the double-click interval after every release, so two
     // clicks in a row are two clicks; a double click is QTest::mouseDClick.
-    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mouseClick(handle, button, Qt::NoModifier, at);
+        QTest::mouseClick(handle_, button, Qt::NoModifier, at);
     }
     // What the pupil does with the mouse: press and release over the middle of the widget.
-    void Click(const QWidget* w) const { Click(Centre(w)); }
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    void click(const QWidget* w) const { click(centre(w)); }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mousePress(handle, button, Qt::NoModifier, at);
+        QTest::mousePress(handle_, button, Qt::NoModifier, at);
     }
-    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mouseMove(handle, at);
-        QTest::mouseRelease(handle, button, Qt::NoModifier, at);
+        QTest::mouseMove(handle_, at);
+        QTest::mouseRelease(handle_, button, Qt::NoModifier, at);
     }
 
     // The counts as the game holds them, written as the counters show them; what the counters show
     // is read from their pixels and their accessible names.
-    QString DoneText() const { return QString::number(Game().doneCount()); }
-    QString ErrorText() const { return QString::number(Game().errorCount()); }
-    int HelpWidth() const { return window->helpPanel()->width(); }
+    QString doneText() const { return QString::number(game().doneCount()); }
+    QString errorText() const { return QString::number(game().errorCount()); }
+    int helpWidth() const { return window_->helpPanel()->width(); }
 
     // The window as drawn, with the pointer parked over a blank cell so that no button shows
     // its hover look.
-    QImage Render() const
+    QImage render() const
     {
-        QTest::mouseMove(handle, Centre(Find("GroupBox73")));
-        return window->grab().toImage();
+        QTest::mouseMove(handle_, centre(find("GroupBox73")));
+        return window_->grab().toImage();
     }
 
     // As an assistive technology reads the window.
-    static QAccessibleInterface* Iface(QObject* object)
+    static QAccessibleInterface* accessibleOf(QObject* object)
     {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
         EXPECT_NE(iface, nullptr) << object->objectName().toStdString();
         return iface;
     }
-    static std::string Name(QObject* object)
+    static std::string name(QObject* object)
     {
-        return Iface(object)->text(QAccessible::Name).toStdString();
+        return accessibleOf(object)->text(QAccessible::Name).toStdString();
     }
-    static std::string Description(QObject* object)
+    static std::string description(QObject* object)
     {
-        return Iface(object)->text(QAccessible::Description).toStdString();
+        return accessibleOf(object)->text(QAccessible::Description).toStdString();
     }
     // What a screen reader or a switch device does to press a cell.
-    static void PressByAction(QWidget* cell)
+    static void pressByAction(QWidget* cell)
     {
-        QAccessibleActionInterface* actions = Iface(cell)->actionInterface();
+        QAccessibleActionInterface* actions = accessibleOf(cell)->actionInterface();
         ASSERT_NE(actions, nullptr);
         actions->doAction(QAccessibleActionInterface::pressAction());
     }
 
-    static std::string StartCaption(const BoardCell& cell) { return std::string(cell.caption); }
-    std::string CaptionOf(const BoardCell& cell) const { return std::string(Game().caption(cell)); }
+    static std::string startCaption(const BoardCell& cell) { return std::string(cell.caption); }
+    std::string captionOf(const BoardCell& cell) const { return std::string(game().caption(cell)); }
     // Where a cell stands, as its description tells a screen reader: rows and columns from 1.
-    static std::string Place(const BoardCell& cell)
+    static std::string place(const BoardCell& cell)
     {
         return "строка " + std::to_string(cell.row + 1) + ", столбец " +
                std::to_string(cell.column + 1);
     }
 
-    OpenDrill open;
-    MainWindow* window = nullptr;
-    Drill* drill = nullptr;
-    QWindow* handle = nullptr;
+    OpenDrill open_;
+    MainWindow* window_ = nullptr;
+    Drill* drill_ = nullptr;
+    QWindow* handle_ = nullptr;
 };

@@ -99,14 +99,14 @@ int main()
     }
     out += "  },\n";
     out += "  " + member("cells") + "[\n";
-    const auto cells = CardSet::RowByRow();
+    const auto cells = CardSet::rowByRow();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const BoardCell& cell = *cells[i];
         out += "    {" + member("row") + std::to_string(cell.row) + ", " + member("column") +
                std::to_string(cell.column) + ", " + member("role") + json(roleName(cell.role)) +
                ", " + member("tag") + std::to_string(cell.tag) + ", " + member("caption") +
                json(cell.caption) + ", " + member("rect") +
-               json(within(board, CellRect(cell.row, cell.column))) + "}" +
+               json(within(board, cellRect(cell.row, cell.column))) + "}" +
                (i + 1 < cells.size() ? ",\n" : "\n");
     }
     out += "  ]\n}\n";

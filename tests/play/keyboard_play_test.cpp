@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Focused()
+std::string focused()
 {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName().toStdString() : "(none)";
@@ -28,7 +28,7 @@ struct RescueCase {
 class KeyboardPlayTest : public WindowTest, public ::testing::WithParamInterface<RescueCase> {
 protected:
     void TearDown() override { QAccessible::setActive(false); }
-    static void SetMode(bool on)
+    static void setMode(bool on)
     {
         QAccessible::setActive(on);
         QCoreApplication::processEvents();
@@ -38,22 +38,22 @@ protected:
 TEST_P(KeyboardPlayTest, AFocusLeftOnWhatNoLongerTakesItGoesToHelp)
 {
     const RescueCase& c = GetParam();
-    SetMode(c.modeOnAtFirst);
+    setMode(c.modeOnAtFirst);
     switch (c.where) {
-    case RescueCase::Where::Cell: window->board()->cellAt(2, 0).setFocus(); break;
+    case RescueCase::Where::Cell: window_->board()->cellAt(2, 0).setFocus(); break;
     case RescueCase::Where::HelpText:
         // «?» by keyboard, which in the mode puts the focus on the help text.
-        window->scoreColumn()->helpButton()->setFocus();
-        QTest::keyClick(handle, Qt::Key_Space);
-        ASSERT_TRUE(window->helpPanel()->isShown());
+        window_->scoreColumn()->helpButton()->setFocus();
+        QTest::keyClick(handle_, Qt::Key_Space);
+        ASSERT_TRUE(window_->helpPanel()->isShown());
         break;
-    case RescueCase::Where::HiddenClose: window->helpPanel()->closeButton()->setFocus(); break;
+    case RescueCase::Where::HiddenClose: window_->helpPanel()->closeButton()->setFocus(); break;
     }
     const QWidget* put = QApplication::focusWidget();
     ASSERT_NE(put, nullptr);
-    ASSERT_NE(put, window->scoreColumn()->helpButton()) << "the focus is somewhere else first";
-    SetMode(!c.modeOnAtFirst);
-    EXPECT_EQ(Focused(), Layout::kHelpButton.name) << "from " << put->objectName().toStdString();
+    ASSERT_NE(put, window_->scoreColumn()->helpButton()) << "the focus is somewhere else first";
+    setMode(!c.modeOnAtFirst);
+    EXPECT_EQ(focused(), Layout::kHelpButton.name) << "from " << put->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

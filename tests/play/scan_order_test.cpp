@@ -21,7 +21,7 @@ struct Board {
     std::vector<std::vector<std::string>> tokens;  // row by row
 };
 
-Board Parse(const std::vector<std::string>& rows, PairTag chosen, bool helpShown)
+Board parse(const std::vector<std::string>& rows, PairTag chosen, bool helpShown)
 {
     Board board;
     board.scan.chosenTask = chosen;
@@ -48,7 +48,7 @@ Board Parse(const std::vector<std::string>& rows, PairTag chosen, bool helpShown
     return board;
 }
 
-std::string NameOf(const Board& board, const ScanTarget& target)
+std::string nameOf(const Board& board, const ScanTarget& target)
 {
     switch (target.kind) {
     case ScanTarget::Kind::Cell:
@@ -63,12 +63,12 @@ std::string NameOf(const Board& board, const ScanTarget& target)
 
 // One round of the order as the scan walks it: from the first target on to the last, which is
 // followed by the first again.
-std::string Round(const Board& board, const ScanOrder& order)
+std::string round(const Board& board, const ScanOrder& order)
 {
     std::string names;
     ScanTarget target = order.first();
     for (int step = 0; step <= CardSet::kCellCount + 3; ++step) {
-        names += (names.empty() ? "" : " ") + NameOf(board, target);
+        names += (names.empty() ? "" : " ") + nameOf(board, target);
         if (order.isLast(target)) {
             if (!(order.after(target) == order.first()))
                 names += " (then not the first again)";
@@ -102,9 +102,9 @@ class ScanOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(ScanOrderTest, VisitsInThisOrder)
 {
     const OrderCase& c = GetParam();
-    const Board board = Parse(c.rows, c.chosen, c.helpShown);
+    const Board board = parse(c.rows, c.chosen, c.helpShown);
     const ScanOrder order(board.scan);
-    EXPECT_EQ(Round(board, order), c.order);
+    EXPECT_EQ(round(board, order), c.order);
 }
 
 // Once every pair is solved.
@@ -172,30 +172,30 @@ class ScanAfterTest : public ::testing::TestWithParam<AfterCase> {};
 
 TEST_P(ScanAfterTest, GoesOnFromTheCurrentTarget)
 {
-    const Board board = Parse(kStart, 0, false);
+    const Board board = parse(kStart, 0, false);
     const ScanOrder order(board.scan);
-    EXPECT_EQ(NameOf(board, order.first()), "T1");
-    EXPECT_EQ(NameOf(board, order.after(GetParam().current)), GetParam().next);
+    EXPECT_EQ(nameOf(board, order.first()), "T1");
+    EXPECT_EQ(nameOf(board, order.after(GetParam().current)), GetParam().next);
     // A round ends on "?", the last target.
     EXPECT_EQ(order.isLast(GetParam().current),
-              GetParam().current == ScanTarget::Button(ScanTarget::Kind::Help));
+              GetParam().current == ScanTarget::button(ScanTarget::Kind::Help));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ScanAfterTest,
     ::testing::Values(
-        AfterCase{"from the first task to the next", ScanTarget::CellAt(0, 0), "T2"},
-        AfterCase{"from the last task to help", ScanTarget::CellAt(2, 0), "?"},
+        AfterCase{"from the first task to the next", ScanTarget::cellAt(0, 0), "T2"},
+        AfterCase{"from the last task to help", ScanTarget::cellAt(2, 0), "?"},
         AfterCase{"from help, the last, round to the first task",
-                  ScanTarget::Button(ScanTarget::Kind::Help), "T1"},
+                  ScanTarget::button(ScanTarget::Kind::Help), "T1"},
         AfterCase{"from an answer (none is in the order before a task is chosen) to the first",
-                  ScanTarget::CellAt(4, 4), "T1"},
+                  ScanTarget::cellAt(4, 4), "T1"},
         AfterCase{"from Repeat (not in the order mid-game) to the first",
-                  ScanTarget::Button(ScanTarget::Kind::Repeat), "T1"},
+                  ScanTarget::button(ScanTarget::Kind::Repeat), "T1"},
         AfterCase{"from a blank cell (not in the order) to the first",
-                  ScanTarget::CellAt(0, 4), "T1"},
+                  ScanTarget::cellAt(0, 4), "T1"},
         AfterCase{"from close, gone with the help, to the first",
-                  ScanTarget::Button(ScanTarget::Kind::Close), "T1"}),
+                  ScanTarget::button(ScanTarget::Kind::Close), "T1"}),
     CaseName());
 
 }  // namespace

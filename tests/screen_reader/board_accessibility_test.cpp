@@ -22,15 +22,15 @@ using BoardAccessibilityTest = WindowTest;
 
 TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirText)
 {
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        BoardCellWidget* w = Cell(cell);
-        QAccessibleInterface* iface = Iface(w);
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        BoardCellWidget* w = widgetFor(cell);
+        QAccessibleInterface* iface = accessibleOf(w);
         EXPECT_EQ(iface->role(), QAccessible::Button);
-        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), StartCaption(cell));
-        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), Place(cell));
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), startCaption(cell));
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), place(cell));
         ASSERT_NE(iface->actionInterface(), nullptr);
         EXPECT_EQ(iface->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
@@ -39,114 +39,114 @@ TEST_F(BoardAccessibilityTest, TasksAndAnswersArePressableButtonsNamedByTheirTex
         // The text is part of the button: read once, and pointing at it finds the cell.
         EXPECT_EQ(iface->childCount(), 0);
         const QPoint onText = w->label()->mapToGlobal(w->label()->rect().center());
-        EXPECT_EQ(Iface(window->board())->childAt(onText.x(), onText.y()), iface);
+        EXPECT_EQ(accessibleOf(window_->board())->childAt(onText.x(), onText.y()), iface);
     }
 }
 
 TEST_F(BoardAccessibilityTest, BlankCellsAreNamedEmptyAndOfferNothingToPress)
 {
-    PressByAction(Task(1));
-    for (const BoardCell& cell : CardSet::Cells()) {
+    pressByAction(task(1));
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role != CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        QAccessibleInterface* iface = Iface(Cell(cell));
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        QAccessibleInterface* iface = accessibleOf(widgetFor(cell));
         // A cell, not a button and not a text: Orca then reads its place as well.
         EXPECT_EQ(iface->role(), QAccessible::Cell);
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "пусто");
-        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), Place(cell));
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), place(cell));
         EXPECT_TRUE(iface->actionInterface()->actionNames().isEmpty());
         // Pressed anyway, a blank cell neither plays nor drops the chosen task.
-        PressByAction(Cell(cell));
+        pressByAction(widgetFor(cell));
     }
-    EXPECT_EQ(ChosenTag(), 1);
-    EXPECT_EQ(drill->game().errorCount(), 0);
+    EXPECT_EQ(chosenTag(), 1);
+    EXPECT_EQ(drill_->game().errorCount(), 0);
 }
 
 TEST_F(BoardAccessibilityTest, CellsUnderTheShownHelpPanelCanBeNeitherSeenNorPressed)
 {
-    window->helpPanel()->setShown(true);
+    window_->helpPanel()->setShown(true);
     // Tasks 4 to 6 lie under the panel; answer 2 is only clipped at its left edge.
     for (PairTag tag : {4, 5, 6}) {
-        EXPECT_TRUE(Iface(Task(tag))->state().invisible) << tag;
-        PressByAction(Task(tag));
-        EXPECT_EQ(ChosenTag(), 0) << tag;
+        EXPECT_TRUE(accessibleOf(task(tag))->state().invisible) << tag;
+        pressByAction(task(tag));
+        EXPECT_EQ(chosenTag(), 0) << tag;
     }
-    EXPECT_FALSE(Iface(Answer(2))->state().invisible);
-    PressByAction(Task(2));
-    PressByAction(Answer(2));
-    EXPECT_EQ(drill->game().doneCount(), 1);
+    EXPECT_FALSE(accessibleOf(answer(2))->state().invisible);
+    pressByAction(task(2));
+    pressByAction(answer(2));
+    EXPECT_EQ(drill_->game().doneCount(), 1);
 
-    window->helpPanel()->setShown(false);
-    EXPECT_FALSE(Iface(Task(4))->state().invisible);
-    PressByAction(Task(4));
-    EXPECT_EQ(ChosenTag(), 4);
+    window_->helpPanel()->setShown(false);
+    EXPECT_FALSE(accessibleOf(task(4))->state().invisible);
+    pressByAction(task(4));
+    EXPECT_EQ(chosenTag(), 4);
 }
 
 TEST_F(BoardAccessibilityTest, SolvedCellsAreNamedSolvedUntilRepeat)
 {
-    PressByAction(Task(4));
-    PressByAction(Answer(4));
+    pressByAction(task(4));
+    pressByAction(answer(4));
 
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
         const bool solved = cell.tag == 4;
-        EXPECT_EQ(Name(Cell(cell)), solved ? kSolved : StartCaption(cell));
+        EXPECT_EQ(name(widgetFor(cell)), solved ? kSolved : startCaption(cell));
         // Still a button: a solved cell can be clicked as before.
-        EXPECT_EQ(Iface(Cell(cell))->role(), QAccessible::Button);
+        EXPECT_EQ(accessibleOf(widgetFor(cell))->role(), QAccessible::Button);
     }
 
-    Click(window->scoreColumn()->repeatButton());
-    for (const BoardCell& cell : CardSet::Cells()) {
+    click(window_->scoreColumn()->repeatButton());
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        EXPECT_EQ(Name(Cell(cell)), StartCaption(cell)) << CardLookup::NameOf(cell);
+        EXPECT_EQ(name(widgetFor(cell)), startCaption(cell)) << CardLookup::nameOf(cell);
     }
 }
 
 // The name says "неверно" after the text, so that flat review, which reads names, says it too.
 TEST_F(BoardAccessibilityTest, AMissIsNamedWrongWhileTheCellIsRed)
 {
-    PressByAction(Task(1));
-    PressByAction(Answer(2));  // "2,1" is not 3,2 : 0,4
-    const BoardCell& answer2 = *CardLookup::AnswerFor(2);
-    const BoardCell& answer3 = *CardLookup::AnswerFor(3);
-    EXPECT_EQ(Name(Answer(2)), StartCaption(answer2) + " — " + kWrong);
-    for (const BoardCell& cell : CardSet::Cells()) {
-        EXPECT_EQ(Description(Cell(cell)), Place(cell)) << CardLookup::NameOf(cell);
+    pressByAction(task(1));
+    pressByAction(answer(2));  // "2,1" is not 3,2 : 0,4
+    const BoardCell& answer2 = *CardLookup::answerFor(2);
+    const BoardCell& answer3 = *CardLookup::answerFor(3);
+    EXPECT_EQ(name(answer(2)), startCaption(answer2) + " — " + kWrong);
+    for (const BoardCell& cell : CardSet::cells()) {
+        EXPECT_EQ(description(widgetFor(cell)), place(cell)) << CardLookup::nameOf(cell);
         if (&cell != &answer2) {
-            EXPECT_EQ(Name(Cell(cell)).find(kWrong), std::string::npos) << CardLookup::NameOf(cell);
+            EXPECT_EQ(name(widgetFor(cell)).find(kWrong), std::string::npos) << CardLookup::nameOf(cell);
         }
     }
 
     // Matched after all, the cell is no longer red and is solved.
-    PressByAction(Task(2));
-    PressByAction(Answer(2));
-    EXPECT_EQ(Name(Answer(2)), kSolved);
+    pressByAction(task(2));
+    pressByAction(answer(2));
+    EXPECT_EQ(name(answer(2)), kSolved);
 
     // Repeat turns a red cell back as well.
-    PressByAction(Answer(3));
-    ASSERT_EQ(Name(Answer(3)), StartCaption(answer3) + " — " + kWrong);
-    Click(window->scoreColumn()->repeatButton());
-    EXPECT_EQ(Name(Answer(3)), StartCaption(answer3));
+    pressByAction(answer(3));
+    ASSERT_EQ(name(answer(3)), startCaption(answer3) + " — " + kWrong);
+    click(window_->scoreColumn()->repeatButton());
+    EXPECT_EQ(name(answer(3)), startCaption(answer3));
 }
 
 // Everything the pupil can see of the board and the game, to compare two ways of playing: the
 // game's state, and each cell's colour and text as the window draws them.
-std::string Snapshot(const MatchingGame& game, MainWindow& window)
+std::string snapshot(const MatchingGame& game, MainWindow& window)
 {
     std::ostringstream out;
     const BoardCell* chosen = game.chosenTask();
-    out << "chosen " << (chosen != nullptr ? CardLookup::NameOf(*chosen) : "none") << ", done "
+    out << "chosen " << (chosen != nullptr ? CardLookup::nameOf(*chosen) : "none") << ", done "
         << game.doneCount() << ", errors " << game.errorCount() << "\n";
     const QImage image = window.grab().toImage();
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         const BoardCellWidget& w = window.board()->widgetFor(cell);
         // Well away from the text and the focus ring.
         const QPoint inside = w.mapTo(&window, QPoint(w.width() / 2, w.height() - 10));
-        out << CardLookup::NameOf(cell) << " " << image.pixelColor(inside).name().toStdString();
+        out << CardLookup::nameOf(cell) << " " << image.pixelColor(inside).name().toStdString();
         if (w.label())
             out << " \"" << w.label()->text().toStdString() << "\"";
         out << "\n";
@@ -185,15 +185,15 @@ TEST_P(PressActionTest, PlaysExactlyAsMouseClicksDo)
 {
     const Script& script = GetParam();
     for (std::string_view name : script.cells)
-        Click(Cell(name));
-    const std::string byMouse = Snapshot(Game(), *window);
+        click(widgetFor(name));
+    const std::string byMouse = snapshot(game(), *window_);
 
-    OpenWindow();
+    openWindow();
     for (std::string_view name : script.cells)
-        PressByAction(Cell(name));
-    EXPECT_EQ(Snapshot(Game(), *window), byMouse);
-    EXPECT_EQ(drill->game().doneCount(), script.done);
-    EXPECT_EQ(drill->game().errorCount(), script.errors);
+        pressByAction(widgetFor(name));
+    EXPECT_EQ(snapshot(game(), *window_), byMouse);
+    EXPECT_EQ(drill_->game().doneCount(), script.done);
+    EXPECT_EQ(drill_->game().errorCount(), script.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PressActionTest, ::testing::ValuesIn(kScripts), CaseName());
@@ -205,12 +205,12 @@ struct Notice {
     QObject* object;
     std::string name;  // the object's name when the notice went out
 };
-std::vector<Notice> notices;
+std::vector<Notice> heard;
 
-void Record(QAccessibleEvent* event)
+void record(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(event->object());
-    notices.push_back({event->type(), event->object(),
+    heard.push_back({event->type(), event->object(),
                        iface ? iface->text(QAccessible::Name).toStdString() : std::string()});
 }
 
@@ -219,26 +219,26 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        notices.clear();
+        heard.clear();
     }
-    std::shared_ptr<AccessibleNotices> Notices() const override
+    std::shared_ptr<AccessibleNotices> notices() const override
     {
-        return std::make_shared<RecordedNotices>(Record);
+        return std::make_shared<RecordedNotices>(record);
     }
 
-    static std::set<QObject*> Objects(QAccessible::Event type)
+    static std::set<QObject*> objects(QAccessible::Event type)
     {
         std::set<QObject*> objects;
-        for (const Notice& notice : notices)
+        for (const Notice& notice : heard)
             if (notice.type == type)
                 objects.insert(notice.object);
         return objects;
     }
     // The names a counter was announced with, in order.
-    static std::vector<std::string> Names(QObject* object)
+    static std::vector<std::string> names(QObject* object)
     {
         std::vector<std::string> names;
-        for (const Notice& notice : notices)
+        for (const Notice& notice : heard)
             if (notice.type == QAccessible::NameChanged && notice.object == object)
                 names.push_back(notice.name);
         return names;
@@ -248,32 +248,32 @@ protected:
 
 TEST_F(ChangeNoticeTest, MatchMissAndRepeatAnnounceWhatChanged)
 {
-    auto* done = Find<CounterPanel>(Layout::kDonePanel.name);
-    auto* errors = Find<CounterPanel>(Layout::kErrorPanel.name);
+    auto* done = find<CounterPanel>(Layout::kDonePanel.name);
+    auto* errors = find<CounterPanel>(Layout::kErrorPanel.name);
 
-    PressByAction(Task(1));
-    PressByAction(Answer(1));
-    EXPECT_EQ(Objects(QAccessible::NameChanged),
-              (std::set<QObject*>{Task(1), Answer(1), done}));
-    EXPECT_EQ(Names(done), std::vector<std::string>{"выполнено: 1"});
-    EXPECT_EQ(Names(Task(1)), std::vector<std::string>{kSolved});
+    pressByAction(task(1));
+    pressByAction(answer(1));
+    EXPECT_EQ(objects(QAccessible::NameChanged),
+              (std::set<QObject*>{task(1), answer(1), done}));
+    EXPECT_EQ(names(done), std::vector<std::string>{"выполнено: 1"});
+    EXPECT_EQ(names(task(1)), std::vector<std::string>{kSolved});
 
-    notices.clear();
-    PressByAction(Answer(3));
-    EXPECT_EQ(Objects(QAccessible::NameChanged), (std::set<QObject*>{Answer(3), errors}));
-    EXPECT_EQ(Names(Answer(3)), std::vector<std::string>{StartCaption(*CardLookup::AnswerFor(3)) +
+    heard.clear();
+    pressByAction(answer(3));
+    EXPECT_EQ(objects(QAccessible::NameChanged), (std::set<QObject*>{answer(3), errors}));
+    EXPECT_EQ(names(answer(3)), std::vector<std::string>{startCaption(*CardLookup::answerFor(3)) +
                                                          " — " + kWrong});
-    EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 1"});
+    EXPECT_EQ(names(errors), std::vector<std::string>{"ошибки: 1"});
 
     // Repeat puts back two texts and one colour that a screen reader knows of, and both counters.
-    notices.clear();
-    Click(window->scoreColumn()->repeatButton());
-    EXPECT_EQ(Objects(QAccessible::NameChanged),
-              (std::set<QObject*>{Task(1), Answer(1), Answer(3), done, errors}));
-    EXPECT_EQ(Names(done), std::vector<std::string>{"выполнено: 0"});
-    EXPECT_EQ(Names(errors), std::vector<std::string>{"ошибки: 0"});
+    heard.clear();
+    click(window_->scoreColumn()->repeatButton());
+    EXPECT_EQ(objects(QAccessible::NameChanged),
+              (std::set<QObject*>{task(1), answer(1), answer(3), done, errors}));
+    EXPECT_EQ(names(done), std::vector<std::string>{"выполнено: 0"});
+    EXPECT_EQ(names(errors), std::vector<std::string>{"ошибки: 0"});
     // Nothing is said while no screen reader is active.
-    EXPECT_TRUE(Objects(QAccessible::ObjectShow).empty());
+    EXPECT_TRUE(objects(QAccessible::ObjectShow).empty());
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct Notice {
     std::string message;  // what an announcement says
     bool focused = false;  // whether the object had the keyboard focus when the notice went out
 };
-std::vector<Notice> notices;
+std::vector<Notice> heard;
 
-void Record(QAccessibleEvent* event)
+void record(QAccessibleEvent* event)
 {
     Notice notice{event->type(), event->object(), QAccessible::NoRole, {}, {},
                   event->object() != nullptr && event->object() == QApplication::focusWidget()};
@@ -54,15 +54,15 @@ void Record(QAccessibleEvent* event)
     if (event->type() == QAccessible::Announcement)
         notice.message = static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString();
 #endif
-    notices.push_back(notice);
+    heard.push_back(notice);
 }
 
 // What a screen reader says by itself, away from the focus: announcements where Qt has them, else
 // the notification object's name each time it reports itself shown.
-std::vector<std::string> Spoken()
+std::vector<std::string> spoken()
 {
     std::vector<std::string> said;
-    for (const Notice& notice : notices) {
+    for (const Notice& notice : heard) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (notice.type == QAccessible::Announcement)
             said.push_back(notice.message);
@@ -78,39 +78,39 @@ class ScreenReaderTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        notices.clear();
+        heard.clear();
         WindowTest::SetUp();
     }
     void TearDown() override { QAccessible::setActive(false); }
-    std::shared_ptr<AccessibleNotices> Notices() const override
+    std::shared_ptr<AccessibleNotices> notices() const override
     {
-        return std::make_shared<RecordedNotices>(Record);
+        return std::make_shared<RecordedNotices>(record);
     }
 
     // A screen reader starts (or stops) while the program runs.
-    static void SetScreenReader(bool on)
+    static void setScreenReader(bool on)
     {
         QAccessible::setActive(on);
-        notices.clear();
+        heard.clear();
     }
 
-    static std::string Focused()
+    static std::string focused()
     {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName().toStdString() : "(none)";
     }
-    BoardCellWidget* At(int row, int column) const { return &window->board()->cellAt(row, column); }
-    std::string NameAt(int row, int column) const { return At(row, column)->objectName().toStdString(); }
+    BoardCellWidget* cellAt(int row, int column) const { return &window_->board()->cellAt(row, column); }
+    std::string nameAt(int row, int column) const { return cellAt(row, column)->objectName().toStdString(); }
 
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        QTest::keyClick(handle, key, modifiers);
+        QTest::keyClick(handle_, key, modifiers);
     }
-    void OpenHelpByKeyboard() const
+    void openHelpByKeyboard() const
     {
-        window->scoreColumn()->helpButton()->setFocus();
-        Key(Qt::Key_Space);
-        ASSERT_TRUE(window->helpPanel()->isShown());
+        window_->scoreColumn()->helpButton()->setFocus();
+        key(Qt::Key_Space);
+        ASSERT_TRUE(window_->helpPanel()->isShown());
     }
 
 };
@@ -173,21 +173,21 @@ TEST_P(FocusChainTest, TabAndShiftTabVisitTheseInTurn)
 {
     const ChainCase& c = GetParam();
     if (c.keyboardKept)
-        OpenWindow(StartOptions{.keyboard = true});
-    SetScreenReader(c.screenReader);
+        openWindow(StartOptions{.keyboard = true});
+    setScreenReader(c.screenReader);
     if (c.helpShown)
-        OpenHelpByKeyboard();
+        openHelpByKeyboard();
     const auto expected = [this](const std::string& name) {
-        return name == "cell" ? NameAt(0, 0) : name;
+        return name == "cell" ? nameAt(0, 0) : name;
     };
-    EXPECT_EQ(Focused(), c.startsOn);
+    EXPECT_EQ(focused(), c.startsOn);
     for (const std::string& name : c.tab) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(Focused(), expected(name)) << "Tab towards " << name;
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), expected(name)) << "Tab towards " << name;
     }
     for (const std::string& name : c.backTab) {
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(Focused(), expected(name)) << "Shift+Tab towards " << name;
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), expected(name)) << "Shift+Tab towards " << name;
     }
 }
 
@@ -195,61 +195,61 @@ INSTANTIATE_TEST_SUITE_P(Modes, FocusChainTest, ::testing::ValuesIn(kChains), Ca
 
 TEST_F(ScreenReaderTest, KeptKeyboardPlayOutlastsAScreenReaderThatComesAndGoes)
 {
-    OpenWindow(StartOptions{.keyboard = true});
-    SetScreenReader(true);
-    Key(Qt::Key_Tab);
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+    openWindow(StartOptions{.keyboard = true});
+    setScreenReader(true);
+    key(Qt::Key_Tab);
+    for (const Qt::Key each : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
                               Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
-        Key(key);
-    SetScreenReader(false);
+        key(each);
+    setScreenReader(false);
     // The focus stays on the cell, and the board plays by keys alone: a match and a miss.
-    EXPECT_EQ(Focused(), NameAt(3, 4));
-    Key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), NameAt(3, 4));
-    Task(2)->setFocus();
-    Key(Qt::Key_Space);
-    Answer(3)->setFocus();
-    Key(Qt::Key_Return);
-    Answer(2)->setFocus();
-    Key(Qt::Key_Space);
-    EXPECT_EQ(drill->game().doneCount(), 1);
-    EXPECT_EQ(drill->game().errorCount(), 1);
+    EXPECT_EQ(focused(), nameAt(3, 4));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), nameAt(3, 4));
+    task(2)->setFocus();
+    key(Qt::Key_Space);
+    answer(3)->setFocus();
+    key(Qt::Key_Return);
+    answer(2)->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(drill_->game().doneCount(), 1);
+    EXPECT_EQ(drill_->game().errorCount(), 1);
 }
 
 TEST_F(ScreenReaderTest, CellsTakeTheFocusOnlyWhileTheModeIsOn)
 {
     // Off: a click leaves the focus where it was.
-    Click(At(0, 0));
-    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
+    click(cellAt(0, 0));
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
     for (int row = 0; row < CardSet::kRows; ++row)
         for (int column = 0; column < CardSet::kColumns; ++column)
-            EXPECT_EQ(At(row, column)->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(cellAt(row, column)->focusPolicy(), Qt::NoFocus);
 
     // On: a click puts the focus on the cell, and the board's Tab stop follows it.
-    SetScreenReader(true);
-    Click(At(3, 4));
-    EXPECT_EQ(Focused(), NameAt(3, 4));
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
-    Key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(), NameAt(3, 4));
+    setScreenReader(true);
+    click(cellAt(3, 4));
+    EXPECT_EQ(focused(), nameAt(3, 4));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), Layout::kRepeatButton.name);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), nameAt(3, 4));
 
     // Off again while a cell has the focus: it goes back to "?", and all is as before.
-    SetScreenReader(false);
-    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
-    EXPECT_EQ(At(3, 4)->focusPolicy(), Qt::NoFocus);
+    setScreenReader(false);
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
+    EXPECT_EQ(cellAt(3, 4)->focusPolicy(), Qt::NoFocus);
     const char* order[] = {Layout::kRepeatButton.name, Layout::kExitButton.name,
                            Layout::kCloseButton.name};
     for (const char* name : order) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(Focused(), name);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
     }
 
     // On while the focus is on the hidden "закрыть": it moves to "?", which can be seen.
-    SetScreenReader(true);
-    EXPECT_EQ(Focused(), Layout::kHelpButton.name);
+    setScreenReader(true);
+    EXPECT_EQ(focused(), Layout::kHelpButton.name);
 }
 
 // --- Arrow keys ---------------------------------------------------------------------------------
@@ -286,15 +286,15 @@ class ArrowTest : public ScreenReaderTest, public ::testing::WithParamInterface<
 TEST_P(ArrowTest, MovesTheFocusAsOnA5By5Grid)
 {
     const ArrowCase& c = GetParam();
-    SetScreenReader(true);
-    window->helpPanel()->setShown(c.helpShown);
-    At(c.row, c.column)->setFocus();
-    ASSERT_EQ(Focused(), NameAt(c.row, c.column));
-    Key(c.key);
-    EXPECT_EQ(Focused(), NameAt(c.toRow, c.toColumn));
+    setScreenReader(true);
+    window_->helpPanel()->setShown(c.helpShown);
+    cellAt(c.row, c.column)->setFocus();
+    ASSERT_EQ(focused(), nameAt(c.row, c.column));
+    key(c.key);
+    EXPECT_EQ(focused(), nameAt(c.toRow, c.toColumn));
     // Moving about plays nothing and says nothing of its own (the focus is read as it moves).
-    EXPECT_EQ(ChosenTag(), 0);
-    EXPECT_TRUE(Spoken().empty());
+    EXPECT_EQ(chosenTag(), 0);
+    EXPECT_TRUE(spoken().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ArrowTest, ::testing::ValuesIn(kArrows), CaseName());
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, ArrowTest, ::testing::ValuesIn(kArrows), CaseNam
 // the board's edge no move at all, never round to the other side or on to the next row.
 TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
 {
-    SetScreenReader(true);
+    setScreenReader(true);
     struct Direction {
         Qt::Key key;
         int rowStep, columnStep;
@@ -318,18 +318,18 @@ TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
                     SCOPED_TRACE(QKeySequence(d.key).toString().toStdString() +
                                  (modifiers == Qt::KeypadModifier ? " on the keypad" : "") +
                                  " from " + std::to_string(row) + "," + std::to_string(column));
-                    At(row, column)->setFocus();
-                    ASSERT_EQ(Focused(), NameAt(row, column));
-                    Key(d.key, modifiers);
+                    cellAt(row, column)->setFocus();
+                    ASSERT_EQ(focused(), nameAt(row, column));
+                    key(d.key, modifiers);
                     const int toRow = std::clamp(row + d.rowStep, 0, CardSet::kRows - 1);
                     const int toColumn = std::clamp(column + d.columnStep, 0, CardSet::kColumns - 1);
-                    EXPECT_EQ(Focused(), NameAt(toRow, toColumn));
+                    EXPECT_EQ(focused(), nameAt(toRow, toColumn));
                 }
             }
         }
     }
-    EXPECT_EQ(ChosenTag(), 0);
-    EXPECT_TRUE(Spoken().empty());
+    EXPECT_EQ(chosenTag(), 0);
+    EXPECT_TRUE(spoken().empty());
 }
 
 // Wherever the pupil leaves the board (any cell of any row, reached by the arrows from where Tab
@@ -337,45 +337,45 @@ TEST_F(ScreenReaderTest, EveryArrowFromEveryCellStopsAtTheEdges)
 // from there to the same cell again.
 TEST_F(ScreenReaderTest, TheBoardsTabStopFromEveryCellKeepsTheChainsOrder)
 {
-    SetScreenReader(true);
+    setScreenReader(true);
     for (int row = 0; row < CardSet::kRows; ++row) {
         for (int column = 0; column < CardSet::kColumns; ++column) {
             SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
-            window->scoreColumn()->helpButton()->setFocus();
-            Key(Qt::Key_Tab);
+            window_->scoreColumn()->helpButton()->setFocus();
+            key(Qt::Key_Tab);
             ASSERT_TRUE(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()) != nullptr)
-                << "Tab from ? went to " << Focused();
+                << "Tab from ? went to " << focused();
             // From the cell Tab entered on, by the arrows: left and up to the corner, then on.
             for (int i = 0; i < CardSet::kColumns; ++i)
-                Key(Qt::Key_Left);
+                key(Qt::Key_Left);
             for (int i = 0; i < CardSet::kRows; ++i)
-                Key(Qt::Key_Up);
+                key(Qt::Key_Up);
             for (int i = 0; i < row; ++i)
-                Key(Qt::Key_Down);
+                key(Qt::Key_Down);
             for (int i = 0; i < column; ++i)
-                Key(Qt::Key_Right);
-            ASSERT_EQ(Focused(), NameAt(row, column));
-            Key(Qt::Key_Tab);
-            EXPECT_EQ(Focused(), Layout::kRepeatButton.name);
-            Key(Qt::Key_Tab, Qt::ShiftModifier);
-            EXPECT_EQ(Focused(), NameAt(row, column));
-            Key(Qt::Key_Tab, Qt::ShiftModifier);
-            EXPECT_EQ(Focused(), Layout::kHelpButton.name);
-            Key(Qt::Key_Tab);
-            EXPECT_EQ(Focused(), NameAt(row, column));
+                key(Qt::Key_Right);
+            ASSERT_EQ(focused(), nameAt(row, column));
+            key(Qt::Key_Tab);
+            EXPECT_EQ(focused(), Layout::kRepeatButton.name);
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focused(), nameAt(row, column));
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focused(), Layout::kHelpButton.name);
+            key(Qt::Key_Tab);
+            EXPECT_EQ(focused(), nameAt(row, column));
         }
     }
 }
 
 TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 {
-    SetScreenReader(true);
-    At(2, 1)->setFocus();
-    OpenHelpByKeyboard();
-    Key(Qt::Key_Tab);  // close
-    Key(Qt::Key_Tab);  // "?"
-    Key(Qt::Key_Tab);
-    EXPECT_FALSE(At(2, 1)->hasFocus());
+    setScreenReader(true);
+    cellAt(2, 1)->setFocus();
+    openHelpByKeyboard();
+    key(Qt::Key_Tab);  // close
+    key(Qt::Key_Tab);  // "?"
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(cellAt(2, 1)->hasFocus());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     auto* cell = qobject_cast<BoardCellWidget*>(QApplication::focusWidget());
     ASSERT_NE(cell, nullptr);
@@ -389,80 +389,80 @@ TEST_F(ScreenReaderTest, TheShownPanelMovesTheBoardsTabStopOutFromUnderIt)
 // is told once the new focus has been.
 TEST_F(ScreenReaderTest, TheFocusedCellsChangeIsToldOnceTheFocusHasMovedOn)
 {
-    SetScreenReader(true);
-    Task(1)->setFocus();
-    Key(Qt::Key_Space);
-    Answer(2)->setFocus();
-    notices.clear();
-    Key(Qt::Key_Space);
+    setScreenReader(true);
+    task(1)->setFocus();
+    key(Qt::Key_Space);
+    answer(2)->setFocus();
+    heard.clear();
+    key(Qt::Key_Space);
     QCoreApplication::processEvents();
-    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    ASSERT_EQ(spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
     const auto toldAbout = [](const QObject* object) {
-        for (std::size_t i = 0; i < notices.size(); ++i) {
-            if (notices[i].object == object && notices[i].type == QAccessible::NameChanged)
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            if (heard[i].object == object && heard[i].type == QAccessible::NameChanged)
                 return static_cast<int>(i);
         }
         return -1;
     };
-    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told while it has the focus";
+    EXPECT_EQ(toldAbout(answer(2)), -1) << "told while it has the focus";
 
     // Qt tells a screen reader of the new focus once the focus has moved, when the move is done:
     // the red cell's new name must come after that, not while the focus is still moving (Orca 48
     // would then speak the cell again, as the object it is leaving).
-    Key(Qt::Key_Right);  // "8", with the events that follow the key handled too
-    const int toldAfterKey = toldAbout(Answer(2));
+    key(Qt::Key_Right);  // "8", with the events that follow the key handled too
+    const int toldAfterKey = toldAbout(answer(2));
     EXPECT_GE(toldAfterKey, 0) << "never told";
     // Moved directly, the focus moves at once and nothing else is handled meanwhile.
-    Click(window->scoreColumn()->repeatButton());
-    Task(1)->setFocus();
-    Key(Qt::Key_Space);
-    Answer(2)->setFocus();
-    notices.clear();
-    Key(Qt::Key_Space);
-    ASSERT_EQ(Spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
-    Answer(1)->setFocus();
-    EXPECT_EQ(toldAbout(Answer(2)), -1) << "told before the move was done";
+    click(window_->scoreColumn()->repeatButton());
+    task(1)->setFocus();
+    key(Qt::Key_Space);
+    answer(2)->setFocus();
+    heard.clear();
+    key(Qt::Key_Space);
+    ASSERT_EQ(spoken(), std::vector<std::string>{"неверно. ошибки: 1"});
+    answer(1)->setFocus();
+    EXPECT_EQ(toldAbout(answer(2)), -1) << "told before the move was done";
     QCoreApplication::processEvents();
-    const int told = toldAbout(Answer(2));
+    const int told = toldAbout(answer(2));
     ASSERT_GE(told, 0) << "never told";
-    EXPECT_EQ(notices[static_cast<std::size_t>(told)].name, "2,1 — неверно");
-    EXPECT_FALSE(notices[static_cast<std::size_t>(told)].focused);
-    EXPECT_TRUE(Answer(1)->hasFocus());
+    EXPECT_EQ(heard[static_cast<std::size_t>(told)].name, "2,1 — неверно");
+    EXPECT_FALSE(heard[static_cast<std::size_t>(told)].focused);
+    EXPECT_TRUE(answer(1)->hasFocus());
 
     // A change away from the focus is told at once: a match clears the task's text.
-    Task(1)->setFocus();
-    Key(Qt::Key_Space);
-    Answer(1)->setFocus();
-    notices.clear();
-    Key(Qt::Key_Space);
-    EXPECT_GE(toldAbout(Task(1)), 0);
-    EXPECT_EQ(toldAbout(Answer(1)), -1);
+    task(1)->setFocus();
+    key(Qt::Key_Space);
+    answer(1)->setFocus();
+    heard.clear();
+    key(Qt::Key_Space);
+    EXPECT_GE(toldAbout(task(1)), 0);
+    EXPECT_EQ(toldAbout(answer(1)), -1);
 }
 
 TEST_F(ScreenReaderTest, SpaceAndEnterOnAFocusedCellActAsOneClick)
 {
-    SetScreenReader(true);
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(key);
-        Click(window->scoreColumn()->repeatButton());
-        Task(1)->setFocus();
-        Key(key);
-        EXPECT_EQ(ChosenTag(), 1);
-        Answer(2)->setFocus();
-        Key(key);
-        EXPECT_EQ(drill->game().errorCount(), 1);
+    setScreenReader(true);
+    for (Qt::Key each : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(each);
+        click(window_->scoreColumn()->repeatButton());
+        task(1)->setFocus();
+        key(each);
+        EXPECT_EQ(chosenTag(), 1);
+        answer(2)->setFocus();
+        key(each);
+        EXPECT_EQ(drill_->game().errorCount(), 1);
         // A held key repeats; only its first press counts.
-        QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(Answer(2), &repeated);
-        EXPECT_EQ(drill->game().errorCount(), 1);
+        QKeyEvent repeated(QEvent::KeyPress, each, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(answer(2), &repeated);
+        EXPECT_EQ(drill_->game().errorCount(), 1);
         // A blank cell does nothing; the chosen task stays chosen.
-        At(0, 3)->setFocus();
-        Key(key);
-        EXPECT_EQ(drill->game().errorCount(), 1);
-        Answer(1)->setFocus();
-        Key(key);
-        EXPECT_EQ(drill->game().doneCount(), 1);
-        EXPECT_EQ(Name(Answer(1)), "решено");
+        cellAt(0, 3)->setFocus();
+        key(each);
+        EXPECT_EQ(drill_->game().errorCount(), 1);
+        answer(1)->setFocus();
+        key(each);
+        EXPECT_EQ(drill_->game().doneCount(), 1);
+        EXPECT_EQ(name(answer(1)), "решено");
     }
 }
 
@@ -524,33 +524,33 @@ class SpeechTest : public ScreenReaderTest,
 TEST_P(SpeechTest, EveryPressIsAnsweredWithWhatTheBoardShows)
 {
     const auto& [c, screenReader] = GetParam();
-    SetScreenReader(screenReader);
+    setScreenReader(screenReader);
     for (const Step& step : c.steps) {
         SCOPED_TRACE(step.cell);
-        notices.clear();
-        QWidget* cell = step.how == Step::Repeat ? nullptr : Find(step.cell);
+        heard.clear();
+        QWidget* cell = step.how == Step::Repeat ? nullptr : find(step.cell);
         switch (step.how) {
         case Step::Keyboard:
             if (!screenReader) {
-                Click(cell);  // cells take no focus then: a sighted pupil clicks
+                click(cell);  // cells take no focus then: a sighted pupil clicks
                 break;
             }
             cell->setFocus();
-            notices.clear();
-            Key(Qt::Key_Space);
+            heard.clear();
+            key(Qt::Key_Space);
             break;
-        case Step::Action: PressByAction(cell); break;
-        case Step::Mouse: Click(cell); break;
-        case Step::Repeat: Click(window->scoreColumn()->repeatButton()); break;
+        case Step::Action: pressByAction(cell); break;
+        case Step::Mouse: click(cell); break;
+        case Step::Repeat: click(window_->scoreColumn()->repeatButton()); break;
         }
         // Without a screen reader nothing is said at all.
-        EXPECT_EQ(Spoken(), screenReader ? step.said : std::vector<std::string>{});
+        EXPECT_EQ(spoken(), screenReader ? step.said : std::vector<std::string>{});
         // What the counters show, as the pupil reads them.
         if (step.done >= 0) {
-            EXPECT_EQ(DoneText(), QString::number(step.done));
+            EXPECT_EQ(doneText(), QString::number(step.done));
         }
         if (step.errors >= 0) {
-            EXPECT_EQ(ErrorText(), QString::number(step.errors));
+            EXPECT_EQ(errorText(), QString::number(step.errors));
         }
     }
 }
@@ -569,25 +569,25 @@ INSTANTIATE_TEST_SUITE_P(Presses, SpeechTest,
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 TEST_F(ScreenReaderTest, TheNotificationIsAlwaysPresentToTheScreenReaderAndNeverOnScreen)
 {
-    SetScreenReader(true);
-    PressByAction(Task(1));
-    ASSERT_EQ(Spoken().size(), 1U);
+    setScreenReader(true);
+    pressByAction(task(1));
+    ASSERT_EQ(spoken().size(), 1U);
     QObject* notification = nullptr;
-    for (const Notice& notice : notices)
+    for (const Notice& notice : heard)
         if (notice.type == QAccessible::ObjectShow)
             notification = notice.object;
     ASSERT_NE(notification, nullptr);
     // Renamed before it says the new message, so that no cached old name is read.
-    ASSERT_GE(notices.size(), 2U);
-    EXPECT_EQ(notices[notices.size() - 2].type, QAccessible::NameChanged);
-    EXPECT_EQ(notices[notices.size() - 2].object, notification);
+    ASSERT_GE(heard.size(), 2U);
+    EXPECT_EQ(heard[heard.size() - 2].type, QAccessible::NameChanged);
+    EXPECT_EQ(heard[heard.size() - 2].object, notification);
 
-    QAccessibleInterface* iface = Iface(notification);
+    QAccessibleInterface* iface = accessibleOf(notification);
     EXPECT_EQ(iface->role(), QAccessible::Notification);
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "выбрано: 3,2 : 0,4");
     EXPECT_FALSE(iface->state().invisible);
     EXPECT_FALSE(iface->state().focusable);
-    EXPECT_EQ(Iface(window)->indexOfChild(iface) >= 0, true);
+    EXPECT_EQ(accessibleOf(window_)->indexOfChild(iface) >= 0, true);
     auto* widget = static_cast<QWidget*>(notification);
     EXPECT_FALSE(widget->isVisible());
     EXPECT_TRUE(widget->size().isEmpty());
@@ -598,47 +598,47 @@ TEST_F(ScreenReaderTest, TheNotificationIsAlwaysPresentToTheScreenReaderAndNever
 
 class HelpPanelStateTest : public ScreenReaderTest, public ::testing::WithParamInterface<bool> {
 protected:
-    std::vector<QWidget*> PanelParts() const
+    std::vector<QWidget*> panelParts() const
     {
-        std::vector<QWidget*> parts{window->helpPanel()};
-        for (QWidget* child : window->helpPanel()->findChildren<QWidget*>())
+        std::vector<QWidget*> parts{window_->helpPanel()};
+        for (QWidget* child : window_->helpPanel()->findChildren<QWidget*>())
             parts.push_back(child);
         return parts;
     }
     // Tasks 4 to 6 lie under the shown panel, at rows 1 to 3 of the first columns.
-    std::vector<QWidget*> Covered() const
+    std::vector<QWidget*> covered() const
     {
         std::vector<QWidget*> covered;
         for (int row = 1; row <= 3; ++row)
             for (int column = 0; column <= 2; ++column)
-                covered.push_back(At(row, column));
+                covered.push_back(cellAt(row, column));
         return covered;
     }
-    void ExpectShown(bool shown) const
+    void expectShown(bool shown) const
     {
-        for (QWidget* part : PanelParts())
-            EXPECT_EQ(Iface(part)->state().invisible, !shown) << part->objectName().toStdString();
-        for (QWidget* cell : Covered())
-            EXPECT_EQ(Iface(cell)->state().invisible, shown) << cell->objectName().toStdString();
+        for (QWidget* part : panelParts())
+            EXPECT_EQ(accessibleOf(part)->state().invisible, !shown) << part->objectName().toStdString();
+        for (QWidget* cell : covered())
+            EXPECT_EQ(accessibleOf(cell)->state().invisible, shown) << cell->objectName().toStdString();
         // The rest of the board stays in view.
-        EXPECT_FALSE(Iface(At(0, 0))->state().invisible);
-        EXPECT_FALSE(Iface(At(1, 3))->state().invisible);
+        EXPECT_FALSE(accessibleOf(cellAt(0, 0))->state().invisible);
+        EXPECT_FALSE(accessibleOf(cellAt(1, 3))->state().invisible);
     }
     // Everything that the change made visible or invisible was reported so, once.
-    void ExpectReported(bool shown) const
+    void expectReported(bool shown) const
     {
         std::multiset<QObject*> showed;
         std::multiset<QObject*> hid;
-        for (const Notice& notice : notices) {
+        for (const Notice& notice : heard) {
             if (notice.type == QAccessible::ObjectShow)
                 showed.insert(notice.object);
             if (notice.type == QAccessible::ObjectHide)
                 hid.insert(notice.object);
         }
-        const std::vector<QWidget*> panelParts = PanelParts();
-        const std::vector<QWidget*> covered = Covered();
-        const std::multiset<QObject*> parts(panelParts.begin(), panelParts.end());
-        const std::multiset<QObject*> cells(covered.begin(), covered.end());
+        const std::vector<QWidget*> panel = panelParts();
+        const std::vector<QWidget*> under = covered();
+        const std::multiset<QObject*> parts(panel.begin(), panel.end());
+        const std::multiset<QObject*> cells(under.begin(), under.end());
         EXPECT_EQ(showed, shown ? parts : cells);
         EXPECT_EQ(hid, shown ? cells : parts);
     }
@@ -647,31 +647,31 @@ protected:
 TEST_P(HelpPanelStateTest, HiddenPartsAreInvisibleAndTheChangesAreReported)
 {
     const bool screenReader = GetParam();
-    SetScreenReader(screenReader);
+    setScreenReader(screenReader);
     // Before: hidden, "закрыть" included (Qt's own button would say it shows).
-    ExpectShown(false);
-    EXPECT_EQ(Iface(window->helpPanel()->closeButton())->state().focusable, !screenReader);
+    expectShown(false);
+    EXPECT_EQ(accessibleOf(window_->helpPanel()->closeButton())->state().focusable, !screenReader);
 
-    OpenHelpByKeyboard();
-    ExpectShown(true);
-    ExpectReported(true);
+    openHelpByKeyboard();
+    expectShown(true);
+    expectReported(true);
     // The help text is within reach at once: the focus is on it, and it reads as the panel shows.
     if (screenReader) {
-        EXPECT_EQ(Focused(), Layout::kHelpText.name);
-        EXPECT_EQ(Name(window->helpPanel()->helpText()).rfind("При выполнении работы", 0), 0U);
-        EXPECT_TRUE(Iface(window->helpPanel()->closeButton())->state().focusable);
+        EXPECT_EQ(focused(), Layout::kHelpText.name);
+        EXPECT_EQ(name(window_->helpPanel()->helpText()).rfind("При выполнении работы", 0), 0U);
+        EXPECT_TRUE(accessibleOf(window_->helpPanel()->closeButton())->state().focusable);
     } else {
-        EXPECT_EQ(Focused(), Layout::kHelpButton.name);
+        EXPECT_EQ(focused(), Layout::kHelpButton.name);
     }
 
-    window->helpPanel()->closeButton()->setFocus();
-    notices.clear();
-    Key(Qt::Key_Space);
-    ASSERT_FALSE(window->helpPanel()->isShown());
-    ExpectShown(false);
-    ExpectReported(false);
+    window_->helpPanel()->closeButton()->setFocus();
+    heard.clear();
+    key(Qt::Key_Space);
+    ASSERT_FALSE(window_->helpPanel()->isShown());
+    expectShown(false);
+    expectReported(false);
     // On, the focus goes back to a control that can be seen; off, it stays on the hidden button.
-    EXPECT_EQ(Focused(), screenReader ? Layout::kHelpButton.name : Layout::kCloseButton.name);
+    EXPECT_EQ(focused(), screenReader ? Layout::kHelpButton.name : Layout::kCloseButton.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HelpPanelStateTest, ::testing::Bool(),
@@ -744,21 +744,24 @@ void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
 // spoken result takes long to hand to the screen reader (a busy accessibility bus).
 class PressEchoTest : public ScreenReaderTest, public ::testing::WithParamInterface<EchoCase> {
 protected:
-    ScanTime Time() override { return time.Make(); }
-    std::shared_ptr<AccessibleNotices> Notices() const override
+    ScanTime time() override { return stepped_.make(); }
+    std::shared_ptr<AccessibleNotices> notices() const override
     {
         return std::make_shared<RecordedNotices>([this](QAccessibleEvent* event) {
-            Record(event);
-            if (slowBy.count() > 0) {
-                Pass(slowBy);
-                slowBy = {};
+            record(event);
+            if (slowBy_.count() > 0) {
+                pass(slowBy_);
+                slowBy_ = {};
             }
         });
     }
-    void Pass(std::chrono::milliseconds span) const { time.clock->set(time.clock->now() + span); }
+    void pass(std::chrono::milliseconds span) const
+    {
+        stepped_.clock->set(stepped_.clock->now() + span);
+    }
 
-    SteppedTime time;
-    mutable std::chrono::milliseconds slowBy{0};
+    SteppedTime stepped_;
+    mutable std::chrono::milliseconds slowBy_{0};
 };
 
 TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
@@ -766,34 +769,34 @@ TEST_P(PressEchoTest, OnlyTheEchoOfOnePressIsDropped)
     const EchoCase& c = GetParam();
     const std::chrono::milliseconds limit(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     constexpr std::chrono::milliseconds kCommandTime{3000};
-    SetScreenReader(true);
-    BoardCellWidget* answer = Answer(1);
-    const QPoint middle = answer->mapTo(window, answer->rect().center());
+    setScreenReader(true);
+    BoardCellWidget* target = answer(1);
+    const QPoint middle = target->mapTo(window_, target->rect().center());
     for (EchoCase::Step step : c.steps) {
         const bool slow = step == EchoCase::SlowClick || step == EchoCase::SlowAction;
-        slowBy = slow ? 3 * limit / 2 : std::chrono::milliseconds(0);
+        slowBy_ = slow ? 3 * limit / 2 : std::chrono::milliseconds(0);
         switch (step) {
         case EchoCase::Click:
-        case EchoCase::SlowClick: Click(answer); break;
+        case EchoCase::SlowClick: click(target); break;
         case EchoCase::DoubleClick:
-            QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, middle);
             break;
         case EchoCase::Action:
-        case EchoCase::SlowAction: PressByAction(answer); break;
-        case EchoCase::Wait: Pass(3 * limit); break;
-        case EchoCase::WaitWithinCommand: Pass(kCommandTime - std::chrono::milliseconds(100)); break;
-        case EchoCase::WaitPastCommand: Pass(kCommandTime + std::chrono::milliseconds(100)); break;
-        case EchoCase::Key: Key(Qt::Key_Shift); break;
+        case EchoCase::SlowAction: pressByAction(target); break;
+        case EchoCase::Wait: pass(3 * limit); break;
+        case EchoCase::WaitWithinCommand: pass(kCommandTime - std::chrono::milliseconds(100)); break;
+        case EchoCase::WaitPastCommand: pass(kCommandTime + std::chrono::milliseconds(100)); break;
+        case EchoCase::Key: key(Qt::Key_Shift); break;
         case EchoCase::TakenKey: {
             QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Slash, Qt::KeypadModifier,
                             QStringLiteral("/"));
-            QCoreApplication::sendEvent(window, &check);
+            QCoreApplication::sendEvent(window_, &check);
             break;
         }
-        case EchoCase::ClickOtherCell: Click(Answer(2)); break;
+        case EchoCase::ClickOtherCell: click(answer(2)); break;
         }
     }
-    EXPECT_EQ(Game().errorCount(), c.errors);
+    EXPECT_EQ(game().errorCount(), c.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), CaseName());
@@ -802,15 +805,15 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressEchoTest, ::testing::ValuesIn(kEchoes), C
 // click and its echo is none of the pupil's presses here, so the echo is still dropped.
 TEST_F(PressEchoTest, InputInAnotherWindowIsNoneOfTheGuards)
 {
-    SetScreenReader(true);
+    setScreenReader(true);
     QWidget other;
     other.setGeometry(0, 0, 200, 100);
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    Click(Answer(1));
+    click(answer(1));
     QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
-    PressByAction(Answer(1));
-    EXPECT_EQ(Game().errorCount(), 1);
+    pressByAction(answer(1));
+    EXPECT_EQ(game().errorCount(), 1);
 }
 
 // --- The focus mark ------------------------------------------------------------------------------
@@ -819,43 +822,43 @@ TEST_F(PressEchoTest, InputInAnotherWindowIsNoneOfTheGuards)
 // to the cell that becomes chosen and to the one that stops being so.
 TEST_F(ScreenReaderTest, TheChosenTaskIsTheSelectedCell)
 {
-    SetScreenReader(true);
-    const auto selected = [&](QWidget* cell) { return bool(Iface(cell)->state().selected); };
+    setScreenReader(true);
+    const auto selected = [&](QWidget* cell) { return bool(accessibleOf(cell)->state().selected); };
     const auto toldSelected = [&] {
         std::vector<QObject*> told;
-        for (const Notice& notice : notices)
+        for (const Notice& notice : heard)
             if (notice.type == QAccessible::StateChanged)
                 told.push_back(notice.object);
-        notices.clear();
+        heard.clear();
         return told;
     };
-    EXPECT_TRUE(Iface(Task(1))->state().selectable);
-    EXPECT_FALSE(Iface(Answer(1))->state().selectable);
-    EXPECT_FALSE(selected(Task(1)));
+    EXPECT_TRUE(accessibleOf(task(1))->state().selectable);
+    EXPECT_FALSE(accessibleOf(answer(1))->state().selectable);
+    EXPECT_FALSE(selected(task(1)));
 
-    PressByAction(Task(1));
-    EXPECT_TRUE(selected(Task(1)));
-    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(1)});
-    PressByAction(Answer(2));
-    EXPECT_TRUE(selected(Task(1))) << "a miss keeps the choice";
+    pressByAction(task(1));
+    EXPECT_TRUE(selected(task(1)));
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{task(1)});
+    pressByAction(answer(2));
+    EXPECT_TRUE(selected(task(1))) << "a miss keeps the choice";
     EXPECT_EQ(toldSelected(), std::vector<QObject*>{});
-    PressByAction(Task(2));
-    EXPECT_FALSE(selected(Task(1)));
-    EXPECT_TRUE(selected(Task(2)));
-    EXPECT_EQ(toldSelected(), (std::vector<QObject*>{Task(1), Task(2)}));
-    PressByAction(Answer(2));
-    EXPECT_FALSE(selected(Task(2))) << "matched";
-    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(2)});
-    PressByAction(Task(3));
+    pressByAction(task(2));
+    EXPECT_FALSE(selected(task(1)));
+    EXPECT_TRUE(selected(task(2)));
+    EXPECT_EQ(toldSelected(), (std::vector<QObject*>{task(1), task(2)}));
+    pressByAction(answer(2));
+    EXPECT_FALSE(selected(task(2))) << "matched";
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{task(2)});
+    pressByAction(task(3));
     toldSelected();
-    window->scoreColumn()->repeatButton()->click();
-    EXPECT_FALSE(selected(Task(3))) << "«Повторить»";
-    EXPECT_EQ(toldSelected(), std::vector<QObject*>{Task(3)});
+    window_->scoreColumn()->repeatButton()->click();
+    EXPECT_FALSE(selected(task(3))) << "«Повторить»";
+    EXPECT_EQ(toldSelected(), std::vector<QObject*>{task(3)});
 }
 
 // What the screen shows of the window now, as last painted: unlike grab(), which paints the window
 // afresh, a control that was not repainted shows as it was.
-QImage OnScreen(const MainWindow& window)
+QImage onScreen(const MainWindow& window)
 {
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
         QImage::Format_RGB32);
@@ -865,9 +868,9 @@ QImage OnScreen(const MainWindow& window)
 // when it comes, gone when it goes, without anything else repainting the button.
 TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnScreen)
 {
-    QPushButton* help = window->scoreColumn()->helpButton();
+    QPushButton* help = window_->scoreColumn()->helpButton();
     help->setFocus(Qt::TabFocusReason);
-    QTest::mouseMove(handle, Centre(window->board()));
+    QTest::mouseMove(handle_, centre(window_->board()));
     const auto settle = [] {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
@@ -875,20 +878,20 @@ TEST_F(ScreenReaderTest, TheFocusedButtonsRingComesAndGoesWithTheScreenReaderOnS
     settle();
     ASSERT_TRUE(help->hasFocus());
     // The middle of the button's left edge, where the ring runs two pixels wide.
-    const QPoint edge = help->mapTo(window, QPoint(0, help->height() / 2));
-    const QRgb ring = ColourOf(ColourRole::Text).rgb();
+    const QPoint edge = help->mapTo(window_, QPoint(0, help->height() / 2));
+    const QRgb ring = colourOf(ColourRole::Text).rgb();
     const auto seen = [&] {
-        const QImage screen = OnScreen(*window);
+        const QImage screen = onScreen(*window_);
         return std::pair{screen.pixel(edge), screen.pixel(edge + QPoint(1, 0))};
     };
     const auto plain = seen();
     ASSERT_NE(plain, (std::pair{ring, ring})) << "the style's own edge is the ring's colour";
 
-    SetScreenReader(true);
+    setScreenReader(true);
     settle();
     EXPECT_EQ(seen(), (std::pair{ring, ring})) << "the ring did not come with the screen reader";
 
-    SetScreenReader(false);
+    setScreenReader(false);
     settle();
     EXPECT_EQ(seen(), plain) << "the ring stayed after the screen reader went";
 }
@@ -900,16 +903,16 @@ TEST_F(ScreenReaderTest, OnlyTheFocusedCellShowsAFocusMark)
     const auto markPixel = [](BoardCellWidget* cell) {
         return cell->grab().toImage().pixelColor(4, cell->height() / 2);
     };
-    const QColor text = ColourOf(ColourRole::Text);
-    Click(Task(1));
-    EXPECT_NE(markPixel(Task(1)), text);  // off: a click takes no focus, shows no mark
+    const QColor text = colourOf(ColourRole::Text);
+    click(task(1));
+    EXPECT_NE(markPixel(task(1)), text);  // off: a click takes no focus, shows no mark
 
-    SetScreenReader(true);
-    Task(1)->setFocus();
-    EXPECT_EQ(markPixel(Task(1)), text);
-    EXPECT_EQ(markPixel(Answer(1)), ColourOf(GameColourOf(Answer(1))));
-    Key(Qt::Key_Right);
-    EXPECT_EQ(markPixel(Task(1)), ColourOf(GameColourOf(Task(1))));
+    setScreenReader(true);
+    task(1)->setFocus();
+    EXPECT_EQ(markPixel(task(1)), text);
+    EXPECT_EQ(markPixel(answer(1)), colourOf(gameColourOf(answer(1))));
+    key(Qt::Key_Right);
+    EXPECT_EQ(markPixel(task(1)), colourOf(gameColourOf(task(1))));
 }
 
 }  // namespace
@@ -926,13 +929,13 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
     const auto anyCell = [&random, this] {
-        return At(std::uniform_int_distribution<int>(0, CardSet::kRows - 1)(random),
+        return cellAt(std::uniform_int_distribution<int>(0, CardSet::kRows - 1)(random),
                   std::uniform_int_distribution<int>(0, CardSet::kColumns - 1)(random));
     };
     const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
                             Qt::Key_Up,   Qt::Key_Down,    Qt::Key_Space, Qt::Key_Return};
     bool on = true;
-    SetScreenReader(on);
+    setScreenReader(on);
     std::deque<std::string> recent;  // the last steps, for a failure's report
     for (int step = 0; step < 3000; ++step) {
         std::string did;
@@ -941,30 +944,30 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
             QAccessible::setActive(on);
             did = on ? "mode on" : "mode off";
         } else if (chance(60)) {
-            Qt::Key key = keys[std::uniform_int_distribution<std::size_t>(
+            Qt::Key pressed = keys[std::uniform_int_distribution<std::size_t>(
                 0, std::size(keys) - 1)(random)];
             // "выход" would end the window.
-            if (Focused() == Layout::kExitButton.name &&
-                (key == Qt::Key_Space || key == Qt::Key_Return))
-                key = Qt::Key_Tab;
-            Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            did = "key " + QKeySequence(key).toString().toStdString();
+            if (focused() == Layout::kExitButton.name &&
+                (pressed == Qt::Key_Space || pressed == Qt::Key_Return))
+                pressed = Qt::Key_Tab;
+            key(pressed, pressed == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            did = "key " + QKeySequence(pressed).toString().toStdString();
         } else if (chance(40)) {
             BoardCellWidget* cell = anyCell();
-            Click(cell);
+            click(cell);
             did = "click " + cell->objectName().toStdString();
         } else if (chance(50)) {
             BoardCellWidget* cell = anyCell();
-            PressByAction(cell);
+            pressByAction(cell);
             did = "action " + cell->objectName().toStdString();
         } else if (chance(50)) {
-            Click(window->scoreColumn()->helpButton());
+            click(window_->scoreColumn()->helpButton());
             did = "click ?";
         } else {
-            Click(window->helpPanel()->closeButton());  // does nothing while hidden
+            click(window_->helpPanel()->closeButton());  // does nothing while hidden
             did = "click close";
         }
-        recent.push_back(did + " -> " + Focused());
+        recent.push_back(did + " -> " + focused());
         if (recent.size() > 12)
             recent.pop_front();
         std::string trace;
@@ -977,16 +980,16 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
         ASSERT_NE(focused->focusPolicy(), Qt::NoFocus) << focused->objectName().toStdString();
         // Off, the hidden "закрыть" may hold the focus unseen, as it may without the mode.
         if (on) {
-            ASSERT_FALSE(Iface(focused)->state().invisible)
+            ASSERT_FALSE(accessibleOf(focused)->state().invisible)
                 << focused->objectName().toStdString();
         }
         // The cells take the focus exactly while the mode is on.
-        ASSERT_EQ(At(0, 0)->focusPolicy() != Qt::NoFocus, on);
-        const std::vector<std::string> said = Spoken();
+        ASSERT_EQ(cellAt(0, 0)->focusPolicy() != Qt::NoFocus, on);
+        const std::vector<std::string> said = spoken();
         if (!said.empty()) {
             const std::string& last = said.back();
-            const std::string done = "выполнено: " + std::to_string(drill->game().doneCount());
-            const std::string errors = "ошибки: " + std::to_string(drill->game().errorCount());
+            const std::string done = "выполнено: " + std::to_string(drill_->game().doneCount());
+            const std::string errors = "ошибки: " + std::to_string(drill_->game().errorCount());
             if (last.starts_with("верно")) {
                 ASSERT_NE(last.find(done), std::string::npos) << last;
             }
@@ -994,7 +997,7 @@ TEST_F(ScreenReaderTest, RandomPlayNeverLeavesTheFocusOnSomethingUnseen)
                 ASSERT_NE(last.find(errors), std::string::npos) << last;
             }
         }
-        notices.clear();
+        heard.clear();
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
                                 {Layout::kErrorPanel.name, "ошибки: 0"}};
     for (const Counter& counter : counters) {
         SCOPED_TRACE(counter.panel);
-        QAccessibleInterface* iface = Iface(Find<CounterPanel>(counter.panel));
+        QAccessibleInterface* iface = accessibleOf(find<CounterPanel>(counter.panel));
         EXPECT_EQ(iface->role(), QAccessible::StaticText);
         // The name is what every screen reader reads of a text, in flat review too.
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), counter.name);
@@ -33,12 +33,12 @@ TEST_F(TextsAndCountersTest, CountersReadAsTheirLabelAndTheirCount)
     }
 
     // One match and eleven misses; the names follow the panels, past one digit too.
-    PressByAction(Task(5));
-    PressByAction(Answer(5));
+    pressByAction(task(5));
+    pressByAction(answer(5));
     for (int i = 0; i < 11; ++i)
-        PressByAction(Answer(1));
-    EXPECT_EQ(Name(Find<CounterPanel>(Layout::kDonePanel.name)), "выполнено: 1");
-    EXPECT_EQ(Name(Find<CounterPanel>(Layout::kErrorPanel.name)), "ошибки: 11");
+        pressByAction(answer(1));
+    EXPECT_EQ(name(find<CounterPanel>(Layout::kDonePanel.name)), "выполнено: 1");
+    EXPECT_EQ(name(find<CounterPanel>(Layout::kErrorPanel.name)), "ошибки: 11");
 }
 
 TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
@@ -55,36 +55,36 @@ TEST_F(TextsAndCountersTest, WindowLabelsAndFramesReadAsWhatTheyShow)
     };
     for (const Text& text : texts) {
         SCOPED_TRACE(text.label);
-        QAccessibleInterface* iface = Iface(Find<TextLabel>(text.label));
+        QAccessibleInterface* iface = accessibleOf(find<TextLabel>(text.label));
         EXPECT_EQ(iface->role(), QAccessible::StaticText);
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), text.name);
     }
 
-    QAccessibleInterface* top = Iface(window);
+    QAccessibleInterface* top = accessibleOf(window_);
     EXPECT_EQ(top->role(), QAccessible::Window);
     EXPECT_EQ(top->text(QAccessible::Name).toStdString(), "КВАДРЕЛИ (Деление десятичных дробей)");
 
-    QAccessibleInterface* board = Iface(window->board());
+    QAccessibleInterface* board = accessibleOf(window_->board());
     EXPECT_EQ(board->role(), QAccessible::Grouping);
     EXPECT_EQ(board->text(QAccessible::Name).toStdString(), "Деление десятичной дроби на дробь");
     EXPECT_EQ(board->childCount(), CardSet::kCellCount);
 
     // The owl is decoration: a picture with nothing to read.
-    QAccessibleInterface* owl = Iface(Find(Layout::kOwl.name));
+    QAccessibleInterface* owl = accessibleOf(find(Layout::kOwl.name));
     EXPECT_EQ(owl->role(), QAccessible::Graphic);
     EXPECT_EQ(owl->text(QAccessible::Name).toStdString(), "");
 
     // The buttons are Qt's own and read as their captions.
-    EXPECT_EQ(Name(window->scoreColumn()->repeatButton()), "Повторить");
-    EXPECT_EQ(Name(window->scoreColumn()->exitButton()), "выход");
-    EXPECT_EQ(Name(window->helpPanel()->closeButton()), "закрыть");
+    EXPECT_EQ(name(window_->scoreColumn()->repeatButton()), "Повторить");
+    EXPECT_EQ(name(window_->scoreColumn()->exitButton()), "выход");
+    EXPECT_EQ(name(window_->helpPanel()->closeButton()), "закрыть");
 }
 
 TEST_F(TextsAndCountersTest, HelpTextReadsOnlyWhileThePanelShows)
 {
-    QAccessibleInterface* panel = Iface(window->helpPanel());
-    QAccessibleInterface* heading = Iface(Find<TextLabel>(Layout::kHelpHeading.name));
-    QAccessibleInterface* help = Iface(Find<WrappedText>(Layout::kHelpText.name));
+    QAccessibleInterface* panel = accessibleOf(window_->helpPanel());
+    QAccessibleInterface* heading = accessibleOf(find<TextLabel>(Layout::kHelpHeading.name));
+    QAccessibleInterface* help = accessibleOf(find<WrappedText>(Layout::kHelpText.name));
     EXPECT_EQ(help->role(), QAccessible::StaticText);
     // Each paragraph once, without the indent that the window shows.
     EXPECT_EQ(help->text(QAccessible::Name).toStdString(),
@@ -97,16 +97,16 @@ TEST_F(TextsAndCountersTest, HelpTextReadsOnlyWhileThePanelShows)
     EXPECT_TRUE(heading->state().invisible);
     EXPECT_TRUE(help->state().invisible);
 
-    Click(window->scoreColumn()->helpButton());
-    ASSERT_TRUE(window->helpPanel()->isShown());
+    click(window_->scoreColumn()->helpButton());
+    ASSERT_TRUE(window_->helpPanel()->isShown());
     EXPECT_FALSE(panel->state().invisible);
     EXPECT_FALSE(heading->state().invisible);
     EXPECT_FALSE(help->state().invisible);
 
-    Click(window->helpPanel()->closeButton());
+    click(window_->helpPanel()->closeButton());
     EXPECT_TRUE(help->state().invisible);
     // Texts elsewhere in the window stay visible throughout.
-    EXPECT_FALSE(Iface(Find<TextLabel>(Layout::kHelpLabel.name))->state().invisible);
+    EXPECT_FALSE(accessibleOf(find<TextLabel>(Layout::kHelpLabel.name))->state().invisible);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using BoardTest = WindowTest;
 
 TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
 {
-    auto* frame = Find<FrameBox>(Layout::kBoardFrame.name);
+    auto* frame = find<FrameBox>(Layout::kBoardFrame.name);
     EXPECT_EQ(frame->geometry(), QRect(8, 28, 832, 540));
     EXPECT_EQ(frame->caption(), QStringLiteral("Деление десятичной дроби на дробь"));
     // Times New Roman, or where it is not installed its metric twin, asked for by name.
@@ -31,21 +31,21 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
     EXPECT_EQ(frame->font().pixelSize(), 19);
     EXPECT_TRUE(frame->font().italic());
 
-    for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        auto* w = Find<BoardCellWidget>(std::string(CardLookup::NameOf(cell)).c_str());
+    for (const BoardCell& cell : CardSet::cells()) {
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        auto* w = find<BoardCellWidget>(std::string(CardLookup::nameOf(cell)).c_str());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), frame);
         EXPECT_EQ(w->geometry(),
                   QRect(8 + 164 * cell.column, 24 + 102 * cell.row, 160, 100));
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(GameColourOf(w), CardLookup::StartColourOf(cell));
+        EXPECT_EQ(gameColourOf(w), CardLookup::startColourOf(cell));
         if (cell.role == CellRole::Blank) {
             EXPECT_EQ(w->label(), nullptr);
             EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
             continue;
         }
-        auto* label = Find<TextLabel>(std::string(CardLookup::LabelNameOf(cell)).c_str());
+        auto* label = find<TextLabel>(std::string(CardLookup::labelNameOf(cell)).c_str());
         ASSERT_EQ(label, w->label());
         EXPECT_EQ(label->text(), QString::fromUtf8(cell.caption.data(),
                                                    static_cast<qsizetype>(cell.caption.size())));
@@ -78,13 +78,13 @@ TEST_F(BoardTest, FrameCellsAndTextsStandWhereTheCardSetPutsThem)
     };
     // Every cell's text is in the table.
     int cellTexts = 0;
-    for (const BoardCell& cell : CardSet::Cells())
+    for (const BoardCell& cell : CardSet::cells())
         if (cell.role != CellRole::Blank)
             ++cellTexts;
     EXPECT_EQ(cellTexts, std::ssize(places));
     for (const TextPlace& place : places) {
         SCOPED_TRACE(place.label);
-        auto* label = Find<TextLabel>(place.label);
+        auto* label = find<TextLabel>(place.label);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget()->objectName(), place.cell);
         EXPECT_EQ(label->pos(), QPoint(place.left, 39));
@@ -100,7 +100,7 @@ struct Ink {
     QRect box;
 };
 
-Ink InkOf(const QImage& image, const QRect& area)
+Ink inkOf(const QImage& image, const QRect& area)
 {
     Ink ink;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -113,19 +113,19 @@ Ink InkOf(const QImage& image, const QRect& area)
 }
 
 // The text as a label draws it, on a background of the given colour.
-QImage DrawnText(const QString& text, const QFont& font, QSize size, const QColor& background)
+QImage drawnText(const QString& text, const QFont& font, QSize size, const QColor& background)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(ColourOf(ColourRole::Text));
+    painter.setPen(colourOf(ColourRole::Text));
     painter.drawText(0, QFontMetrics(font).ascent(), text);
     return image;
 }
 
 // How many pixels of two images of one size differ clearly.
-int PixelsApart(const QImage& a, const QImage& b)
+int pixelsApart(const QImage& a, const QImage& b)
 {
     int apart = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -136,25 +136,25 @@ int PixelsApart(const QImage& a, const QImage& b)
 
 TEST_F(BoardTest, CellTextsAreDrawnUpright)
 {
-    const QImage image = Render();
-    for (const BoardCell& cell : CardSet::Cells()) {
+    const QImage image = render();
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        const TextLabel* label = Cell(cell)->label();
-        const QRect where(label->mapTo(window, QPoint()), label->size());
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        const TextLabel* label = widgetFor(cell)->label();
+        const QRect where(label->mapTo(window_, QPoint()), label->size());
         const QImage shown = image.copy(where);
         // The label's own font, drawn once upright and once italic.
         QFont upright = label->font();
         upright.setItalic(false);
         QFont italic = label->font();
         italic.setItalic(true);
-        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
+        const QColor fill = colourOf(CardLookup::startColourOf(cell));
         const int fromUpright =
-            PixelsApart(shown, DrawnText(label->text(), upright, where.size(), fill));
+            pixelsApart(shown, drawnText(label->text(), upright, where.size(), fill));
         const int fromItalic =
-            PixelsApart(shown, DrawnText(label->text(), italic, where.size(), fill));
-        const int ink = InkOf(shown, shown.rect()).pixels;
+            pixelsApart(shown, drawnText(label->text(), italic, where.size(), fill));
+        const int ink = inkOf(shown, shown.rect()).pixels;
         ASSERT_GT(ink, 10);
         EXPECT_LE(fromUpright, ink / 20) << "italic differs by " << fromItalic;
         EXPECT_GT(fromItalic, ink / 5);
@@ -163,8 +163,8 @@ TEST_F(BoardTest, CellTextsAreDrawnUpright)
 
 TEST_F(BoardTest, CaptionStandsInTheBreakOfTheFramesTopLine)
 {
-    const QImage image = Render();
-    auto* frame = Find<FrameBox>(Layout::kBoardFrame.name);
+    const QImage image = render();
+    auto* frame = find<FrameBox>(Layout::kBoardFrame.name);
     const QPoint origin = frame->pos();
     const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
     const QColor white(Qt::white);
@@ -192,7 +192,7 @@ TEST_F(BoardTest, CaptionStandsInTheBreakOfTheFramesTopLine)
 
     // The caption's ink starts just inside the break and lies on the line's height.
     const Ink ink =
-        InkOf(image, QRect(origin + QPoint(8, 0), QSize(frame->width() - 16, captionHeight)));
+        inkOf(image, QRect(origin + QPoint(8, 0), QSize(frame->width() - 16, captionHeight)));
     ASSERT_GT(ink.pixels, 100);
     const QRect box = ink.box.translated(-origin);
     EXPECT_GE(box.left(), 8);
@@ -216,11 +216,11 @@ TEST_F(BoardTest, CaptionStandsInTheBreakOfTheFramesTopLine)
 
 TEST_F(BoardTest, CellsPaintTheirWholeAreaInTheirColourWithAnOutline)
 {
-    const QImage image = Render();
-    for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        const QRect r = Cell(cell)->geometry().translated(8, 28);
-        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
+    const QImage image = render();
+    for (const BoardCell& cell : CardSet::cells()) {
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        const QRect r = widgetFor(cell)->geometry().translated(8, 28);
+        const QColor fill = colourOf(CardLookup::startColourOf(cell));
         // Corners inside the outline, and above where a classic frame line would run.
         for (QPoint p : {r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2),
                          r.bottomLeft() + QPoint(2, -2), r.bottomRight() + QPoint(-2, -2)})
@@ -258,44 +258,44 @@ void PrintTo(const PressRelease& c, std::ostream* os) { *os << c.name; }
 class PressReleaseTest : public WindowTest,
                          public ::testing::WithParamInterface<PressRelease> {
 protected:
-    QPoint Where(const char* place)
+    QPoint where(const char* place)
     {
         const std::string p = place;
         if (p == "empty")
-            return EmptyPart(Answer(1));
+            return emptyPart(answer(1));
         if (p == "text")
-            return TextOf(Answer(1));
+            return textOf(answer(1));
         if (p == "other")
-            return EmptyPart(Answer(2));
-        return {window->width() + 40, window->height() + 40};
+            return emptyPart(answer(2));
+        return {window_->width() + 40, window_->height() + 40};
     }
 };
 
 TEST_P(PressReleaseTest, ClickCountsOnlyWhenPressAndReleaseMeetOnOneControl)
 {
     const PressRelease& c = GetParam();
-    Press(Where(c.press), c.button);
-    Release(Where(c.release), c.button);
+    press(where(c.press), c.button);
+    release(where(c.release), c.button);
     // Nothing was chosen, so a click on an answer is a miss.
-    EXPECT_EQ(drill->game().errorCount(), c.expectedMisses);
-    EXPECT_EQ(GameColourOf(Answer(1)),
+    EXPECT_EQ(drill_->game().errorCount(), c.expectedMisses);
+    EXPECT_EQ(gameColourOf(answer(1)),
               c.expectedMisses ? ColourRole::Wrong : ColourRole::AnswerFace);
-    EXPECT_EQ(GameColourOf(Answer(2)), ColourRole::AnswerFace);
+    EXPECT_EQ(gameColourOf(answer(2)), ColourRole::AnswerFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, PressReleaseTest, ::testing::ValuesIn(kPressRelease), CaseName());
 
 TEST_F(BoardTest, DoubleClickOnAnAnswerCountsOnce)
 {
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, EmptyPart(Answer(3)));
-    EXPECT_EQ(ErrorText(), "1");
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, TextOf(Answer(3)));
-    EXPECT_EQ(ErrorText(), "2");
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, emptyPart(answer(3)));
+    EXPECT_EQ(errorText(), "1");
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, textOf(answer(3)));
+    EXPECT_EQ(errorText(), "2");
 
-    Click(TextOf(Task(3)));
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, EmptyPart(Answer(3)));
-    EXPECT_EQ(DoneText(), "1");
-    EXPECT_EQ(ErrorText(), "2");
+    click(textOf(task(3)));
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, emptyPart(answer(3)));
+    EXPECT_EQ(doneText(), "1");
+    EXPECT_EQ(errorText(), "2");
 }
 
 // What Qt 6.8 makes of two quick taps on two cells: the second tap's press comes to the cell it
@@ -304,7 +304,7 @@ TEST_F(BoardTest, DoubleClickOnAnAnswerCountsOnce)
 TEST_F(BoardTest, DoubleClickWhoseFirstPressWasOnAnotherCellIsAPress)
 {
     const auto send = [&](BoardCellWidget* cell, QEvent::Type type, quint64 time) {
-        const QPointF local = EmptyPart(cell) - cell->mapTo(window, QPoint());
+        const QPointF local = emptyPart(cell) - cell->mapTo(window_, QPoint());
         QMouseEvent event(type, local, local, cell->mapToGlobal(local), Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                           Qt::NoModifier, QPointingDevice::primaryPointingDevice());
@@ -318,69 +318,69 @@ TEST_F(BoardTest, DoubleClickWhoseFirstPressWasOnAnotherCellIsAPress)
     for (const bool pressToo : {false, true}) {
         SCOPED_TRACE(pressToo ? "a press, then the double click" : "the double click alone");
         const quint64 start = pressToo ? 10000 : 1000;
-        drill->restart();
-        tap(Answer(2), start, QEvent::MouseButtonPress);
+        drill_->restart();
+        tap(answer(2), start, QEvent::MouseButtonPress);
         const auto secondPress = [&](BoardCellWidget* cell, quint64 time) {
             if (pressToo)
                 send(cell, QEvent::MouseButtonPress, time);
             tap(cell, time, QEvent::MouseButtonDblClick);
         };
-        secondPress(Task(3), start + 200);
-        tap(Answer(3), start + 1000, QEvent::MouseButtonPress);
-        EXPECT_EQ(DoneText(), "1");
-        EXPECT_EQ(ErrorText(), "1");
+        secondPress(task(3), start + 200);
+        tap(answer(3), start + 1000, QEvent::MouseButtonPress);
+        EXPECT_EQ(doneText(), "1");
+        EXPECT_EQ(errorText(), "1");
         // A double click on one cell acts once.
-        tap(Answer(2), start + 3000, QEvent::MouseButtonPress);
-        secondPress(Answer(2), start + 3200);
-        EXPECT_EQ(ErrorText(), "2");
+        tap(answer(2), start + 3000, QEvent::MouseButtonPress);
+        secondPress(answer(2), start + 3200);
+        EXPECT_EQ(errorText(), "2");
     }
 }
 
 TEST_F(BoardTest, TypicalEventEndToEnd)
 {
     // Choose "0,36 : 0,9" by its text: nothing changes on screen.
-    const QImage before = Render();
-    Click(Centre(Find("Label33")));
-    EXPECT_EQ(ChosenTag(), 4);
-    EXPECT_EQ(Render(), before);
+    const QImage before = render();
+    click(centre(find("Label33")));
+    EXPECT_EQ(chosenTag(), 4);
+    EXPECT_EQ(render(), before);
 
     // Its answer "0,4".
-    Click(EmptyPart(Find<BoardCellWidget>("GroupBox77")));
-    auto* task = Find<BoardCellWidget>("GroupBox59");
-    auto* answer = Find<BoardCellWidget>("GroupBox77");
-    EXPECT_EQ(GameColourOf(task), ColourRole::AnswerFace);
-    EXPECT_EQ(GameColourOf(answer), ColourRole::TaskFace);
+    click(emptyPart(find<BoardCellWidget>("GroupBox77")));
+    auto* task = find<BoardCellWidget>("GroupBox59");
+    auto* answer = find<BoardCellWidget>("GroupBox77");
+    EXPECT_EQ(gameColourOf(task), ColourRole::AnswerFace);
+    EXPECT_EQ(gameColourOf(answer), ColourRole::TaskFace);
     EXPECT_EQ(task->label()->text(), QString());
     EXPECT_EQ(answer->label()->text(), QString());
-    EXPECT_EQ(DoneText(), "1");
-    EXPECT_EQ(ErrorText(), "0");
+    EXPECT_EQ(doneText(), "1");
+    EXPECT_EQ(errorText(), "0");
 
     // Drawn as such: the whole cell, where the text was included, in its new colour.
-    const QImage after = Render();
+    const QImage after = render();
     for (auto* cell : {task, answer}) {
-        const QColor fill = ColourOf(GameColourOf(cell));
-        const QRect where = cell->label()->geometry().translated(cell->mapTo(window, QPoint()));
+        const QColor fill = colourOf(gameColourOf(cell));
+        const QRect where = cell->label()->geometry().translated(cell->mapTo(window_, QPoint()));
         for (int x = where.left(); x <= where.left() + 80; x += 4)
             EXPECT_EQ(after.pixelColor(x, where.center().y()), fill);
     }
 
     // The wrong answer "8" instead turns red and counts an error.
-    Click(TextOf(Find<BoardCellWidget>("GroupBox76")));
-    EXPECT_EQ(GameColourOf(Find<BoardCellWidget>("GroupBox76")), ColourRole::Wrong);
-    EXPECT_EQ(Render().pixelColor(Centre(Find("GroupBox76")) + QPoint(0, 30)), QColor(255, 0, 0));
-    EXPECT_EQ(ErrorText(), "1");
+    click(textOf(find<BoardCellWidget>("GroupBox76")));
+    EXPECT_EQ(gameColourOf(find<BoardCellWidget>("GroupBox76")), ColourRole::Wrong);
+    EXPECT_EQ(render().pixelColor(centre(find("GroupBox76")) + QPoint(0, 30)), QColor(255, 0, 0));
+    EXPECT_EQ(errorText(), "1");
 }
 
 // Each text stands where the card set puts it, as wide as it reads, and ends inside its cell.
 TEST_F(BoardTest, EveryTextStandsAtItsPlaceInsideItsCell)
 {
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role == CellRole::Blank)
             continue;
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        const TextLabel* label = Cell(cell)->label();
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        const TextLabel* label = widgetFor(cell)->label();
         const QRect where = label->geometry();
-        EXPECT_EQ(where.topLeft(), QPoint(CardLookup::LabelLeftOf(cell), Layout::kCellLabelTop));
+        EXPECT_EQ(where.topLeft(), QPoint(CardLookup::labelLeftOf(cell), Layout::kCellLabelTop));
         EXPECT_EQ(where.width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_GT(where.width(), 0);
         EXPECT_LT(where.right(), Layout::kCellWidth);
@@ -389,61 +389,61 @@ TEST_F(BoardTest, EveryTextStandsAtItsPlaceInsideItsCell)
 
 TEST_F(BoardTest, MatchThroughTheTextOrTheEmptyPartIsTheSame)
 {
-    Click(EmptyPart(Task(6)));
-    Click(TextOf(Answer(6)));
-    EXPECT_EQ(DoneText(), "1");
-    EXPECT_EQ(Answer(6)->label()->text(), QString());
+    click(emptyPart(task(6)));
+    click(textOf(answer(6)));
+    EXPECT_EQ(doneText(), "1");
+    EXPECT_EQ(answer(6)->label()->text(), QString());
     // Where the text used to be, the cell itself now takes the click.
-    Click(At(Answer(6), QPoint(CardLookup::LabelLeftOf(*CardLookup::AnswerFor(6)) + 5, 50)));
-    EXPECT_EQ(DoneText(), "2");
-    Click(At(Task(5), QPoint(CardLookup::LabelLeftOf(*CardLookup::TaskFor(5)) + 5, 50)));
-    Click(EmptyPart(Answer(5)));
-    EXPECT_EQ(DoneText(), "3");
-    EXPECT_EQ(ErrorText(), "0");
+    click(at(answer(6), QPoint(CardLookup::labelLeftOf(*CardLookup::answerFor(6)) + 5, 50)));
+    EXPECT_EQ(doneText(), "2");
+    click(at(task(5), QPoint(CardLookup::labelLeftOf(*CardLookup::taskFor(5)) + 5, 50)));
+    click(emptyPart(answer(5)));
+    EXPECT_EQ(doneText(), "3");
+    EXPECT_EQ(errorText(), "0");
 }
 
 TEST_F(BoardTest, BlankCellsGapsAndTheFrameDoNothing)
 {
-    Click(TextOf(Task(2)));
-    const QImage before = Render();
-    for (const BoardCell& cell : CardSet::Cells())
+    click(textOf(task(2)));
+    const QImage before = render();
+    for (const BoardCell& cell : CardSet::cells())
         if (cell.role == CellRole::Blank)
-            Click(Centre(Cell(cell)));
-    const QPoint frame = Find(Layout::kBoardFrame.name)->pos();
-    Click(frame + QPoint(170, 60));  // the gap between columns 0 and 1
-    Click(frame + QPoint(60, 125));  // the gap between rows 0 and 1
-    Click(frame + QPoint(4, 300));   // the frame's own margin
-    Click(frame + QPoint(300, 8));   // its caption
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(Find("GroupBox68")));
-    EXPECT_EQ(Render(), before);
-    EXPECT_EQ(ChosenTag(), 2);
-    Click(EmptyPart(Answer(2)));
-    EXPECT_EQ(DoneText(), "1");
+            click(centre(widgetFor(cell)));
+    const QPoint frame = find(Layout::kBoardFrame.name)->pos();
+    click(frame + QPoint(170, 60));  // the gap between columns 0 and 1
+    click(frame + QPoint(60, 125));  // the gap between rows 0 and 1
+    click(frame + QPoint(4, 300));   // the frame's own margin
+    click(frame + QPoint(300, 8));   // its caption
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, centre(find("GroupBox68")));
+    EXPECT_EQ(render(), before);
+    EXPECT_EQ(chosenTag(), 2);
+    click(emptyPart(answer(2)));
+    EXPECT_EQ(doneText(), "1");
 }
 
 TEST_F(BoardTest, AllSixPairsSwapTheStaircasesAndRepeatBringsThemBack)
 {
-    const QImage fresh = Render();
+    const QImage fresh = render();
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        Click(TextOf(Task(tag)));
-        Click(TextOf(Answer(tag)));
+        click(textOf(task(tag)));
+        click(textOf(answer(tag)));
     }
-    EXPECT_EQ(DoneText(), "6");
+    EXPECT_EQ(doneText(), "6");
     for (PairTag tag = 1; tag <= CardSet::kPairs; ++tag) {
-        EXPECT_EQ(GameColourOf(Task(tag)), ColourRole::AnswerFace);
-        EXPECT_EQ(GameColourOf(Answer(tag)), ColourRole::TaskFace);
+        EXPECT_EQ(gameColourOf(task(tag)), ColourRole::AnswerFace);
+        EXPECT_EQ(gameColourOf(answer(tag)), ColourRole::TaskFace);
     }
-    Click(EmptyPart(Answer(1)));  // the last chosen task is 6: a miss on an emptied cell
-    EXPECT_EQ(GameColourOf(Answer(1)), ColourRole::Wrong);
-    EXPECT_EQ(Answer(1)->label()->text(), QString());
+    click(emptyPart(answer(1)));  // the last chosen task is 6: a miss on an emptied cell
+    EXPECT_EQ(gameColourOf(answer(1)), ColourRole::Wrong);
+    EXPECT_EQ(answer(1)->label()->text(), QString());
 
-    Click(Find(Layout::kRepeatButton.name));
-    EXPECT_EQ(DoneText(), "0");
-    EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(ChosenTag(), 0);
+    click(find(Layout::kRepeatButton.name));
+    EXPECT_EQ(doneText(), "0");
+    EXPECT_EQ(errorText(), "0");
+    EXPECT_EQ(chosenTag(), 0);
     // The focus moved to "Повторить"; put it back where the fresh window had it.
-    Find(Layout::kHelpButton.name)->setFocus();
-    EXPECT_EQ(Render(), fresh);
+    find(Layout::kHelpButton.name)->setFocus();
+    EXPECT_EQ(render(), fresh);
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ TEST_P(CellFaces, StandApartFromTheBoard)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, QColor(c.text));
     QApplication::setPalette(palette);
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     const MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    QWidget& task = window->board()->widgetFor(*CardLookup::TaskFor(1));
+    QWidget& task = window->board()->widgetFor(*CardLookup::taskFor(1));
     const QImage image = task.grab().toImage();
     // Inside the cell's outline, below its text.
     EXPECT_EQ(QColor(image.pixel(image.width() - 10, image.height() - 10)).name().toStdString(),

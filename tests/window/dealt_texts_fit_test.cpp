@@ -22,12 +22,12 @@ int widthOf(const QFontMetrics& metrics, const std::string& text)
 
 TEST(DealtTexts, NoneIsWiderThanTheWidestBuiltInText)
 {
-    const QFont& font = FontOf(Layout::kTextFont);
+    const QFont& font = fontOf(Layout::kTextFont);
     SCOPED_TRACE("drawn in " + QFontInfo(font).family().toStdString());
     const QFontMetrics metrics(font);
 
     std::string widest;
-    for (const TaskPair& pair : CardSet::BuiltInTasks().pairs)
+    for (const TaskPair& pair : CardSet::builtInTasks().pairs)
         for (const std::string& text : {pair.task, pair.answer})
             if (widthOf(metrics, text) > widthOf(metrics, widest))
                 widest = text;

@@ -31,7 +31,7 @@
 
 namespace {
 
-using MeasuredContrast::Contrast;
+using MeasuredContrast::contrast;
 
 constexpr double kRingContrast = 3.0;
 constexpr int kRingWidth = 2;
@@ -53,11 +53,11 @@ constexpr PaletteCase kPalettes[] = {
     {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000},
 };
 
-const QPalette& StartPalette() { return DesktopPalette::Start(); }
+const QPalette& startPalette() { return DesktopPalette::start(); }
 
-QPalette PaletteOf(const PaletteCase& c) { return DesktopPalette::Of(c.window, c.button, c.text); }
+QPalette paletteOf(const PaletteCase& c) { return DesktopPalette::of(c.window, c.button, c.text); }
 
-std::string Hex(QRgb rgb)
+std::string hex(QRgb rgb)
 {
     std::ostringstream out;
     out << '#' << std::hex << (rgb & 0xFFFFFFu);
@@ -66,33 +66,33 @@ std::string Hex(QRgb rgb)
 
 class FocusRingTest : public ::testing::TestWithParam<PaletteCase> {
 protected:
-    static void SetUpTestSuite() { StartPalette(); }
+    static void SetUpTestSuite() { startPalette(); }
     void SetUp() override
     {
-        QApplication::setPalette(PaletteOf(GetParam()));
-        open = ShownWindow(StartOptions{.keyboard = true});
-        window = open.window.get();
-        ASSERT_NE(window, nullptr);
+        QApplication::setPalette(paletteOf(GetParam()));
+        open_ = shownWindow(StartOptions{.keyboard = true});
+        window_ = open_.window.get();
+        ASSERT_NE(window_, nullptr);
     }
     void TearDown() override
     {
-        open = {};
-        window = nullptr;
-        QApplication::setPalette(StartPalette());
+        open_ = {};
+        window_ = nullptr;
+        QApplication::setPalette(startPalette());
     }
 
-    BoardCellWidget& Cell(const BoardCell& cell) const { return window->board()->widgetFor(cell); }
+    BoardCellWidget& cell(const BoardCell& cell) const { return window_->board()->widgetFor(cell); }
 
-    QImage Render(QWidget* focus) const
+    QImage render(QWidget* focus) const
     {
         focus->setFocus(Qt::TabFocusReason);
-        QTest::mouseMove(window->windowHandle(), QPoint(2, 2));
-        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseMove(window_->windowHandle(), QPoint(2, 2));
+        return window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Walks in from the cell's edge along one line (from, step) and checks the ring it crosses:
     // the pixels the focus changed. Returns what is wrong, empty if nothing is.
-    static std::string CheckSide(const QImage& focused, const QImage& plain, QPoint from,
+    static std::string checkSide(const QImage& focused, const QImage& plain, QPoint from,
                                  QPoint step, int depth, const char* side)
     {
         std::vector<QPoint> line;
@@ -120,9 +120,9 @@ protected:
         for (int i = begin; i < end; ++i) {
             const QRgb ring = focused.pixel(line[i]);
             for (const QRgb beside : {outside, inside, plain.pixel(line[i])}) {
-                if (Contrast(ring, beside) < kRingContrast) {
-                    wrong << side << ": ring " << Hex(ring) << " beside " << Hex(beside) << " "
-                          << Contrast(ring, beside) << " : 1; ";
+                if (contrast(ring, beside) < kRingContrast) {
+                    wrong << side << ": ring " << hex(ring) << " beside " << hex(beside) << " "
+                          << contrast(ring, beside) << " : 1; ";
                     return wrong.str();
                 }
             }
@@ -131,20 +131,20 @@ protected:
     }
 
     // The ring of the cell, on all four sides, away from its text.
-    void ExpectPlainRing(BoardCellWidget& cell, const char* what)
+    void expectPlainRing(BoardCellWidget& cell, const char* what)
     {
-        const QImage focused = Render(&cell);
+        const QImage focused = render(&cell);
         ASSERT_TRUE(cell.hasFocus()) << what;
-        const QImage plain = Render(window->scoreColumn()->helpButton());
-        const QRect r(cell.mapTo(window, QPoint(0, 0)), cell.size());
+        const QImage plain = render(window_->scoreColumn()->helpButton());
+        const QRect r(cell.mapTo(window_, QPoint(0, 0)), cell.size());
         const int depth = std::min(r.width(), r.height()) / 4;
         const int across = r.height() / 4;
         const int along = r.width() / 4;
         std::string wrong;
-        wrong += CheckSide(focused, plain, {r.left(), r.top() + across}, {1, 0}, depth, "left");
-        wrong += CheckSide(focused, plain, {r.right(), r.top() + across}, {-1, 0}, depth, "right");
-        wrong += CheckSide(focused, plain, {r.left() + along, r.top()}, {0, 1}, depth, "top");
-        wrong += CheckSide(focused, plain, {r.left() + along, r.bottom()}, {0, -1}, depth,
+        wrong += checkSide(focused, plain, {r.left(), r.top() + across}, {1, 0}, depth, "left");
+        wrong += checkSide(focused, plain, {r.right(), r.top() + across}, {-1, 0}, depth, "right");
+        wrong += checkSide(focused, plain, {r.left() + along, r.top()}, {0, 1}, depth, "top");
+        wrong += checkSide(focused, plain, {r.left() + along, r.bottom()}, {0, -1}, depth,
                            "bottom");
         EXPECT_EQ(wrong, "") << what;
     }
@@ -153,26 +153,26 @@ protected:
     // frame it stands on) across its edge to its face, away from the caption; `plainFocus` takes
     // the focus for the picture without the ring. Only the outermost pixels the focus changed
     // count as the ring: the style's own focus marks further in are not the ring.
-    void ExpectPlainButtonRing(QWidget& button, QWidget& plainFocus, const char* what)
+    void expectPlainButtonRing(QWidget& button, QWidget& plainFocus, const char* what)
     {
-        const QImage focused = Render(&button);
+        const QImage focused = render(&button);
         ASSERT_TRUE(button.hasFocus()) << what;
-        const QImage plain = Render(&plainFocus);
+        const QImage plain = render(&plainFocus);
         ASSERT_TRUE(plainFocus.hasFocus()) << what;
-        const QRect r(button.mapTo(window, QPoint(0, 0)), button.size());
-        ASSERT_TRUE(window->rect().contains(r.adjusted(-kOutside, -kOutside, kOutside, kOutside)))
+        const QRect r(button.mapTo(window_, QPoint(0, 0)), button.size());
+        ASSERT_TRUE(window_->rect().contains(r.adjusted(-kOutside, -kOutside, kOutside, kOutside)))
             << what;
         const int depth = kOutside + std::min(r.width(), r.height()) / 4;
         const int across = r.height() / 4;
         const int along = std::min(r.width() / 4, 8);
         std::string wrong;
-        wrong += CheckButtonSide(focused, plain, {r.left() - kOutside, r.top() + across}, {1, 0},
+        wrong += checkButtonSide(focused, plain, {r.left() - kOutside, r.top() + across}, {1, 0},
                                  depth, "left");
-        wrong += CheckButtonSide(focused, plain, {r.right() + kOutside, r.top() + across},
+        wrong += checkButtonSide(focused, plain, {r.right() + kOutside, r.top() + across},
                                  {-1, 0}, depth, "right");
-        wrong += CheckButtonSide(focused, plain, {r.left() + along, r.top() - kOutside}, {0, 1},
+        wrong += checkButtonSide(focused, plain, {r.left() + along, r.top() - kOutside}, {0, 1},
                                  depth, "top");
-        wrong += CheckButtonSide(focused, plain, {r.left() + along, r.bottom() + kOutside},
+        wrong += checkButtonSide(focused, plain, {r.left() + along, r.bottom() + kOutside},
                                  {0, -1}, depth, "bottom");
         EXPECT_EQ(wrong, "") << what;
     }
@@ -181,7 +181,7 @@ protected:
     // checks the ring it crosses. The style's own focus marks (a tinted face, a faint outline) are
     // changes too, so the ring is the band, from the first pixel the focus changed, of pixels that
     // the focus changed plainly (by 3 : 1). Returns what is wrong, empty if nothing is.
-    static std::string CheckButtonSide(const QImage& focused, const QImage& plain, QPoint from,
+    static std::string checkButtonSide(const QImage& focused, const QImage& plain, QPoint from,
                                        QPoint step, int depth, const char* side)
     {
         const auto at = [&](const QImage& image, int i) { return image.pixel(from + step * i); };
@@ -193,13 +193,13 @@ protected:
         if (begin < kOutside)
             return std::string(side) + ": the ring is outside the button; ";
         int end = begin;
-        while (end < depth && Contrast(at(focused, end), at(plain, end)) >= kRingContrast)
+        while (end < depth && contrast(at(focused, end), at(plain, end)) >= kRingContrast)
             ++end;
         std::ostringstream wrong;
         if (end == begin) {
-            wrong << side << ": ring " << Hex(at(focused, begin)) << " where "
-                  << Hex(at(plain, begin)) << " was, "
-                  << Contrast(at(focused, begin), at(plain, begin)) << " : 1; ";
+            wrong << side << ": ring " << hex(at(focused, begin)) << " where "
+                  << hex(at(plain, begin)) << " was, "
+                  << contrast(at(focused, begin), at(plain, begin)) << " : 1; ";
             return wrong.str();
         }
         if (end == depth)
@@ -211,9 +211,9 @@ protected:
         for (int i = begin; i < end; ++i) {
             const QRgb ring = at(focused, i);
             for (const QRgb beside : {outside, inside}) {
-                if (Contrast(ring, beside) < kRingContrast) {
-                    wrong << side << ": ring " << Hex(ring) << " beside " << Hex(beside) << " "
-                          << Contrast(ring, beside) << " : 1; ";
+                if (contrast(ring, beside) < kRingContrast) {
+                    wrong << side << ": ring " << hex(ring) << " beside " << hex(beside) << " "
+                          << contrast(ring, beside) << " : 1; ";
                     return wrong.str();
                 }
             }
@@ -222,41 +222,41 @@ protected:
     }
 
     static constexpr int kOutside = 3;
-    OpenDrill open;
-    MainWindow* window = nullptr;
+    OpenDrill open_;
+    MainWindow* window_ = nullptr;
 };
 
 TEST_P(FocusRingTest, PlainOnEveryCellColour)
 {
     const BoardCell* blank =
-        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+        CardLookup::findIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
-    ExpectPlainRing(Cell(*blank), "blank cell (white)");
-    ExpectPlainRing(Cell(*CardLookup::TaskFor(1)), "task at start (button face)");
-    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
+    expectPlainRing(cell(*blank), "blank cell (white)");
+    expectPlainRing(cell(*CardLookup::taskFor(1)), "task at start (button face)");
+    expectPlainRing(cell(*CardLookup::answerFor(1)), "answer at start (inactive caption)");
 
     // A wrong answer turns red; a right pair swaps the two colours.
-    Cell(*CardLookup::TaskFor(1)).press();
-    Cell(*CardLookup::AnswerFor(2)).press();
-    ASSERT_EQ(open.drill->game().colour(*CardLookup::AnswerFor(2)), ColourRole::Wrong);
-    ExpectPlainRing(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
-    Cell(*CardLookup::AnswerFor(1)).press();
-    ASSERT_EQ(open.drill->game().colour(*CardLookup::TaskFor(1)), ColourRole::AnswerFace);
-    ExpectPlainRing(Cell(*CardLookup::TaskFor(1)), "solved task (inactive caption)");
-    ExpectPlainRing(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
+    cell(*CardLookup::taskFor(1)).press();
+    cell(*CardLookup::answerFor(2)).press();
+    ASSERT_EQ(open_.drill->game().colour(*CardLookup::answerFor(2)), ColourRole::Wrong);
+    expectPlainRing(cell(*CardLookup::answerFor(2)), "wrong answer (red)");
+    cell(*CardLookup::answerFor(1)).press();
+    ASSERT_EQ(open_.drill->game().colour(*CardLookup::taskFor(1)), ColourRole::AnswerFace);
+    expectPlainRing(cell(*CardLookup::taskFor(1)), "solved task (inactive caption)");
+    expectPlainRing(cell(*CardLookup::answerFor(1)), "solved answer (button face)");
 }
 
 TEST_P(FocusRingTest, PlainOnEveryButton)
 {
-    const ScoreColumn& column = *window->scoreColumn();
-    ExpectPlainButtonRing(*column.helpButton(), *column.repeatButton(), "«?»");
-    ExpectPlainButtonRing(*column.repeatButton(), *column.helpButton(), "«Повторить»");
-    ExpectPlainButtonRing(*column.exitButton(), *column.helpButton(), "«выход»");
+    const ScoreColumn& column = *window_->scoreColumn();
+    expectPlainButtonRing(*column.helpButton(), *column.repeatButton(), "«?»");
+    expectPlainButtonRing(*column.repeatButton(), *column.helpButton(), "«Повторить»");
+    expectPlainButtonRing(*column.exitButton(), *column.helpButton(), "«выход»");
     // The help panel open, "закрыть" on it.
     column.helpButton()->click();
-    const HelpPanel& panel = *window->helpPanel();
+    const HelpPanel& panel = *window_->helpPanel();
     ASSERT_TRUE(panel.isShown());
-    ExpectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
+    expectPlainButtonRing(*panel.closeButton(), *panel.helpText(), "«закрыть»");
 }
 
 // WCAG 2.4.13 (focus appearance): the pixels the focus changes by 3 : 1 cover at least the area of
@@ -265,34 +265,34 @@ TEST_P(FocusRingTest, PlainOnEveryButton)
 TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
 {
     const auto expectArea = [&](QWidget& control, QWidget& elsewhere, const char* what) {
-        const QImage focused = Render(&control);
+        const QImage focused = render(&control);
         ASSERT_TRUE(control.hasFocus()) << what;
-        const QImage plain = Render(&elsewhere);
-        const QRect r(control.mapTo(window, QPoint(0, 0)), control.size());
+        const QImage plain = render(&elsewhere);
+        const QRect r(control.mapTo(window_, QPoint(0, 0)), control.size());
         int changed = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (Contrast(focused.pixel(x, y), plain.pixel(x, y)) >= kRingContrast)
+                if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= kRingContrast)
                     ++changed;
         const int perimeter = 4 * (r.width() + r.height()) - 16;
         EXPECT_GE(changed, perimeter) << what << ": " << r.width() << "x" << r.height();
     };
-    QWidget& help = *window->scoreColumn()->helpButton();
+    QWidget& help = *window_->scoreColumn()->helpButton();
     const BoardCell* blank =
-        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+        CardLookup::findIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
-    expectArea(Cell(*blank), help, "blank cell (white)");
-    expectArea(Cell(*CardLookup::TaskFor(1)), help, "task (button face)");
-    expectArea(Cell(*CardLookup::AnswerFor(1)), help, "answer (inactive caption)");
-    Cell(*CardLookup::TaskFor(1)).press();
-    Cell(*CardLookup::AnswerFor(2)).press();
-    expectArea(Cell(*CardLookup::AnswerFor(2)), help, "wrong answer (red)");
-    const ScoreColumn& column = *window->scoreColumn();
+    expectArea(cell(*blank), help, "blank cell (white)");
+    expectArea(cell(*CardLookup::taskFor(1)), help, "task (button face)");
+    expectArea(cell(*CardLookup::answerFor(1)), help, "answer (inactive caption)");
+    cell(*CardLookup::taskFor(1)).press();
+    cell(*CardLookup::answerFor(2)).press();
+    expectArea(cell(*CardLookup::answerFor(2)), help, "wrong answer (red)");
+    const ScoreColumn& column = *window_->scoreColumn();
     expectArea(help, *column.repeatButton(), "«?»");
     expectArea(*column.repeatButton(), help, "«Повторить»");
     expectArea(*column.exitButton(), help, "«выход»");
     column.helpButton()->click();
-    expectArea(*window->helpPanel()->closeButton(), *window->helpPanel()->helpText(), "«закрыть»");
+    expectArea(*window_->helpPanel()->closeButton(), *window_->helpPanel()->helpText(), "«закрыть»");
 }
 
 // The chosen task's mark, drawn on a cell of each colour: a solid corner, unlike the ring, whose
@@ -300,11 +300,11 @@ TEST_P(FocusRingTest, RingCoversATwoPixelPerimeter)
 TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
 {
     const auto expectMark = [&](BoardCellWidget& cell, const char* what) {
-        const QImage plain = Render(window->scoreColumn()->helpButton());
+        const QImage plain = render(window_->scoreColumn()->helpButton());
         cell.setChosenMark(true);
-        const QImage marked = Render(window->scoreColumn()->helpButton());
+        const QImage marked = render(window_->scoreColumn()->helpButton());
         cell.setChosenMark(false);
-        const QRect r(cell.mapTo(window, QPoint(0, 0)), cell.size());
+        const QRect r(cell.mapTo(window_, QPoint(0, 0)), cell.size());
         int changed = 0;
         int faint = 0;
         QRect bounds;
@@ -314,7 +314,7 @@ TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
                     continue;
                 ++changed;
                 bounds |= QRect(x, y, 1, 1);
-                if (Contrast(marked.pixel(x, y), plain.pixel(x, y)) < kRingContrast)
+                if (contrast(marked.pixel(x, y), plain.pixel(x, y)) < kRingContrast)
                     ++faint;
             }
         }
@@ -328,18 +328,18 @@ TEST_P(FocusRingTest, ChosenMarkPlainOnEveryCellColour)
             << " " << bounds.width() << "x" << bounds.height();
     };
     const BoardCell* blank =
-        CardLookup::FindIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
+        CardLookup::findIf([](const BoardCell& cell) { return cell.role == CellRole::Blank; });
     ASSERT_NE(blank, nullptr);
-    expectMark(Cell(*blank), "blank cell (white)");
-    expectMark(Cell(*CardLookup::TaskFor(1)), "task at start (button face)");
-    expectMark(Cell(*CardLookup::AnswerFor(1)), "answer at start (inactive caption)");
-    Cell(*CardLookup::TaskFor(1)).press();
-    Cell(*CardLookup::AnswerFor(2)).press();
-    ASSERT_EQ(open.drill->game().colour(*CardLookup::AnswerFor(2)), ColourRole::Wrong);
-    expectMark(Cell(*CardLookup::AnswerFor(2)), "wrong answer (red)");
-    Cell(*CardLookup::AnswerFor(1)).press();
-    expectMark(Cell(*CardLookup::TaskFor(1)), "solved task (inactive caption)");
-    expectMark(Cell(*CardLookup::AnswerFor(1)), "solved answer (button face)");
+    expectMark(cell(*blank), "blank cell (white)");
+    expectMark(cell(*CardLookup::taskFor(1)), "task at start (button face)");
+    expectMark(cell(*CardLookup::answerFor(1)), "answer at start (inactive caption)");
+    cell(*CardLookup::taskFor(1)).press();
+    cell(*CardLookup::answerFor(2)).press();
+    ASSERT_EQ(open_.drill->game().colour(*CardLookup::answerFor(2)), ColourRole::Wrong);
+    expectMark(cell(*CardLookup::answerFor(2)), "wrong answer (red)");
+    cell(*CardLookup::answerFor(1)).press();
+    expectMark(cell(*CardLookup::taskFor(1)), "solved task (inactive caption)");
+    expectMark(cell(*CardLookup::answerFor(1)), "solved answer (button face)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, FocusRingTest, ::testing::ValuesIn(kPalettes),
@@ -371,7 +371,7 @@ TEST(PlainStartFocusTest, FocusedHelpButtonIsTheStylesAlone)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&layerless));
         bare = focusedHelp(layerless);
     }
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     MainWindow* plain = open.window.get();
     ASSERT_NE(plain, nullptr);
     const QImage shown = focusedHelp(*plain);
@@ -386,7 +386,7 @@ TEST(PlainStartFocusTest, FocusedHelpButtonIsTheStylesAlone)
 
 namespace {
 
-QImage Picture(MainWindow& window)
+QImage picture(MainWindow& window)
 {
     QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -394,20 +394,20 @@ QImage Picture(MainWindow& window)
 
 // Which cells show the chosen task's mark, read from the window as drawn: the corner in the
 // text's colour, just inside the cell's top-left outline.
-std::vector<std::string> Marked(MainWindow& window)
+std::vector<std::string> marked(MainWindow& window)
 {
-    const QImage image = Picture(window);
-    const QColor text = ColourOf(ColourRole::Text);
+    const QImage image = picture(window);
+    const QColor text = colourOf(ColourRole::Text);
     std::vector<std::string> marked;
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         const BoardCellWidget& w = window.board()->widgetFor(cell);
         if (image.pixelColor(w.mapTo(&window, QPoint(3, 3))) == text)
-            marked.emplace_back(CardLookup::NameOf(cell));
+            marked.emplace_back(CardLookup::nameOf(cell));
     }
     return marked;
 }
 
-void ClickCell(MainWindow& window, const BoardCell& cell)
+void clickCell(MainWindow& window, const BoardCell& cell)
 {
     const BoardCellWidget& w = window.board()->widgetFor(cell);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -418,38 +418,38 @@ void ClickCell(MainWindow& window, const BoardCell& cell)
 // moved to another task chosen, gone with the match and with «Повторить».
 TEST(ChosenMarkTest, ShowsTheChosenTaskUntilItIsMatchedOrTheGameStartsAgain)
 {
-    const OpenDrill open = ShownWindow(StartOptions{.keyboard = true});
+    const OpenDrill open = shownWindow(StartOptions{.keyboard = true});
     MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::NameOf(*cell)); };
-    EXPECT_EQ(Marked(*window), std::vector<std::string>{});
-    ClickCell(*window, *CardLookup::TaskFor(1));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(1))});
-    ClickCell(*window, *CardLookup::AnswerFor(2));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(1))}) << "a miss keeps it";
-    ClickCell(*window, *CardLookup::TaskFor(3));
-    EXPECT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(3))});
-    ClickCell(*window, *CardLookup::AnswerFor(3));
-    EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "matched";
-    ClickCell(*window, *CardLookup::TaskFor(2));
-    ASSERT_EQ(Marked(*window), std::vector{name(CardLookup::TaskFor(2))});
+    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::nameOf(*cell)); };
+    EXPECT_EQ(marked(*window), std::vector<std::string>{});
+    clickCell(*window, *CardLookup::taskFor(1));
+    EXPECT_EQ(marked(*window), std::vector{name(CardLookup::taskFor(1))});
+    clickCell(*window, *CardLookup::answerFor(2));
+    EXPECT_EQ(marked(*window), std::vector{name(CardLookup::taskFor(1))}) << "a miss keeps it";
+    clickCell(*window, *CardLookup::taskFor(3));
+    EXPECT_EQ(marked(*window), std::vector{name(CardLookup::taskFor(3))});
+    clickCell(*window, *CardLookup::answerFor(3));
+    EXPECT_EQ(marked(*window), std::vector<std::string>{}) << "matched";
+    clickCell(*window, *CardLookup::taskFor(2));
+    ASSERT_EQ(marked(*window), std::vector{name(CardLookup::taskFor(2))});
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window->scoreColumn()->repeatButton()->mapTo(
                           window, window->scoreColumn()->repeatButton()->rect().center()));
-    EXPECT_EQ(Marked(*window), std::vector<std::string>{}) << "«Повторить»";
+    EXPECT_EQ(marked(*window), std::vector<std::string>{}) << "«Повторить»";
 }
 
 // Started plainly, choosing a task changes no pixel and no cell takes the focus.
 TEST(ChosenMarkTest, ThePlainStartShowsNoMark)
 {
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
-    const QImage before = Picture(*window);
-    ClickCell(*window, *CardLookup::TaskFor(1));
-    ASSERT_EQ(open.drill->game().chosenTask(), CardLookup::TaskFor(1));
-    EXPECT_EQ(Marked(*window), std::vector<std::string>{});
-    EXPECT_TRUE(Picture(*window) == before);
+    const QImage before = picture(*window);
+    clickCell(*window, *CardLookup::taskFor(1));
+    ASSERT_EQ(open.drill->game().chosenTask(), CardLookup::taskFor(1));
+    EXPECT_EQ(marked(*window), std::vector<std::string>{});
+    EXPECT_TRUE(picture(*window) == before);
     EXPECT_EQ(qobject_cast<BoardCellWidget*>(QApplication::focusWidget()), nullptr);
     EXPECT_EQ(window->findChild<SwitchScanning*>(), nullptr) << "no scan, no timer";
 }

@@ -29,10 +29,10 @@ void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
 
 class HeldKeyTest : public WindowTest, public ::testing::WithParamInterface<HeldCase> {
 protected:
-    void SetUp() override { OpenWindow(StartOptions{.keyboard = true}); }
+    void SetUp() override { openWindow(StartOptions{.keyboard = true}); }
 
     // A key event at the given time in milliseconds, to what has the focus.
-    void Send(QEvent::Type type, Qt::Key key, quint64 at, bool autoRepeat = false) const
+    void send(QEvent::Type type, Qt::Key key, quint64 at, bool autoRepeat = false) const
     {
         QKeyEvent event(type, key, Qt::NoModifier,
                         key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"),
@@ -42,49 +42,49 @@ protected:
     }
 
     // The key held for two seconds, repeating every 30 ms, then let go.
-    void Hold(const HeldCase& c, quint64 from) const
+    void hold(const HeldCase& c, quint64 from) const
     {
-        Send(QEvent::KeyPress, c.key, from);
+        send(QEvent::KeyPress, c.key, from);
         for (quint64 at = from + 500; at < from + 2000; at += 30) {
             switch (c.repeats) {
-            case Repeats::MarkedPresses: Send(QEvent::KeyPress, c.key, at, true); break;
+            case Repeats::MarkedPresses: send(QEvent::KeyPress, c.key, at, true); break;
             case Repeats::MarkedPairs:
-                Send(QEvent::KeyRelease, c.key, at, true);
-                Send(QEvent::KeyPress, c.key, at, true);
+                send(QEvent::KeyRelease, c.key, at, true);
+                send(QEvent::KeyPress, c.key, at, true);
                 break;
-            case Repeats::PressesOnly: Send(QEvent::KeyPress, c.key, at); break;
+            case Repeats::PressesOnly: send(QEvent::KeyPress, c.key, at); break;
             case Repeats::UnmarkedPairs:
-                Send(QEvent::KeyRelease, c.key, at);
-                Send(QEvent::KeyPress, c.key, at + 1);
+                send(QEvent::KeyRelease, c.key, at);
+                send(QEvent::KeyPress, c.key, at + 1);
                 break;
             }
         }
-        Send(QEvent::KeyRelease, c.key, from + 2000);
+        send(QEvent::KeyRelease, c.key, from + 2000);
     }
 };
 
 TEST_P(HeldKeyTest, PressesOncePerHold)
 {
     // No task chosen: each press of an answer is a miss.
-    Answer(1)->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(Answer(1)->hasFocus());
-    Hold(GetParam(), 1000);
-    EXPECT_EQ(Game().errorCount(), 1);
+    answer(1)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(answer(1)->hasFocus());
+    hold(GetParam(), 1000);
+    EXPECT_EQ(game().errorCount(), 1);
     // Let go for a moment, and held again.
-    Hold(GetParam(), 3200);
-    EXPECT_EQ(Game().errorCount(), 2);
+    hold(GetParam(), 3200);
+    EXPECT_EQ(game().errorCount(), 2);
 }
 
 // A key let go while another control has the focus: the first press back on the cell counts.
 TEST_F(HeldKeyTest, AKeyLetGoElsewhereIsUpAgain)
 {
-    Answer(1)->setFocus(Qt::OtherFocusReason);
-    Send(QEvent::KeyPress, Qt::Key_Space, 1000);
-    EXPECT_EQ(Game().errorCount(), 1);
-    window->scoreColumn()->helpButton()->setFocus(Qt::OtherFocusReason);
-    Answer(1)->setFocus(Qt::OtherFocusReason);
-    Send(QEvent::KeyPress, Qt::Key_Space, 3000);
-    EXPECT_EQ(Game().errorCount(), 2);
+    answer(1)->setFocus(Qt::OtherFocusReason);
+    send(QEvent::KeyPress, Qt::Key_Space, 1000);
+    EXPECT_EQ(game().errorCount(), 1);
+    window_->scoreColumn()->helpButton()->setFocus(Qt::OtherFocusReason);
+    answer(1)->setFocus(Qt::OtherFocusReason);
+    send(QEvent::KeyPress, Qt::Key_Space, 3000);
+    EXPECT_EQ(game().errorCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

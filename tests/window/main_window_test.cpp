@@ -15,12 +15,12 @@ using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
 {
-    EXPECT_EQ(window->objectName(), Layout::kWindowName);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("КВАДРЕЛИ (Деление десятичных дробей)"));
-    EXPECT_EQ(window->size(), QSize(1037, 573));
-    EXPECT_EQ(window->minimumSize(), QSize(1037, 573));
-    EXPECT_EQ(window->maximumSize(), QSize(1037, 573));
-    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(window_->objectName(), Layout::kWindowName);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("КВАДРЕЛИ (Деление десятичных дробей)"));
+    EXPECT_EQ(window_->size(), QSize(1037, 573));
+    EXPECT_EQ(window_->minimumSize(), QSize(1037, 573));
+    EXPECT_EQ(window_->maximumSize(), QSize(1037, 573));
+    const Qt::WindowFlags flags = window_->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, OpensAsAFixedDialogAboveOtherWindows)
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     // The frame's top-left, as for any top-level window.
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(130, 60));
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(130, 60));
 }
 
 // As a window manager does when asked to enlarge or resize the window: the window system changes
@@ -37,15 +37,15 @@ TEST_F(MainWindowTest, UndoesAMaximiseFullscreenOrResizeWhereItStands)
 {
     const auto changed = [this] {
         return QTest::qWaitFor([&] {
-            return window->windowState() != Qt::WindowNoState || window->size() != QSize(1037, 573);
+            return window_->windowState() != Qt::WindowNoState || window_->size() != QSize(1037, 573);
         });
     };
     // Back, and still there once every report has come in.
     const auto isBackAt = [this](QPoint frameCorner) {
         const auto isThere = [&] {
-            return window->windowState() == Qt::WindowNoState &&
-                   window->size() == QSize(1037, 573) &&
-                   window->frameGeometry().topLeft() == frameCorner;
+            return window_->windowState() == Qt::WindowNoState &&
+                   window_->size() == QSize(1037, 573) &&
+                   window_->frameGeometry().topLeft() == frameCorner;
         };
         if (!QTest::qWaitFor(isThere))
             return false;
@@ -53,18 +53,18 @@ TEST_F(MainWindowTest, UndoesAMaximiseFullscreenOrResizeWhereItStands)
         return isThere();
     };
     ASSERT_TRUE(isBackAt({130, 60})) << "shown";
-    handle->setWindowStates(Qt::WindowMaximized);
+    handle_->setWindowStates(Qt::WindowMaximized);
     ASSERT_TRUE(changed()) << "maximised";
     EXPECT_TRUE(isBackAt({130, 60})) << "after a maximise";
-    handle->setWindowStates(Qt::WindowFullScreen);
+    handle_->setWindowStates(Qt::WindowFullScreen);
     ASSERT_TRUE(changed()) << "fullscreen";
     EXPECT_TRUE(isBackAt({130, 60})) << "after a fullscreen";
-    window->move(200, 100);
+    window_->move(200, 100);
     ASSERT_TRUE(isBackAt({200, 100})) << "moving stays possible";
-    handle->setWindowStates(Qt::WindowFullScreen);
+    handle_->setWindowStates(Qt::WindowFullScreen);
     ASSERT_TRUE(changed()) << "fullscreen after a move";
     EXPECT_TRUE(isBackAt({200, 100})) << "after a fullscreen, moved";
-    handle->resize(600, 400);
+    handle_->resize(600, 400);
     ASSERT_TRUE(changed()) << "resized";
     EXPECT_TRUE(isBackAt({200, 100})) << "after a resize";
 }
@@ -92,11 +92,11 @@ TEST(MainWindowPlacementTest, AMoveAfterALateExposureStays)
 
 TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
 {
-    EXPECT_EQ(HelpWidth(), 0);
-    EXPECT_EQ(DoneText(), "0");
-    EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(ChosenTag(), 0);
-    const QImage image = Render();
+    EXPECT_EQ(helpWidth(), 0);
+    EXPECT_EQ(doneText(), "0");
+    EXPECT_EQ(errorText(), "0");
+    EXPECT_EQ(chosenTag(), 0);
+    const QImage image = render();
     EXPECT_EQ(image.size(), QSize(1037, 573));
     for (QPoint p : {QPoint(2, 2), QPoint(500, 10), QPoint(1034, 570), QPoint(842, 300)})
         EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
@@ -106,42 +106,42 @@ TEST_F(MainWindowTest, StartsWithAWhiteWindowZeroCountersAndTheHelpHidden)
 // panel, whatever order the window made its regions in.
 TEST_F(MainWindowTest, TheShownHelpPanelLiesOverTheBoard)
 {
-    EXPECT_EQ(Find(Layout::kScoreColumn.name)->geometry(), QRect(846, 38, 185, 530));
-    EXPECT_EQ(Find(Layout::kHelpPanel.name)->parentWidget(), window);
-    window->helpPanel()->setShown(true);
-    const QRect panel = window->helpPanel()->geometry();
+    EXPECT_EQ(find(Layout::kScoreColumn.name)->geometry(), QRect(846, 38, 185, 530));
+    EXPECT_EQ(find(Layout::kHelpPanel.name)->parentWidget(), window_);
+    window_->helpPanel()->setShown(true);
+    const QRect panel = window_->helpPanel()->geometry();
     int overlapping = 0;
-    for (const BoardCell& cell : CardSet::Cells()) {
-        const QPoint middle = Centre(Cell(cell));
+    for (const BoardCell& cell : CardSet::cells()) {
+        const QPoint middle = centre(widgetFor(cell));
         if (!panel.contains(middle))
             continue;
         ++overlapping;
-        const QWidget* top = window->childAt(middle);
-        ASSERT_NE(top, nullptr) << CardLookup::NameOf(cell);
-        EXPECT_TRUE(top == window->helpPanel() || window->helpPanel()->isAncestorOf(top))
-            << CardLookup::NameOf(cell) << " shows through the panel";
+        const QWidget* top = window_->childAt(middle);
+        ASSERT_NE(top, nullptr) << CardLookup::nameOf(cell);
+        EXPECT_TRUE(top == window_->helpPanel() || window_->helpPanel()->isAncestorOf(top))
+            << CardLookup::nameOf(cell) << " shows through the panel";
     }
     EXPECT_GT(overlapping, 0);
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero)
 {
-    QTimer::singleShot(0, window, [this] { window->close(); });
-    const EventLoopRun run = RunEventLoop();
+    QTimer::singleShot(0, window_, [this] { window_->close(); });
+    const EventLoopRun run = runEventLoop();
     EXPECT_FALSE(run.timedOut) << "closing the window did not end the event loop";
     EXPECT_EQ(run.status, 0);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(MainWindowTest, ColourRolesAreDistinctLightColours)
 {
-    const QColor face = ColourOf(ColourRole::TaskFace);
-    const QColor caption = ColourOf(ColourRole::AnswerFace);
-    const QColor white = ColourOf(ColourRole::Background);
-    const QColor red = ColourOf(ColourRole::Wrong);
+    const QColor face = colourOf(ColourRole::TaskFace);
+    const QColor caption = colourOf(ColourRole::AnswerFace);
+    const QColor white = colourOf(ColourRole::Background);
+    const QColor red = colourOf(ColourRole::Wrong);
     EXPECT_EQ(red, QColor(255, 0, 0));
     EXPECT_EQ(white, QColor(255, 255, 255));
-    EXPECT_EQ(ColourOf(ColourRole::Heading), QColor(128, 0, 0));
+    EXPECT_EQ(colourOf(ColourRole::Heading), QColor(128, 0, 0));
     for (const QColor& c : {face, caption}) {
         EXPECT_NE(c, white);
         EXPECT_NE(c, red);

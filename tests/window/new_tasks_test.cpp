@@ -16,34 +16,34 @@ protected:
     {
         StartOptions options;
         options.newTasks = StartOptions::NewTasks{TaskLevel::OneDecimal, 17};
-        OpenWindow(options);
+        openWindow(options);
     }
 
     // The sets the window must show, dealt apart from it by a dealer of the same level and seed.
-    TaskDealer expected{TaskLevel::OneDecimal, 17};
+    TaskDealer expected_{TaskLevel::OneDecimal, 17};
 
     // The answer cell that shows the text.
-    BoardCellWidget* AnswerShowing(const std::string& text) const
+    BoardCellWidget* answerShowing(const std::string& text) const
     {
-        for (const BoardCell* cell : CardSet::InReadingOrder(CellRole::Answer)) {
-            if (Cell(*cell)->label()->text().toStdString() == text)
-                return Cell(*cell);
+        for (const BoardCell* cell : CardSet::inReadingOrder(CellRole::Answer)) {
+            if (widgetFor(*cell)->label()->text().toStdString() == text)
+                return widgetFor(*cell);
         }
         return nullptr;
     }
 
-    void ExpectShows(const TaskSet& set) const
+    void expectShows(const TaskSet& set) const
     {
-        const auto tasks = CardSet::InReadingOrder(CellRole::Task);
-        const auto answers = CardSet::InReadingOrder(CellRole::Answer);
+        const auto tasks = CardSet::inReadingOrder(CellRole::Task);
+        const auto answers = CardSet::inReadingOrder(CellRole::Answer);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const auto pair = static_cast<std::size_t>(set.answerOrder[i]);
             for (const auto& [cell, text] : {std::pair{tasks[i], set.pairs[i].task},
                                              std::pair{answers[i], set.pairs[pair].answer}}) {
-                SCOPED_TRACE(std::string(CardLookup::NameOf(*cell)) + " \"" + text + "\"");
-                const TextLabel* label = Cell(*cell)->label();
+                SCOPED_TRACE(std::string(CardLookup::nameOf(*cell)) + " \"" + text + "\"");
+                const TextLabel* label = widgetFor(*cell)->label();
                 EXPECT_EQ(label->text().toStdString(), text);
-                EXPECT_EQ(Name(Cell(*cell)), text);
+                EXPECT_EQ(name(widgetFor(*cell)), text);
                 // In the middle of the cell, as wide as it reads.
                 const QRect where = label->geometry();
                 EXPECT_EQ(where.width(), label->fontMetrics().horizontalAdvance(label->text()));
@@ -56,31 +56,31 @@ protected:
 
 TEST_F(NewTasksTest, ShowsTheDealtSetAndPlaysItByItsQuotients)
 {
-    const TaskSet first = expected.next();
-    ExpectShows(first);
+    const TaskSet first = expected_.next();
+    expectShows(first);
     // The first task and the answer cell that shows its quotient: a match.
-    BoardCellWidget* task = Cell(*CardSet::InReadingOrder(CellRole::Task)[0]);
-    BoardCellWidget* answer = AnswerShowing(first.pairs[0].answer);
+    BoardCellWidget* task = widgetFor(*CardSet::inReadingOrder(CellRole::Task)[0]);
+    BoardCellWidget* answer = answerShowing(first.pairs[0].answer);
     ASSERT_NE(answer, nullptr);
-    Click(TextOf(task));
-    Click(TextOf(answer));
-    EXPECT_EQ(DoneText(), "1");
-    EXPECT_TRUE(Game().isSolved(task->cell()));
-    EXPECT_TRUE(Game().isSolved(answer->cell()));
+    click(textOf(task));
+    click(textOf(answer));
+    EXPECT_EQ(doneText(), "1");
+    EXPECT_TRUE(game().isSolved(task->cell()));
+    EXPECT_TRUE(game().isSolved(answer->cell()));
     // Any other answer is a miss.
-    BoardCellWidget* other = AnswerShowing(first.pairs[1].answer);
+    BoardCellWidget* other = answerShowing(first.pairs[1].answer);
     ASSERT_NE(other, nullptr);
-    Click(TextOf(other));
-    EXPECT_EQ(ErrorText(), "1");
+    click(textOf(other));
+    EXPECT_EQ(errorText(), "1");
 
     // "Повторить": the next set, nothing solved, nothing counted.
-    Click(window->scoreColumn()->repeatButton());
-    const TaskSet second = expected.next();
+    click(window_->scoreColumn()->repeatButton());
+    const TaskSet second = expected_.next();
     ASSERT_NE(second, first);
-    ExpectShows(second);
-    EXPECT_EQ(DoneText(), "0");
-    EXPECT_EQ(ErrorText(), "0");
-    EXPECT_FALSE(Game().isSolved(task->cell()));
+    expectShows(second);
+    EXPECT_EQ(doneText(), "0");
+    EXPECT_EQ(errorText(), "0");
+    EXPECT_FALSE(game().isSolved(task->cell()));
 }
 
 }  // namespace

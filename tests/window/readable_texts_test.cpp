@@ -31,12 +31,12 @@
 
 namespace {
 
-using MeasuredContrast::Contrast;
+using MeasuredContrast::contrast;
 
 constexpr double kTextContrast = 4.5;
 
 // The commonest colour of a rectangle: the background a text in it stands on.
-QRgb Background(const QImage& image, const QRect& area)
+QRgb commonestColour(const QImage& image, const QRect& area)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -55,13 +55,13 @@ QRgb Background(const QImage& image, const QRect& area)
 // The contrast of a text's ink with its background: the pixel of the rectangle that stands out
 // most from the commonest colour. Glyph stems at this size cover whole pixels, so that pixel has
 // the text's own colour; a text drawn in (nearly) the background's colour gives (nearly) 1.
-double TextContrast(const QImage& image, const QRect& area)
+double textContrast(const QImage& image, const QRect& area)
 {
-    const QRgb background = Background(image, area);
+    const QRgb background = commonestColour(image, area);
     double best = 1;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            best = std::max(best, Contrast(image.pixel(x, y), background));
+            best = std::max(best, contrast(image.pixel(x, y), background));
     return best;
 }
 
@@ -96,56 +96,56 @@ constexpr PaletteCase kPalettes[] = {
     {"dark buttons with black text", 0xEFEFEF, 0x5E5C5B, 0x000000, 0xEFEFEF, 0x000000},
 };
 
-const QPalette& StartPalette() { return DesktopPalette::Start(); }
+const QPalette& startPalette() { return DesktopPalette::start(); }
 
-QPalette PaletteOf(const PaletteCase& c) { return DesktopPalette::Of(c.window, c.button, c.text); }
+QPalette paletteOf(const PaletteCase& c) { return DesktopPalette::of(c.window, c.button, c.text); }
 
 class ReadableTextsTest : public ::testing::TestWithParam<PaletteCase> {
 protected:
-    static void SetUpTestSuite() { StartPalette(); }
+    static void SetUpTestSuite() { startPalette(); }
     void TearDown() override
     {
-        open = {};
-        QApplication::setPalette(StartPalette());
+        opened_ = {};
+        QApplication::setPalette(startPalette());
     }
 
-    void Open(const QPalette& palette)
+    void open(const QPalette& palette)
     {
         QApplication::setPalette(palette);
-        open = ShownWindow();
-        window = open.window.get();
-        ASSERT_NE(window, nullptr);
+        opened_ = shownWindow();
+        window_ = opened_.window.get();
+        ASSERT_NE(window_, nullptr);
     }
 
     template <typename W = QWidget>
-    W* Find(const char* name) const
+    W* find(const char* name) const
     {
-        auto* w = window->findChild<W*>(QString::fromLatin1(name));
+        auto* w = window_->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    BoardCellWidget& Cell(const BoardCell* cell) const { return window->board()->widgetFor(*cell); }
+    BoardCellWidget& widgetFor(const BoardCell* cell) const { return window_->board()->widgetFor(*cell); }
 
     // A wrong answer, so that one cell shows its text on red and the error counter a digit.
-    void Miss() const
+    void miss() const
     {
-        Cell(CardLookup::TaskFor(2)).press();
-        Cell(CardLookup::AnswerFor(5)).press();
+        widgetFor(CardLookup::taskFor(2)).press();
+        widgetFor(CardLookup::answerFor(5)).press();
     }
 
-    QImage Render() const
+    QImage render() const
     {
         // The pointer over a blank cell, so that no button shows its hover look.
-        const QWidget* blank = Find("GroupBox73");
-        QTest::mouseMove(window->windowHandle(), blank->mapTo(window, blank->rect().center()));
-        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QWidget* blank = find("GroupBox73");
+        QTest::mouseMove(window_->windowHandle(), blank->mapTo(window_, blank->rect().center()));
+        return window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    QRect InWindow(const QWidget* w, const QRect& local) const
+    QRect inWindow(const QWidget* w, const QRect& local) const
     {
-        return {w->mapTo(window, local.topLeft()), local.size()};
+        return {w->mapTo(window_, local.topLeft()), local.size()};
     }
-    QRect InWindow(const QWidget* w) const { return InWindow(w, w->rect()); }
+    QRect inWindow(const QWidget* w) const { return inWindow(w, w->rect()); }
 
     struct Text {
         std::string what;
@@ -153,61 +153,61 @@ protected:
     };
 
     // The texts on the board and in the score column (the help panel hidden).
-    std::vector<Text> BoardAndScoreTexts() const
+    std::vector<Text> boardAndScoreTexts() const
     {
         std::vector<Text> texts;
-        for (const BoardCell& cell : CardSet::Cells())
-            if (const TextLabel* label = Cell(&cell).label(); label && !label->text().isEmpty())
-                texts.push_back({std::string(CardLookup::NameOf(cell)) + " text", InWindow(label)});
+        for (const BoardCell& cell : CardSet::cells())
+            if (const TextLabel* label = widgetFor(&cell).label(); label && !label->text().isEmpty())
+                texts.push_back({std::string(CardLookup::nameOf(cell)) + " text", inWindow(label)});
         for (const char* name : {Layout::kHelpLabel.name, Layout::kDoneLabel.name,
                                  Layout::kErrorLabel.name})
-            texts.push_back({name, InWindow(Find(name))});
+            texts.push_back({name, inWindow(find(name))});
         for (const char* name : {Layout::kDonePanel.name, Layout::kErrorPanel.name}) {
-            const QWidget* panel = Find(name);
-            texts.push_back({std::string(name) + " digits", InWindow(panel, panel->rect().adjusted(1, 1, -1, -1))});
+            const QWidget* panel = find(name);
+            texts.push_back({std::string(name) + " digits", inWindow(panel, panel->rect().adjusted(1, 1, -1, -1))});
         }
         // The caption stands in the gap of the frame's top line, 8 pixels in.
-        const FrameBox* board = window->board();
+        const FrameBox* board = window_->board();
         const QFontMetrics metrics(board->font());
         texts.push_back({"board caption",
-                         InWindow(board, QRect(10, 0, metrics.horizontalAdvance(board->caption()),
+                         inWindow(board, QRect(10, 0, metrics.horizontalAdvance(board->caption()),
                                                metrics.height()))});
         for (const char* name : {Layout::kHelpButton.name, Layout::kRepeatButton.name,
                                  Layout::kExitButton.name})
-            texts.push_back({std::string(name) + " caption", ButtonFace(Find(name))});
+            texts.push_back({std::string(name) + " caption", buttonFace(find(name))});
         return texts;
     }
 
-    std::vector<Text> HelpTexts() const
+    std::vector<Text> helpTexts() const
     {
-        return {{"Label14 (heading)", InWindow(Find(Layout::kHelpHeading.name))},
-                {"Label15 (help text)", InWindow(Find(Layout::kHelpText.name))},
-                {"BitBtn2 caption", ButtonFace(Find(Layout::kCloseButton.name))}};
+        return {{"Label14 (heading)", inWindow(find(Layout::kHelpHeading.name))},
+                {"Label15 (help text)", inWindow(find(Layout::kHelpText.name))},
+                {"BitBtn2 caption", buttonFace(find(Layout::kCloseButton.name))}};
     }
 
     // A button less its outline and bevel: its face and caption.
-    QRect ButtonFace(const QWidget* button) const
+    QRect buttonFace(const QWidget* button) const
     {
-        return InWindow(button, button->rect().adjusted(3, 3, -3, -3));
+        return inWindow(button, button->rect().adjusted(3, 3, -3, -3));
     }
 
-    static void ExpectReadable(const QImage& image, const std::vector<Text>& texts)
+    static void expectReadable(const QImage& image, const std::vector<Text>& texts)
     {
         for (const Text& text : texts)
-            EXPECT_GE(TextContrast(image, text.area), kTextContrast)
-                << text.what << " against #" << std::hex << (Background(image, text.area) & 0xFFFFFF);
+            EXPECT_GE(textContrast(image, text.area), kTextContrast)
+                << text.what << " against #" << std::hex << (commonestColour(image, text.area) & 0xFFFFFF);
     }
 
     // The counters' one-pixel borders against the white inside and around them.
-    void ExpectCounterBordersVisible(const QImage& image) const
+    void expectCounterBordersVisible(const QImage& image) const
     {
         for (const char* name : {Layout::kDonePanel.name, Layout::kErrorPanel.name}) {
-            const QRect panel = InWindow(Find(name));
-            const QRgb inside = Background(image, panel.adjusted(2, 2, -2, -2));
+            const QRect panel = inWindow(find(name));
+            const QRgb inside = commonestColour(image, panel.adjusted(2, 2, -2, -2));
             for (const QPoint p : {panel.topLeft(), panel.bottomRight(),
                                    QPoint(panel.left(), panel.center().y()),
                                    QPoint(panel.center().x(), panel.top())})
-                EXPECT_GE(Contrast(image.pixel(p), inside), kTextContrast)
+                EXPECT_GE(contrast(image.pixel(p), inside), kTextContrast)
                     << name << " border at " << p.x() << "," << p.y();
         }
     }
@@ -215,58 +215,58 @@ protected:
     // The colours the desktop's face and text take in the window, read from what it shows: a
     // task cell's fill away from its text, and the ink of a task's text and of the buttons'
     // captions (the pixel that stands out most).
-    void ExpectShownColours(const QImage& image, const PaletteCase& c) const
+    void expectShownColours(const QImage& image, const PaletteCase& c) const
     {
         const QRgb face = c.shownFace == kStartColour
-                              ? StartPalette().color(QPalette::Button).rgb() & 0xFFFFFF
+                              ? startPalette().color(QPalette::Button).rgb() & 0xFFFFFF
                               : c.shownFace;
         const QRgb text = c.shownText == kStartColour
-                              ? StartPalette().color(QPalette::WindowText).rgb() & 0xFFFFFF
+                              ? startPalette().color(QPalette::WindowText).rgb() & 0xFFFFFF
                               : c.shownText;
-        const BoardCellWidget& task = Cell(CardLookup::TaskFor(1));
-        EXPECT_EQ(image.pixel(task.mapTo(window, QPoint(10, 85))) & 0xFFFFFF, face)
+        const BoardCellWidget& task = widgetFor(CardLookup::taskFor(1));
+        EXPECT_EQ(image.pixel(task.mapTo(window_, QPoint(10, 85))) & 0xFFFFFF, face)
             << "a task cell's fill";
-        EXPECT_EQ(Ink(image, InWindow(task.label())), text) << "a task's text";
+        EXPECT_EQ(ink(image, inWindow(task.label())), text) << "a task's text";
         // The style shades the buttons' faces; their captions are in the text colour.
         for (const char* name : {Layout::kHelpButton.name, Layout::kRepeatButton.name,
                                  Layout::kExitButton.name})
-            EXPECT_EQ(Ink(image, ButtonFace(Find(name))), text) << name << "'s caption";
+            EXPECT_EQ(ink(image, buttonFace(find(name))), text) << name << "'s caption";
     }
 
     // The pixel of the rectangle that stands out most from its commonest colour.
-    static QRgb Ink(const QImage& image, const QRect& area)
+    static QRgb ink(const QImage& image, const QRect& area)
     {
-        const QRgb background = Background(image, area);
+        const QRgb background = commonestColour(image, area);
         QRgb ink = background;
         double best = 1;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (const double contrast = Contrast(image.pixel(x, y), background); contrast > best) {
-                    best = contrast;
+                if (const double found = contrast(image.pixel(x, y), background); found > best) {
+                    best = found;
                     ink = image.pixel(x, y);
                 }
         return ink & 0xFFFFFF;
     }
 
-    void ExpectEverythingReadable()
+    void expectEverythingReadable()
     {
-        Miss();
-        const QImage board = Render();
-        ExpectReadable(board, BoardAndScoreTexts());
-        ExpectCounterBordersVisible(board);
-        window->scoreColumn()->helpButton()->click();
-        ExpectReadable(Render(), HelpTexts());
+        miss();
+        const QImage board = render();
+        expectReadable(board, boardAndScoreTexts());
+        expectCounterBordersVisible(board);
+        window_->scoreColumn()->helpButton()->click();
+        expectReadable(render(), helpTexts());
     }
 
-    OpenDrill open;
-    MainWindow* window = nullptr;
+    OpenDrill opened_;
+    MainWindow* window_ = nullptr;
 };
 
 TEST_P(ReadableTextsTest, EveryTextReadsOnWhatLiesBehindIt)
 {
-    Open(PaletteOf(GetParam()));
-    ExpectShownColours(Render(), GetParam());
-    ExpectEverythingReadable();
+    open(paletteOf(GetParam()));
+    expectShownColours(render(), GetParam());
+    expectEverythingReadable();
 }
 
 // The desktop's palette changes while the program runs: the window follows, showing the colours
@@ -274,21 +274,21 @@ TEST_P(ReadableTextsTest, EveryTextReadsOnWhatLiesBehindIt)
 // palette is back.
 TEST_P(ReadableTextsTest, FollowsAPaletteChangeWhileItRuns)
 {
-    Open(StartPalette());
-    const QImage before = Render();
-    QApplication::setPalette(PaletteOf(GetParam()));
+    open(startPalette());
+    const QImage before = render();
+    QApplication::setPalette(paletteOf(GetParam()));
     QApplication::processEvents();
-    const QImage changed = Render();
-    ExpectShownColours(changed, GetParam());
-    ExpectReadable(changed, BoardAndScoreTexts());
-    QApplication::setPalette(StartPalette());
+    const QImage changed = render();
+    expectShownColours(changed, GetParam());
+    expectReadable(changed, boardAndScoreTexts());
+    QApplication::setPalette(startPalette());
     QApplication::processEvents();
-    EXPECT_EQ(Render(), before) << "the window did not return to its first look";
+    EXPECT_EQ(render(), before) << "the window did not return to its first look";
 
-    open = {};
-    window = nullptr;
-    Open(PaletteOf(GetParam()));
-    EXPECT_EQ(Render(), changed) << "the window differs from one opened under the palette";
+    opened_ = {};
+    window_ = nullptr;
+    open(paletteOf(GetParam()));
+    EXPECT_EQ(render(), changed) << "the window differs from one opened under the palette";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ReadableTextsTest, ::testing::ValuesIn(kPalettes), CaseName{});

@@ -14,7 +14,7 @@ namespace {
 using ScoreColumnTest = WindowTest;
 
 // The bounding box of the dark (text) pixels of an image.
-QRect InkBox(const QImage& image)
+QRect inkBox(const QImage& image)
 {
     QRect box;
     for (int y = 2; y < image.height() - 2; ++y)
@@ -43,7 +43,7 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         {Layout::kErrorPanel.name, Layout::kErrorBox.name, {55, 40, 60, 41}},
     };
     for (const Place& p : places) {
-        QWidget* w = Find(p.name);
+        QWidget* w = find(p.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), p.parent) << p.name;
         EXPECT_EQ(w->geometry(), p.rect) << p.name;
@@ -60,7 +60,7 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         {Layout::kErrorLabel.name, Layout::kErrorBox.name, "ошибки", 64},
     };
     for (const Text& t : texts) {
-        auto* label = Find<TextLabel>(t.name);
+        auto* label = find<TextLabel>(t.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget()->objectName(), t.parent);
         EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
@@ -73,7 +73,7 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
         {Layout::kHelpButton.name, "?"}, {Layout::kRepeatButton.name, "Повторить"},
             {Layout::kExitButton.name, "выход"}};
     for (const auto& b : buttons) {
-        auto* button = Find<QPushButton>(b[0]);
+        auto* button = find<QPushButton>(b[0]);
         EXPECT_EQ(button->text(), QString::fromUtf8(b[1]));
         EXPECT_TRUE(button->icon().isNull());
         EXPECT_EQ(button->font().pixelSize(), 19);
@@ -82,107 +82,107 @@ TEST_F(ScoreColumnTest, ControlsStandWhereTheLayoutPutsThem)
 
 TEST_F(ScoreColumnTest, CountersFollowMatchesAndMisses)
 {
-    Click(TextOf(Answer(1)));
-    Click(TextOf(Answer(2)));
-    EXPECT_EQ(DoneText(), "0");
-    EXPECT_EQ(ErrorText(), "2");
-    Click(TextOf(Task(2)));
-    Click(TextOf(Answer(2)));
-    Click(EmptyPart(Answer(2)));
-    EXPECT_EQ(DoneText(), "2");
-    EXPECT_EQ(ErrorText(), "2");
+    click(textOf(answer(1)));
+    click(textOf(answer(2)));
+    EXPECT_EQ(doneText(), "0");
+    EXPECT_EQ(errorText(), "2");
+    click(textOf(task(2)));
+    click(textOf(answer(2)));
+    click(emptyPart(answer(2)));
+    EXPECT_EQ(doneText(), "2");
+    EXPECT_EQ(errorText(), "2");
 }
 
 TEST_F(ScoreColumnTest, CountersStayCentredWithOneOrMoreDigits)
 {
-    auto* panel = Find<CounterPanel>(Layout::kErrorPanel.name);
+    auto* panel = find<CounterPanel>(Layout::kErrorPanel.name);
     for (int misses : {1, 12}) {
-        while (drill->game().errorCount() < misses)
-            Click(EmptyPart(Answer(4)));
+        while (drill_->game().errorCount() < misses)
+            click(emptyPart(answer(4)));
         const QImage image = panel->grab().toImage();
         // White inside, a one-pixel border.
         EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
         EXPECT_LT(image.pixelColor(0, 20).lightness(), 128);
         EXPECT_LT(image.pixelColor(59, 20).lightness(), 128);
         EXPECT_EQ(image.pixelColor(1, 20), QColor(Qt::white));
-        const QRect ink = InkBox(image);
+        const QRect ink = inkBox(image);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_LE(std::abs(ink.left() - (image.width() - 1 - ink.right())), 2) << misses;
         EXPECT_LE(std::abs(ink.top() - (image.height() - 1 - ink.bottom())), 3) << misses;
     }
-    EXPECT_EQ(ErrorText(), "12");
+    EXPECT_EQ(errorText(), "12");
 }
 
 TEST_F(ScoreColumnTest, ClicksOnTheColumnsTextsCountersPictureAndFramesDoNothing)
 {
-    Click(TextOf(Task(1)));
-    const QImage before = Render();
+    click(textOf(task(1)));
+    const QImage before = render();
     for (const char* name : {Layout::kHelpLabel.name, Layout::kDoneLabel.name,
                              Layout::kErrorLabel.name, Layout::kDonePanel.name,
                                  Layout::kErrorPanel.name, Layout::kOwl.name,
                              Layout::kScoreColumn.name, Layout::kHelpBox.name,
                                  Layout::kDoneBox.name, Layout::kErrorBox.name}) {
-        QWidget* w = Find(name);
-        Click(At(w, QPoint(2, 2)));
-        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(w));
+        QWidget* w = find(name);
+        click(at(w, QPoint(2, 2)));
+        QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, centre(w));
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << name;
     }
-    EXPECT_EQ(Render(), before);
-    EXPECT_EQ(ChosenTag(), 1);
+    EXPECT_EQ(render(), before);
+    EXPECT_EQ(chosenTag(), 1);
 }
 
 TEST_F(ScoreColumnTest, RepeatRestartsAndLeavesTheHelpPanelShown)
 {
-    Click(TextOf(Task(1)));
-    Click(TextOf(Answer(1)));
-    Click(TextOf(Answer(2)));
-    Click(Find(Layout::kHelpButton.name));
-    ASSERT_EQ(HelpWidth(), 516);
-    Click(Find(Layout::kRepeatButton.name));
-    EXPECT_EQ(HelpWidth(), 516);
-    EXPECT_EQ(DoneText(), "0");
-    EXPECT_EQ(ErrorText(), "0");
-    EXPECT_EQ(GameColourOf(Answer(2)), ColourRole::AnswerFace);
-    EXPECT_EQ(Task(1)->label()->text(), QStringLiteral("3,2 : 0,4"));
+    click(textOf(task(1)));
+    click(textOf(answer(1)));
+    click(textOf(answer(2)));
+    click(find(Layout::kHelpButton.name));
+    ASSERT_EQ(helpWidth(), 516);
+    click(find(Layout::kRepeatButton.name));
+    EXPECT_EQ(helpWidth(), 516);
+    EXPECT_EQ(doneText(), "0");
+    EXPECT_EQ(errorText(), "0");
+    EXPECT_EQ(gameColourOf(answer(2)), ColourRole::AnswerFace);
+    EXPECT_EQ(task(1)->label()->text(), QStringLiteral("3,2 : 0,4"));
     // The choice is forgotten: answer 1 is now a miss.
-    Click(TextOf(Answer(1)));
-    EXPECT_EQ(ErrorText(), "1");
+    click(textOf(answer(1)));
+    EXPECT_EQ(errorText(), "1");
 }
 
 TEST_F(ScoreColumnTest, EachPressOfADoubleClickOnAButtonCounts)
 {
-    auto* repeat = Find<QPushButton>(Layout::kRepeatButton.name);
+    auto* repeat = find<QPushButton>(Layout::kRepeatButton.name);
     QSignalSpy clicks(repeat, &QPushButton::clicked);
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(repeat));
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, centre(repeat));
     EXPECT_EQ(clicks.count(), 2);
-    Click(EmptyPart(Answer(1)));
-    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(repeat));
-    EXPECT_EQ(ErrorText(), "0");
+    click(emptyPart(answer(1)));
+    QTest::mouseDClick(handle_, Qt::LeftButton, Qt::NoModifier, centre(repeat));
+    EXPECT_EQ(errorText(), "0");
 }
 
 TEST_F(ScoreColumnTest, ExitClosesTheWindowAndEndsTheEventLoop)
 {
-    QTimer::singleShot(0, window, [this] { Click(Find(Layout::kExitButton.name)); });
-    const EventLoopRun run = RunEventLoop();
+    QTimer::singleShot(0, window_, [this] { click(find(Layout::kExitButton.name)); });
+    const EventLoopRun run = runEventLoop();
     EXPECT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
     EXPECT_EQ(run.status, 0);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(ScoreColumnTest, ExitFromTheKeyboardToo)
 {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
         SCOPED_TRACE(key);
-        if (!window->isVisible()) {
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (!window_->isVisible()) {
+            window_->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
         }
-        Find(Layout::kExitButton.name)->setFocus();
-        QTimer::singleShot(0, window, [this, key] { QTest::keyClick(handle, key); });
-        const EventLoopRun run = RunEventLoop();
+        find(Layout::kExitButton.name)->setFocus();
+        QTimer::singleShot(0, window_, [this, key] { QTest::keyClick(handle_, key); });
+        const EventLoopRun run = runEventLoop();
         ASSERT_FALSE(run.timedOut) << "\"выход\" did not end the event loop";
         EXPECT_EQ(run.status, 0);
-        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(window_->isVisible());
     }
 }
 
@@ -203,8 +203,8 @@ TEST_F(ScoreColumnTest, TheOwlComesFromTheResourcesWithATransparentSurround)
         EXPECT_EQ(owl.pixelColor(corner).alpha(), 0);
 
     // Drawn in its box, the surround is the box's white, not black.
-    auto* picture = Find<Picture>(Layout::kOwl.name);
-    const QImage shown = Find(Layout::kHelpBox.name)->grab(picture->geometry()).toImage();
+    auto* picture = find<Picture>(Layout::kOwl.name);
+    const QImage shown = find(Layout::kHelpBox.name)->grab(picture->geometry()).toImage();
     for (QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 77), QPoint(66, 77)})
         EXPECT_EQ(shown.pixelColor(corner), QColor(Qt::white));
     // And the owl itself is there: its brown body in the middle.

@@ -13,7 +13,7 @@ TEST(ProgramIconTest, TheWindowTakesTheOwlFromTheProgramsFile)
     // A stand-in that the file's icon replaces.
     QPixmap standIn(10, 10);
     standIn.fill(Qt::red);
-    ShowAsTheProgram(window, standIn);
+    showAsTheProgram(window, standIn);
 
     const QIcon icon = window.windowIcon();
     const QList<QSize> sizes = icon.availableSizes();

@@ -16,7 +16,7 @@
 namespace {
 
 // The setting as the user made it: "R G B" in the registry.
-QColor InactiveTitleSetting()
+QColor inactiveTitleSetting()
 {
     const QSettings colours(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Colors"),
                             QSettings::NativeFormat);
@@ -31,20 +31,20 @@ QColor InactiveTitleSetting()
 
 TEST(InactiveCaptionTest, AnswerCellsStartInTheUsersInactiveTitleColour)
 {
-    const QColor setting = InactiveTitleSetting();
+    const QColor setting = inactiveTitleSetting();
     ASSERT_TRUE(setting.isValid()) << "the prefix sets no inactive title colour";
     ASSERT_NE(setting.red(), setting.blue()) << "red and blue alike would hide a swap";
     ASSERT_GT(setting.lightness(), 180) << "a light colour, which the window takes";
 
-    const OpenDrill open = OpenDrillWindow();
+    const OpenDrill open = openDrillWindow();
     MainWindow& window = *open.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     int answers = 0;
-    for (const BoardCell& cell : CardSet::Cells()) {
+    for (const BoardCell& cell : CardSet::cells()) {
         if (cell.role != CellRole::Answer)
             continue;
-        const std::string_view name = CardLookup::NameOf(cell);
+        const std::string_view name = CardLookup::nameOf(cell);
         auto* widget = window.findChild<QWidget*>(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         ASSERT_NE(widget, nullptr) << name;

@@ -30,5 +30,5 @@ int main()
     for (int i = 2; i < argc; ++i)
         command += (i > 2 ? L" \"" : L"\"") + std::wstring(argv[i]) + L'"';
     LocalFree(argv);
-    return RunToItsEnd(command, startup, DETACHED_PROCESS, 3);
+    return runToItsEnd(command, startup, DETACHED_PROCESS, 3);
 }

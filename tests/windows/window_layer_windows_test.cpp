@@ -11,10 +11,10 @@
 
 namespace {
 
-bool IsTopmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+bool isTopmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 // What a program does to put a window among the ordinary ones again.
-void TakeTopmostAway(HWND window)
+void takeTopmostAway(HWND window)
 {
     SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -31,27 +31,27 @@ protected:
         native_ = reinterpret_cast<HWND>(window_->winId());
     }
 
-    bool ComesBackOnTop() const
+    bool comesBackOnTop() const
     {
-        return QTest::qWaitFor([this] { return IsTopmost(native_); }, kAnswerMs);
+        return QTest::qWaitFor([this] { return isTopmost(native_); }, kAnswerMs);
     }
 
-    OpenDrill open_ = OpenDrillWindow();
+    OpenDrill open_ = openDrillWindow();
     MainWindow* window_ = open_.window.get();
     HWND native_ = nullptr;
 };
 
 }  // namespace
 
-TEST_F(WindowOnTopTest, OpensOnTopThroughWindowsOwnFlag) { EXPECT_TRUE(IsTopmost(native_)); }
+TEST_F(WindowOnTopTest, OpensOnTopThroughWindowsOwnFlag) { EXPECT_TRUE(isTopmost(native_)); }
 
 TEST_F(WindowOnTopTest, PutOnTopAgainEachTimeItIsTakenAway)
 {
     for (int round = 1; round <= 3; ++round) {
-        ASSERT_TRUE(IsTopmost(native_)) << "before round " << round;
-        TakeTopmostAway(native_);
-        ASSERT_FALSE(IsTopmost(native_)) << "taken away in round " << round;
-        EXPECT_TRUE(ComesBackOnTop()) << "round " << round;
+        ASSERT_TRUE(isTopmost(native_)) << "before round " << round;
+        takeTopmostAway(native_);
+        ASSERT_FALSE(isTopmost(native_)) << "taken away in round " << round;
+        EXPECT_TRUE(comesBackOnTop()) << "round " << round;
     }
 }
 
@@ -59,8 +59,8 @@ TEST_F(WindowOnTopTest, PutOnTopAgainAfterBeingMinimisedAndRestored)
 {
     window_->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsIconic(native_) != 0; }, kAnswerMs));
-    TakeTopmostAway(native_);
+    takeTopmostAway(native_);
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([this] { return IsIconic(native_) == 0; }, kAnswerMs));
-    EXPECT_TRUE(ComesBackOnTop());
+    EXPECT_TRUE(comesBackOnTop());
 }

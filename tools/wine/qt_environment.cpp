@@ -20,7 +20,7 @@ constexpr std::size_t kPrefixLength = (sizeof kPrefix / sizeof kPrefix[0]) - 1;
 
 // The command line after this program's own name, as Windows splits the first word off: up to
 // the closing quote where it starts with one, up to a space or tab otherwise.
-const wchar_t* RestOfCommandLine()
+const wchar_t* restOfCommandLine()
 {
     const wchar_t* line = GetCommandLineW();
     if (*line == L'"') {
@@ -38,7 +38,7 @@ const wchar_t* RestOfCommandLine()
     return line;
 }
 
-void RestoreVariables()
+void restoreVariables()
 {
     std::vector<std::pair<std::wstring, std::wstring>> handed;
     wchar_t* block = GetEnvironmentStringsW();
@@ -59,10 +59,10 @@ void RestoreVariables()
 
 int main()
 {
-    RestoreVariables();
-    std::wstring command(RestOfCommandLine());
+    restoreVariables();
+    std::wstring command(restOfCommandLine());
     if (command.empty())
         return 125;
     STARTUPINFOW startup{};
-    return RunToItsEnd(command, startup, 0, 127);
+    return runToItsEnd(command, startup, 0, 127);
 }

@@ -9,7 +9,7 @@
 // Starts the command line with the startup information and creation flags given, inheriting
 // handles, waits for the program to end and returns its exit status; notStarted where it could
 // not be started.
-inline int RunToItsEnd(std::wstring command, STARTUPINFOW& startup, DWORD flags, int notStarted)
+inline int runToItsEnd(std::wstring command, STARTUPINFOW& startup, DWORD flags, int notStarted)
 {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

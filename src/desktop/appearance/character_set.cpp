@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string_view>
 
-void UseUtf8CharacterSet()
+void useUtf8CharacterSet()
 {
     // Qt hands its texts to the C library as UTF-8 whatever the locale, and the title reaches
     // the desktop twice: once as UTF-8, once converted through the C library's character set

@@ -2,4 +2,4 @@
 
 // Makes the C library's character set UTF-8 when the locale from the environment has another
 // one (no locale set at all is the C locale, whose set is ASCII).
-void UseUtf8CharacterSet();
+void useUtf8CharacterSet();

@@ -2,4 +2,4 @@
 
 // The browser takes every text as UTF-16 from Qt, the page's title included: no character set of
 // the C library's comes between them.
-void UseUtf8CharacterSet() {}
+void useUtf8CharacterSet() {}

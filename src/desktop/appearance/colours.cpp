@@ -9,7 +9,7 @@
 
 namespace {
 
-QColor FixedColour(ColourRole role)
+QColor fixedColour(ColourRole role)
 {
     switch (role) {
     case ColourRole::Background: return {255, 255, 255};
@@ -25,7 +25,7 @@ QColor FixedColour(ColourRole role)
 // The light palette of the reference desktop (Fusion's, on a desktop without a theme), in the
 // roles that a push button is painted with. Written out: a style's own standard palette is the
 // desktop theme's where there is one.
-const QPalette& LightPalette()
+const QPalette& lightPalette()
 {
     struct RoleColour {
         QPalette::ColorRole role;
@@ -57,7 +57,7 @@ struct Resolved {
 };
 
 // Decided again whenever the application's palette is another one.
-const Resolved& Current()
+const Resolved& current()
 {
     static Resolved resolved;
     static bool decided = false;
@@ -65,18 +65,18 @@ const Resolved& Current()
     if (decided && palette.cacheKey() == resolved.paletteKey)
         return resolved;
     // The backgrounds the window's texts stand on, besides the button face.
-    static const std::array<QColor, 3> fixedBackgrounds{FixedColour(ColourRole::Background),
-                                                        FixedColour(ColourRole::AnswerFace),
-                                                        FixedColour(ColourRole::Wrong)};
+    static const std::array<QColor, 3> fixedBackgrounds{fixedColour(ColourRole::Background),
+                                                        fixedColour(ColourRole::AnswerFace),
+                                                        fixedColour(ColourRole::Wrong)};
     const DesktopColours desktop{palette.color(QPalette::Button),
                                  palette.color(QPalette::WindowText)};
-    const DesktopColours defaults{LightPalette().color(QPalette::Button), QColor(0, 0, 0)};
+    const DesktopColours defaults{lightPalette().color(QPalette::Button), QColor(0, 0, 0)};
     resolved.colours =
-        ReadableColours(desktop, defaults, fixedBackgrounds, FixedColour(ColourRole::Background));
+        readableColours(desktop, defaults, fixedBackgrounds, fixedColour(ColourRole::Background));
     resolved.desktopFace = resolved.colours.buttonFace == desktop.buttonFace;
-    resolved.inactiveCaption = ReadableCaption(
-        SystemInactiveCaption(), FixedColour(ColourRole::AnswerFace), resolved.colours,
-        defaults.buttonFace, FixedColour(ColourRole::Background), FixedColour(ColourRole::Wrong));
+    resolved.inactiveCaption = readableCaption(
+        systemInactiveCaption(), fixedColour(ColourRole::AnswerFace), resolved.colours,
+        defaults.buttonFace, fixedColour(ColourRole::Background), fixedColour(ColourRole::Wrong));
     resolved.paletteKey = palette.cacheKey();
     decided = true;
     return resolved;
@@ -84,20 +84,20 @@ const Resolved& Current()
 
 }  // namespace
 
-QColor ColourOf(ColourRole role)
+QColor colourOf(ColourRole role)
 {
     switch (role) {
-    case ColourRole::TaskFace: return Current().colours.buttonFace;
-    case ColourRole::Text: return Current().colours.windowText;
-    case ColourRole::AnswerFace: return Current().inactiveCaption;
-    default: return FixedColour(role);
+    case ColourRole::TaskFace: return current().colours.buttonFace;
+    case ColourRole::Text: return current().colours.windowText;
+    case ColourRole::AnswerFace: return current().inactiveCaption;
+    default: return fixedColour(role);
     }
 }
 
-QPalette WindowPalette()
+QPalette windowPalette()
 {
-    const Resolved& resolved = Current();
-    QPalette palette = resolved.desktopFace ? QGuiApplication::palette() : LightPalette();
+    const Resolved& resolved = current();
+    QPalette palette = resolved.desktopFace ? QGuiApplication::palette() : lightPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Button, resolved.colours.buttonFace);
         palette.setColor(group, QPalette::ButtonText, resolved.colours.windowText);

@@ -37,7 +37,7 @@ using CharSet = std::unique_ptr<FcCharSet, DestroyCharSet>;
 
 // The letters the window's texts are made of: printable ASCII (digits, signs, brackets) and the
 // Russian alphabet. A face that lacks one of them is drawn with a fallback for it.
-CharSet WindowLetters()
+CharSet windowLetters()
 {
     CharSet letters(FcCharSetCreate());
     for (FcChar32 c = 0x20; c <= 0x7E; ++c)
@@ -50,7 +50,7 @@ CharSet WindowLetters()
 }
 
 // The pattern Qt asks fontconfig with for a font of that family, slant and size, at normal weight.
-Pattern RequestFor(FcConfig* config, const Layout::FontSpec& font)
+Pattern requestFor(FcConfig* config, const Layout::FontSpec& font)
 {
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY,
@@ -63,7 +63,7 @@ Pattern RequestFor(FcConfig* config, const Layout::FontSpec& font)
     return pattern;
 }
 
-void AddFile(std::vector<FontFile>& files, const FcPattern* font)
+void addFile(std::vector<FontFile>& files, const FcPattern* font)
 {
     FcChar8* path = nullptr;
     int index = 0;
@@ -77,15 +77,15 @@ void AddFile(std::vector<FontFile>& files, const FcPattern* font)
 
 // The file the font matches, and where it lacks some of the window's letters, the next files in
 // fontconfig's order that have them.
-void AddFilesFor(std::vector<FontFile>& files, FcConfig* config, const Layout::FontSpec& font)
+void addFilesFor(std::vector<FontFile>& files, FcConfig* config, const Layout::FontSpec& font)
 {
-    const Pattern request = RequestFor(config, font);
+    const Pattern request = requestFor(config, font);
     FcResult result = FcResultNoMatch;
     const Pattern match(FcFontMatch(config, request.get(), &result));
     if (!match)
         return;
-    AddFile(files, match.get());
-    CharSet missing = WindowLetters();
+    addFile(files, match.get());
+    CharSet missing = windowLetters();
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &charset) == FcResultMatch)
         missing.reset(FcCharSetSubtract(missing.get(), charset));
@@ -101,12 +101,12 @@ void AddFilesFor(std::vector<FontFile>& files, FcConfig* config, const Layout::F
         CharSet rest(FcCharSetSubtract(missing.get(), charset));
         if (FcCharSetCount(rest.get()) == FcCharSetCount(missing.get()))
             continue;
-        AddFile(files, candidate);
+        addFile(files, candidate);
         missing = std::move(rest);
     }
 }
 
-std::string XmlEscaped(const std::string& text)
+std::string xmlEscaped(const std::string& text)
 {
     std::string escaped;
     for (const char c : text) {
@@ -122,11 +122,11 @@ std::string XmlEscaped(const std::string& text)
 
 // Every face rejected but those of the files: fontconfig then lists no other while it builds its
 // set of fonts (from its caches, as always).
-std::string SelectionOf(const std::vector<FontFile>& files)
+std::string selectionOf(const std::vector<FontFile>& files)
 {
     std::string xml = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>";
     for (const FontFile& file : files)
-        xml += "<pattern><patelt name=\"file\"><string>" + XmlEscaped(file.path) +
+        xml += "<pattern><patelt name=\"file\"><string>" + xmlEscaped(file.path) +
                "</string></patelt><patelt name=\"index\"><int>" + std::to_string(file.index) +
                "</int></patelt></pattern>";
     xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
@@ -135,15 +135,15 @@ std::string SelectionOf(const std::vector<FontFile>& files)
 
 }  // namespace
 
-void UseOnlyDrawnFontFiles()
+void useOnlyDrawnFontFiles()
 {
     const Config config(FcInitLoadConfigAndFonts());
     if (!config)
         return;
     std::vector<FontFile> files;
     for (const Layout::FontSpec* font : Layout::kFonts)
-        AddFilesFor(files, config.get(), *font);
-    const std::string selection = SelectionOf(files);
+        addFilesFor(files, config.get(), *font);
+    const std::string selection = selectionOf(files);
     // The font set built again with the selection: from the caches fontconfig has loaded already,
     // and with the configuration parsed once.
     if (!files.empty() &&

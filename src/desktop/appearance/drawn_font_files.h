@@ -11,4 +11,4 @@
 // Loads the system's fontconfig configuration, limits it to the files that the layout's fonts
 // pick, and makes it the current one; where no file is picked, the configuration stays whole.
 // Before QApplication.
-void UseOnlyDrawnFontFiles();
+void useOnlyDrawnFontFiles();

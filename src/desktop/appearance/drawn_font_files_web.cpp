@@ -19,4 +19,4 @@ void addDrawnFaces()
 
 // Called before QApplication, as on the desktop; the fonts are added as soon as the application
 // exists, before any window asks for one.
-void UseOnlyDrawnFontFiles() { qAddPreRoutine(addDrawnFaces); }
+void useOnlyDrawnFontFiles() { qAddPreRoutine(addDrawnFaces); }

@@ -2,4 +2,4 @@
 
 // Windows lists its fonts for Qt through its own font system, without fontconfig, and has
 // Arial and Times New Roman itself: there is nothing to limit.
-void UseOnlyDrawnFontFiles() {}
+void useOnlyDrawnFontFiles() {}

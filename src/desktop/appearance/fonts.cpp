@@ -7,7 +7,7 @@ namespace {
 
 // The layout's family if it is installed, else an installed twin, else the layout's family for
 // fontconfig to substitute.
-QString InstalledFamily(const char* family)
+QString installedFamily(const char* family)
 {
     static const QStringList installed = QFontDatabase::families();
     const auto isInstalled = [](const QString& name) {
@@ -28,12 +28,12 @@ QString InstalledFamily(const char* family)
 
 }  // namespace
 
-const QFont& FontOf(const Layout::FontSpec& layoutFont)
+const QFont& fontOf(const Layout::FontSpec& layoutFont)
 {
     static QHash<const Layout::FontSpec*, QFont> cache;
     auto it = cache.find(&layoutFont);
     if (it == cache.end()) {
-        QFont font(InstalledFamily(layoutFont.family));
+        QFont font(installedFamily(layoutFont.family));
         font.setPixelSize(layoutFont.pixelSize);
         font.setItalic(layoutFont.italic);
         // Whole-pixel glyph advances, as the desktop the layout was drawn on gives them: with

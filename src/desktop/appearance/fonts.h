@@ -18,4 +18,4 @@ inline constexpr MetricTwins kMetricTwins[] = {
 };
 
 // A font of the layout, resolved once and shared by every widget that uses it.
-const QFont& FontOf(const Layout::FontSpec& layoutFont);
+const QFont& fontOf(const Layout::FontSpec& layoutFont);

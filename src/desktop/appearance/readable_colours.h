@@ -22,7 +22,7 @@ struct DesktopColours {
 // defaults stand in. A dark theme's light text and dark button face thus give way to black on
 // the light face, while a light desktop's own colours, a high-contrast black on yellow among
 // them, stay.
-DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColours& defaults,
+DesktopColours readableColours(const DesktopColours& desktop, const DesktopColours& defaults,
                                std::span<const QColor> fixedBackgrounds, const QColor& board);
 
 // The colour of the answer cells at start and of the matched tasks: the desktop's inactive title
@@ -32,6 +32,6 @@ DesktopColours ReadableColours(const DesktopColours& desktop, const DesktopColou
 // from the board's background, from the button face and from a wrong answer's red as the default
 // face stands from the board, so that the answers stay apart from the blank cells, the tasks and
 // the misses; otherwise the fixed one stands in.
-QColor ReadableCaption(const std::optional<QColor>& desktop, const QColor& fixed,
+QColor readableCaption(const std::optional<QColor>& desktop, const QColor& fixed,
                        const DesktopColours& chosen, const QColor& defaultFace,
                        const QColor& board, const QColor& red);

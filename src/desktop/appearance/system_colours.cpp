@@ -1,3 +1,3 @@
 #include "desktop/appearance/system_colours.h"
 
-std::optional<QColor> SystemInactiveCaption() { return std::nullopt; }
+std::optional<QColor> systemInactiveCaption() { return std::nullopt; }

@@ -1,4 +1,4 @@
 #include "desktop/appearance/system_colours.h"
 
 // A page is told no colour of the desktop's title bars.
-std::optional<QColor> SystemInactiveCaption() { return std::nullopt; }
+std::optional<QColor> systemInactiveCaption() { return std::nullopt; }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-std::optional<QColor> SystemInactiveCaption()
+std::optional<QColor> systemInactiveCaption()
 {
     const COLORREF colour = GetSysColor(COLOR_INACTIVECAPTION);
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));

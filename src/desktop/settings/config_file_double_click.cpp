@@ -14,7 +14,7 @@ namespace {
 // A settings file takes a few kilobytes; anything past 1 MiB is not one.
 constexpr std::streamsize kMaxFileBytes = 1 << 20;
 
-std::optional<std::string> FileText(const std::string& path)
+std::optional<std::string> fileText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -27,28 +27,28 @@ std::optional<std::string> FileText(const std::string& path)
 
 }  // namespace
 
-std::optional<int> DoubleClickTimeIn(std::span<const std::optional<std::string>> texts,
+std::optional<int> doubleClickTimeIn(std::span<const std::optional<std::string>> texts,
                                      const SettingsKey& setting)
 {
     for (const std::optional<std::string>& text : texts) {
         if (!text)
             continue;
-        if (const std::optional<std::string> value = IniValue(*text, setting.group, setting.key))
-            return PositiveMilliseconds(*value);
+        if (const std::optional<std::string> value = iniValue(*text, setting.group, setting.key))
+            return positiveMilliseconds(*value);
     }
     return std::nullopt;
 }
 
-std::optional<int> ConfigFileDoubleClickTime(const SettingsKey& setting)
+std::optional<int> configFileDoubleClickTime(const SettingsKey& setting)
 {
     std::vector<std::optional<std::string>> texts;
-    for (const std::string& path : ConfigFilePaths(setting.file))
-        texts.push_back(FileText(path));
-    return DoubleClickTimeIn(texts, setting);
+    for (const std::string& path : configFilePaths(setting.file))
+        texts.push_back(fileText(path));
+    return doubleClickTimeIn(texts, setting);
 }
 
-void TakeConfigFileDoubleClickTime(const SettingsKey& setting)
+void takeConfigFileDoubleClickTime(const SettingsKey& setting)
 {
-    if (const std::optional<int> milliseconds = ConfigFileDoubleClickTime(setting))
+    if (const std::optional<int> milliseconds = configFileDoubleClickTime(setting))
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(*milliseconds);
 }

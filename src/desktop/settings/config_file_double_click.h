@@ -19,12 +19,12 @@ inline constexpr SettingsKey kLxqtDoubleClick{"lxqt/lxqt.conf", "Qt", "doubleCli
 // The time in milliseconds that the files' texts give (nothing for a missing file), the user's
 // first: as KDE and Qt read them, the first file that sets the key decides, and a value that is
 // not a positive number there gives none.
-std::optional<int> DoubleClickTimeIn(std::span<const std::optional<std::string>> texts,
+std::optional<int> doubleClickTimeIn(std::span<const std::optional<std::string>> texts,
                                      const SettingsKey& setting);
 
 // The same from the files where this process's environment puts them.
-std::optional<int> ConfigFileDoubleClickTime(const SettingsKey& setting);
+std::optional<int> configFileDoubleClickTime(const SettingsKey& setting);
 
 // Takes that time as the application's where the files give one; otherwise leaves Qt's. Once the
 // application exists.
-void TakeConfigFileDoubleClickTime(const SettingsKey& setting);
+void takeConfigFileDoubleClickTime(const SettingsKey& setting);

@@ -15,7 +15,7 @@
 namespace {
 
 // The screen of the display the program runs on: DISPLAY's ".screen", 0 where it names none.
-int ScreenNumber()
+int screenNumber()
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray afterColon = display.mid(display.lastIndexOf(':') + 1);
@@ -26,14 +26,14 @@ int ScreenNumber()
 }
 
 // The double-click time that the desktop's settings manager publishes, where there is one.
-std::optional<int> DesktopDoubleClickTime()
+std::optional<int> desktopDoubleClickTime()
 {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return std::nullopt;
     const xcb_atom_t manager =
-        ExistingAtom(connection, "_XSETTINGS_S" + std::to_string(ScreenNumber()));
-    const xcb_atom_t settings = ExistingAtom(connection, "_XSETTINGS_SETTINGS");
+        existingAtom(connection, "_XSETTINGS_S" + std::to_string(screenNumber()));
+    const xcb_atom_t settings = existingAtom(connection, "_XSETTINGS_SETTINGS");
     if (manager == XCB_ATOM_NONE || settings == XCB_ATOM_NONE)
         return std::nullopt;
     const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
@@ -50,14 +50,14 @@ std::optional<int> DesktopDoubleClickTime()
     const std::span<const std::uint8_t> data(
         static_cast<const std::uint8_t*>(xcb_get_property_value(property.get())),
         static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
-    return XSettingsInteger(data, "Net/DoubleClickTime");
+    return xSettingsInteger(data, "Net/DoubleClickTime");
 }
 
 }  // namespace
 
-void TakeDesktopDoubleClickTime()
+void takeDesktopDoubleClickTime()
 {
-    if (const std::optional<int> milliseconds = DesktopDoubleClickTime();
+    if (const std::optional<int> milliseconds = desktopDoubleClickTime();
         milliseconds && *milliseconds > 0)
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(*milliseconds);
 }

@@ -4,4 +4,4 @@
 // Net/DoubleClickTime) as the application's, where a manager runs and names one; otherwise leaves
 // Qt's. Call once the application's connection to the X server is open; on other platforms it
 // does nothing.
-void TakeDesktopDoubleClickTime();
+void takeDesktopDoubleClickTime();

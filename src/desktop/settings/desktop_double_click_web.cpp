@@ -1,4 +1,4 @@
 #include "desktop/settings/desktop_double_click.h"
 
 // A page is told no double-click time of the desktop's: Qt's own stands.
-void TakeDesktopDoubleClickTime() {}
+void takeDesktopDoubleClickTime() {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos)
@@ -14,22 +14,22 @@ std::string_view Trimmed(std::string_view text)
 }
 
 // A name less KDE's flags: "DoubleClickInterval[$i]" is "DoubleClickInterval".
-std::string_view WithoutFlags(std::string_view name)
+std::string_view withoutFlags(std::string_view name)
 {
     const auto flags = name.find("[$");
-    return Trimmed(flags == std::string_view::npos ? name : name.substr(0, flags));
+    return trimmed(flags == std::string_view::npos ? name : name.substr(0, flags));
 }
 
 }  // namespace
 
-std::optional<std::string> IniValue(std::string_view text, std::string_view group,
+std::optional<std::string> iniValue(std::string_view text, std::string_view group,
                                     std::string_view key)
 {
     std::optional<std::string> value;
     bool inGroup = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line.front() == '#' || line.front() == ';')
             continue;
@@ -41,13 +41,13 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view grou
         }
         const auto equals = line.find('=');
         if (inGroup && equals != std::string_view::npos &&
-            WithoutFlags(line.substr(0, equals)) == key)
-            value = std::string(Trimmed(line.substr(equals + 1)));
+            withoutFlags(line.substr(0, equals)) == key)
+            value = std::string(trimmed(line.substr(equals + 1)));
     }
     return value;
 }
 
-std::optional<int> PositiveMilliseconds(std::string_view value)
+std::optional<int> positiveMilliseconds(std::string_view value)
 {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);

@@ -11,8 +11,8 @@
 
 // The value of the key in the group, spaces around it trimmed; the last one where the key is set
 // twice; nothing where the group or the key is missing.
-std::optional<std::string> IniValue(std::string_view text, std::string_view group,
+std::optional<std::string> iniValue(std::string_view text, std::string_view group,
                                     std::string_view key);
 
 // A whole, positive number of milliseconds as such a file writes one; nothing for anything else.
-std::optional<int> PositiveMilliseconds(std::string_view value);
+std::optional<int> positiveMilliseconds(std::string_view value);

@@ -16,7 +16,7 @@
 
 void makeKeyRepeatsDetectable()
 {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
     const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);

@@ -13,27 +13,27 @@ namespace {
 
 // The desktops for which Qt loads a theme of its own, as XDG_CURRENT_DESKTOP names them, and
 // where each keeps its double-click time.
-enum class DoubleClickSource { kXSettings, kKdeGlobals, kLxqtConf };
+enum class DoubleClickSource { XSettings, KdeGlobals, LxqtConf };
 struct ThemedDesktop {
     const char* name;
     DoubleClickSource doubleClick;
 };
 constexpr ThemedDesktop kThemedDesktops[] = {
-    {"GNOME", DoubleClickSource::kXSettings}, {"X-Cinnamon", DoubleClickSource::kXSettings},
-    {"Unity", DoubleClickSource::kXSettings}, {"MATE", DoubleClickSource::kXSettings},
-    {"XFCE", DoubleClickSource::kXSettings},  {"LXDE", DoubleClickSource::kXSettings},
-    {"KDE", DoubleClickSource::kKdeGlobals},  {"LXQt", DoubleClickSource::kLxqtConf},
+    {"GNOME", DoubleClickSource::XSettings}, {"X-Cinnamon", DoubleClickSource::XSettings},
+    {"Unity", DoubleClickSource::XSettings}, {"MATE", DoubleClickSource::XSettings},
+    {"XFCE", DoubleClickSource::XSettings},  {"LXDE", DoubleClickSource::XSettings},
+    {"KDE", DoubleClickSource::KdeGlobals},  {"LXQt", DoubleClickSource::LxqtConf},
 };
 
 // The desktop Qt would load a theme for; KDE also where only KDE_FULL_SESSION names it, as Qt
 // takes it.
-std::optional<DoubleClickSource> ThemedDesktopDoubleClick()
+std::optional<DoubleClickSource> themedDesktopDoubleClick()
 {
     const QByteArray current = qgetenv("XDG_CURRENT_DESKTOP");
     if (current.isEmpty())
         return qEnvironmentVariableIsEmpty("KDE_FULL_SESSION")
                    ? std::nullopt
-                   : std::optional(DoubleClickSource::kKdeGlobals);
+                   : std::optional(DoubleClickSource::KdeGlobals);
     for (const QByteArray& desktop : current.split(':'))
         for (const ThemedDesktop& themed : kThemedDesktops)
             if (desktop.compare(themed.name, Qt::CaseInsensitive) == 0)
@@ -42,23 +42,23 @@ std::optional<DoubleClickSource> ThemedDesktopDoubleClick()
 }
 
 // Each runs as the application starts.
-void TakeKdeDoubleClickTime() { TakeConfigFileDoubleClickTime(kKdeDoubleClick); }
-void TakeLxqtDoubleClickTime() { TakeConfigFileDoubleClickTime(kLxqtDoubleClick); }
+void takeKdeDoubleClickTime() { takeConfigFileDoubleClickTime(kKdeDoubleClick); }
+void takeLxqtDoubleClickTime() { takeConfigFileDoubleClickTime(kLxqtDoubleClick); }
 
 }  // namespace
 
-void ChooseDesktopTheme()
+void chooseDesktopTheme()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
         return;
-    const std::optional<DoubleClickSource> doubleClick = ThemedDesktopDoubleClick();
+    const std::optional<DoubleClickSource> doubleClick = themedDesktopDoubleClick();
     if (!doubleClick)
         return;
     // Without the desktop's settings Qt loads its own plain theme, as on a desktop without one.
     QGuiApplication::setDesktopSettingsAware(false);
     switch (*doubleClick) {
-    case DoubleClickSource::kXSettings: qAddPreRoutine(TakeDesktopDoubleClickTime); break;
-    case DoubleClickSource::kKdeGlobals: qAddPreRoutine(TakeKdeDoubleClickTime); break;
-    case DoubleClickSource::kLxqtConf: qAddPreRoutine(TakeLxqtDoubleClickTime); break;
+    case DoubleClickSource::XSettings: qAddPreRoutine(takeDesktopDoubleClickTime); break;
+    case DoubleClickSource::KdeGlobals: qAddPreRoutine(takeKdeDoubleClickTime); break;
+    case DoubleClickSource::LxqtConf: qAddPreRoutine(takeLxqtDoubleClickTime); break;
     }
 }

@@ -4,21 +4,21 @@
 
 namespace {
 
-bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 }  // namespace
 
-std::string SessionPlatformFor(const char* qpaPlatform, const char* display)
+std::string sessionPlatformFor(const char* qpaPlatform, const char* display)
 {
-    if (IsSet(qpaPlatform) || !IsSet(display))
+    if (isSet(qpaPlatform) || !isSet(display))
         return {};
     return "xcb;wayland";
 }
 
-void ChooseSessionPlatform()
+void chooseSessionPlatform()
 {
     const std::string platform =
-        SessionPlatformFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+        sessionPlatformFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     if (!platform.empty())
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 }

@@ -11,7 +11,7 @@
 
 // The platform list to ask for, given QT_QPA_PLATFORM and DISPLAY (nullptr when unset); an empty
 // string leaves the choice to Qt. "xcb;wayland": X11 if the X server answers, Wayland if not.
-std::string SessionPlatformFor(const char* qpaPlatform, const char* display);
+std::string sessionPlatformFor(const char* qpaPlatform, const char* display);
 
-// Sets QT_QPA_PLATFORM as SessionPlatformFor says for this process's environment.
-void ChooseSessionPlatform();
+// Sets QT_QPA_PLATFORM as sessionPlatformFor says for this process's environment.
+void chooseSessionPlatform();

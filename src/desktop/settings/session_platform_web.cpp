@@ -1,6 +1,6 @@
 #include "desktop/settings/session_platform.h"
 
 // In the browser Qt has one platform, the page.
-std::string SessionPlatformFor(const char* /*qpaPlatform*/, const char* /*display*/) { return {}; }
+std::string sessionPlatformFor(const char* /*qpaPlatform*/, const char* /*display*/) { return {}; }
 
-void ChooseSessionPlatform() {}
+void chooseSessionPlatform() {}

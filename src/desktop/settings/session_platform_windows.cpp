@@ -1,6 +1,6 @@
 #include "desktop/settings/session_platform.h"
 
 // Windows has one window system, and Qt one platform for it: the choice is Qt's.
-std::string SessionPlatformFor(const char* /*qpaPlatform*/, const char* /*display*/) { return {}; }
+std::string sessionPlatformFor(const char* /*qpaPlatform*/, const char* /*display*/) { return {}; }
 
-void ChooseSessionPlatform() {}
+void chooseSessionPlatform() {}

@@ -11,5 +11,5 @@
 // and a value: a 32-bit integer, a string or a colour.
 
 // The integer setting of that name; nothing if the data hold none (or are cut short).
-std::optional<std::int32_t> XSettingsInteger(std::span<const std::uint8_t> data,
+std::optional<std::int32_t> xSettingsInteger(std::span<const std::uint8_t> data,
                                              std::string_view name);

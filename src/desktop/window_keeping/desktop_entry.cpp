@@ -6,10 +6,10 @@
 #include <QIcon>
 #include <QWidget>
 
-void NameDesktopEntry() { QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry)); }
+void nameDesktopEntry() { QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry)); }
 
-void ShowAsTheProgram(QWidget& window, const QPixmap& owl)
+void showAsTheProgram(QWidget& window, const QPixmap& owl)
 {
-    window.setWindowIcon(ProgramIcon(owl));
-    NameEntryOnWindow(window);
+    window.setWindowIcon(programIcon(owl));
+    nameEntryOnWindow(window);
 }

@@ -10,9 +10,9 @@ class QWidget;
 
 // Names the entry for Qt (Wayland's app id, and on X11 from Qt 6.8 the properties below). Before
 // the QApplication exists.
-void NameDesktopEntry();
+void nameDesktopEntry();
 
 // Gives the window the owl as its icon and, on X11, names the entry in the properties that KWin
 // (_KDE_NET_WM_DESKTOP_FILE) and GNOME Shell (_GTK_APPLICATION_ID) read, which Qt 6.4 does not
 // set. Before the window shows, so that the window manager finds them as it takes the window.
-void ShowAsTheProgram(QWidget& window, const QPixmap& owl);
+void showAsTheProgram(QWidget& window, const QPixmap& owl);

@@ -5,6 +5,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-QIcon ProgramIcon(const QPixmap& owl) { return QIcon(owl); }
+QIcon programIcon(const QPixmap& owl) { return QIcon(owl); }
 
-void NameEntryOnWindow(QWidget& /*window*/) {}
+void nameEntryOnWindow(QWidget& /*window*/) {}

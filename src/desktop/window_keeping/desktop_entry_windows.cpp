@@ -16,7 +16,7 @@ constexpr const wchar_t* kIconResource = L"IDI_ICON1";
 
 // The owl as the program's file shows it: the icon in the .exe, drawn at each of its sizes for
 // the title bar, the task bar and Alt+Tab. Null where the executable has no such icon.
-QIcon ProgramFileIcon()
+QIcon programFileIcon()
 {
     QIcon icon;
     for (const int side : {16, 32, 48, 256}) {
@@ -32,10 +32,10 @@ QIcon ProgramFileIcon()
 
 }  // namespace
 
-QIcon ProgramIcon(const QPixmap& owl)
+QIcon programIcon(const QPixmap& owl)
 {
-    const QIcon fileIcon = ProgramFileIcon();
+    const QIcon fileIcon = programFileIcon();
     return fileIcon.isNull() ? QIcon(owl) : fileIcon;
 }
 
-void NameEntryOnWindow(QWidget&) {}
+void nameEntryOnWindow(QWidget&) {}

@@ -16,5 +16,5 @@ struct ScreenPoint {
 // the nearest position that keeps all of it inside. A window wider than the area has its left
 // edge at the area's left edge, a window taller than the area its top edge at the area's top: what
 // is lost is the right or bottom end, never the title bar, the close box or the left edge.
-ScreenPoint FitOnScreen(const Layout::Rect& available, int frameWidth, int frameHeight,
+ScreenPoint fitOnScreen(const Layout::Rect& available, int frameWidth, int frameHeight,
                         ScreenPoint wanted);

@@ -18,20 +18,20 @@ constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScree
 
 WindowKeeper::WindowKeeper(QWidget* window, QPoint wanted)
     : QObject(window), window_(window), wanted_(wanted),
-      layer_(WindowLayer::Of(*window, [this] { settle_.start(); }))
+      layer_(WindowLayer::of(*window, [this] { settle_.start(); }))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &WindowKeeper::Check);
+    connect(&settle_, &QTimer::timeout, this, &WindowKeeper::check);
     window_->installEventFilter(this);
 }
 
-void WindowKeeper::Open() { window_->move(FramePlace(window_->size())); }
+void WindowKeeper::open() { window_->move(framePlace(window_->size())); }
 
-QPoint WindowKeeper::FramePlace(QSize frameSize) const
+QPoint WindowKeeper::framePlace(QSize frameSize) const
 {
     const QRect area = window_->screen()->availableGeometry();
-    const ScreenPoint place = FitOnScreen({area.x(), area.y(), area.width(), area.height()},
+    const ScreenPoint place = fitOnScreen({area.x(), area.y(), area.width(), area.height()},
                                           frameSize.width(), frameSize.height(),
                                           {wanted_.x(), wanted_.y()});
     return {place.left, place.top};
@@ -60,20 +60,20 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void WindowKeeper::Check()
+void WindowKeeper::check()
 {
     // The layer first: a shaded window is not exposed, and yet it is unrolled.
-    KeepLayer();
-    KeepPlace();
+    keepLayer();
+    keepPlace();
 }
 
-void WindowKeeper::KeepLayer()
+void WindowKeeper::keepLayer()
 {
-    if (const std::optional<LayerStates> states = layer_->Read())
-        layer_->Ask(RequestsToKeepAbove(*states));
+    if (const std::optional<LayerStates> states = layer_->read())
+        layer_->ask(requestsToKeepAbove(*states));
 }
 
-void WindowKeeper::KeepPlace()
+void WindowKeeper::keepPlace()
 {
     const QWindow* handle = window_->windowHandle();
     if (handle == nullptr || !handle->isExposed())
@@ -100,7 +100,7 @@ void WindowKeeper::KeepPlace()
         framed_ = true;
         placedFrameless_ = frameless;
         const QPoint frameToClient = window_->geometry().topLeft() - frame.topLeft();
-        home_ = QRect(FramePlace(frame.size()) + frameToClient, fixed);
+        home_ = QRect(framePlace(frame.size()) + frameToClient, fixed);
         window_->setGeometry(home_);
         return;
     }

@@ -34,17 +34,17 @@ public:
     WindowKeeper(QWidget* window, QPoint wanted);
 
     // Moves the window to the wanted position, as far as the screen allows, before it shows.
-    void Open();
+    void open();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Check();
-    void KeepLayer();
-    void KeepPlace();
+    void check();
+    void keepLayer();
+    void keepPlace();
     // The frame's top-left corner on the screen for a frame of that size.
-    QPoint FramePlace(QSize frameSize) const;
+    QPoint framePlace(QSize frameSize) const;
 
     QWidget* window_;
     QPoint wanted_;

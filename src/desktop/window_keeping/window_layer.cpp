@@ -1,6 +1,6 @@
 #include "desktop/window_keeping/window_layer.h"
 
-std::vector<LayerRequest> RequestsToKeepAbove(const LayerStates& current)
+std::vector<LayerRequest> requestsToKeepAbove(const LayerStates& current)
 {
     std::vector<LayerRequest> requests;
     if (current.below)

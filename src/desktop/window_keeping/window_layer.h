@@ -29,7 +29,7 @@ struct LayerRequest {
 
 // What the window asks for to stand above the others again, unrolled: "below" and "shaded" taken
 // off, "above" put on, in that order; nothing for what is so already.
-std::vector<LayerRequest> RequestsToKeepAbove(const LayerStates& current);
+std::vector<LayerRequest> requestsToKeepAbove(const LayerStates& current);
 
 // What the window keeper asks of the window system for the window's layer, and hears from it:
 // the states it holds now, a request to change them, and a report each time they changed (the
@@ -41,7 +41,7 @@ class WindowLayer {
 public:
     // The window system's, for the window: hears of its layer from now on, `changed` running each
     // time the window system reports a change.
-    static std::unique_ptr<WindowLayer> Of(QWidget& window, std::function<void()> changed);
+    static std::unique_ptr<WindowLayer> of(QWidget& window, std::function<void()> changed);
 
     virtual ~WindowLayer() = default;
     WindowLayer(const WindowLayer&) = delete;
@@ -49,10 +49,10 @@ public:
 
     // The states the window system holds for the shown window; none while the window is hidden,
     // or where the window system has no word for them.
-    virtual std::optional<LayerStates> Read() const = 0;
+    virtual std::optional<LayerStates> read() const = 0;
 
     // Asks the window system for the changes, in their order.
-    virtual void Ask(std::span<const LayerRequest> requests) = 0;
+    virtual void ask(std::span<const LayerRequest> requests) = 0;
 
 protected:
     WindowLayer() = default;

@@ -6,13 +6,13 @@ namespace {
 
 class PageLayer : public WindowLayer {
 public:
-    std::optional<LayerStates> Read() const override { return std::nullopt; }
-    void Ask(std::span<const LayerRequest> /*requests*/) override {}
+    std::optional<LayerStates> read() const override { return std::nullopt; }
+    void ask(std::span<const LayerRequest> /*requests*/) override {}
 };
 
 }  // namespace
 
-std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& /*window*/, std::function<void()> /*changed*/)
+std::unique_ptr<WindowLayer> WindowLayer::of(QWidget& /*window*/, std::function<void()> /*changed*/)
 {
     return std::make_unique<PageLayer>();
 }

@@ -17,7 +17,7 @@
 namespace {
 
 // The window's own Windows window, once it has one.
-HWND NativeWindow(const QWidget& window)
+HWND nativeWindow(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
     return handle != nullptr && handle->handle() != nullptr ? reinterpret_cast<HWND>(handle->winId())
@@ -44,23 +44,23 @@ public:
             return false;
         const auto* msg = static_cast<const MSG*>(message);
         if (msg->message == WM_WINDOWPOSCHANGED && msg->hwnd != nullptr &&
-            msg->hwnd == NativeWindow(window_))
+            msg->hwnd == nativeWindow(window_))
             changed_();
         return false;
     }
 
-    std::optional<LayerStates> Read() const override
+    std::optional<LayerStates> read() const override
     {
-        const HWND window = NativeWindow(window_);
+        const HWND window = nativeWindow(window_);
         if (window == nullptr || !window_.isVisible())
             return std::nullopt;
         const bool topmost = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         return LayerStates{topmost, false, false};
     }
 
-    void Ask(std::span<const LayerRequest> requests) override
+    void ask(std::span<const LayerRequest> requests) override
     {
-        const HWND window = NativeWindow(window_);
+        const HWND window = nativeWindow(window_);
         if (window == nullptr)
             return;
         for (const LayerRequest& request : requests)
@@ -76,7 +76,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& window, std::function<void()> changed)
+std::unique_ptr<WindowLayer> WindowLayer::of(QWidget& window, std::function<void()> changed)
 {
     return std::make_unique<WindowsLayer>(window, std::move(changed));
 }

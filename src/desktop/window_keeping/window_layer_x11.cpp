@@ -22,12 +22,12 @@ namespace {
 class X11Layer : public WindowLayer, public QAbstractNativeEventFilter {
 public:
     X11Layer(QWidget& window, std::function<void()> changed)
-        : window_(window), changed_(std::move(changed)), connection_(X11Connection())
+        : window_(window), changed_(std::move(changed)), connection_(x11Connection())
     {
         if (connection_ == nullptr)
             return;
         const std::vector<xcb_atom_t> atoms =
-            Atoms(connection_, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW",
+            atomsNamed(connection_, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW",
                                 "_NET_WM_STATE_SHADED"});
         stateAtom_ = atoms[0];
         above_ = atoms[1];
@@ -58,7 +58,7 @@ public:
         return false;
     }
 
-    std::optional<LayerStates> Read() const override
+    std::optional<LayerStates> read() const override
     {
         const QWindow* handle = window_.windowHandle();
         if (stateAtom_ == XCB_ATOM_NONE || handle == nullptr || !handle->isVisible())
@@ -69,7 +69,7 @@ public:
         constexpr std::uint32_t kMaxStates = 64;
         const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_,
-            xcb_get_property(connection_, 0, Id(*handle), stateAtom_, XCB_ATOM_ATOM, 0, kMaxStates),
+            xcb_get_property(connection_, 0, id(*handle), stateAtom_, XCB_ATOM_ATOM, 0, kMaxStates),
             nullptr));
         if (!reply || reply->format != 32)
             return std::nullopt;
@@ -83,26 +83,26 @@ public:
         return LayerStates{has(above_), has(below_), has(shaded_)};
     }
 
-    void Ask(std::span<const LayerRequest> requests) override
+    void ask(std::span<const LayerRequest> requests) override
     {
         const QWindow* handle = window_.windowHandle();
         if (stateAtom_ == XCB_ATOM_NONE || handle == nullptr || requests.empty())
             return;
         for (const LayerRequest& request : requests)
-            RequestState(Id(*handle), request.on ? kAdd : kRemove, AtomOf(request.state));
+            requestState(id(*handle), request.on ? Add : Remove, atomOf(request.state));
         xcb_flush(connection_);
     }
 
 private:
     // EWMH's request to the window manager to change a state of the window.
-    enum StateAction : std::uint32_t { kRemove = 0, kAdd = 1 };
+    enum StateAction : std::uint32_t { Remove = 0, Add = 1 };
 
-    static xcb_window_t Id(const QWindow& handle)
+    static xcb_window_t id(const QWindow& handle)
     {
         return static_cast<xcb_window_t>(handle.winId());
     }
 
-    xcb_atom_t AtomOf(LayerState state) const
+    xcb_atom_t atomOf(LayerState state) const
     {
         switch (state) {
         case LayerState::Above: return above_;
@@ -112,7 +112,7 @@ private:
         return XCB_ATOM_NONE;
     }
 
-    void RequestState(xcb_window_t window, StateAction action, xcb_atom_t state) const
+    void requestState(xcb_window_t window, StateAction action, xcb_atom_t state) const
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         xcb_client_message_event_t event{};
@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowLayer> WindowLayer::Of(QWidget& window, std::function<void()> changed)
+std::unique_ptr<WindowLayer> WindowLayer::of(QWidget& window, std::function<void()> changed)
 {
     return std::make_unique<X11Layer>(window, std::move(changed));
 }

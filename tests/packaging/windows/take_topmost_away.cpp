@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-static bool IsTopmost(HWND window)
+static bool isTopmost(HWND window)
 {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -26,13 +26,13 @@ int wmain(int argc, wchar_t** argv)
         printf("no window with that title\n");
         return 1;
     }
-    printf("on top before: %s\n", IsTopmost(window) ? "yes" : "no");
+    printf("on top before: %s\n", isTopmost(window) ? "yes" : "no");
     SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    printf("on top just after HWND_NOTOPMOST: %s\n", IsTopmost(window) ? "yes" : "no");
+    printf("on top just after HWND_NOTOPMOST: %s\n", isTopmost(window) ? "yes" : "no");
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < patience_ms) {
         // Messages of this thread's own are none; the drill's come to the drill.
-        if (IsTopmost(window)) {
+        if (isTopmost(window)) {
             printf("back on top after %lu ms\n", static_cast<unsigned long>(GetTickCount() - start));
             return 0;
         }

@@ -12,7 +12,7 @@
 // Image arithmetic for comparing drawings made at different resolutions.
 
 // The mean difference of two same-sized images, per channel, 0 (equal) to 255.
-inline double MeanDifference(const QImage& a, const QImage& b)
+inline double meanDifference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
@@ -31,7 +31,7 @@ inline double MeanDifference(const QImage& a, const QImage& b)
 }
 
 // A picture with transparency as it shows on white, the background of the owl's box.
-inline QImage OnWhite(const QImage& picture)
+inline QImage onWhite(const QImage& picture)
 {
     QImage out(picture.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
@@ -41,7 +41,7 @@ inline QImage OnWhite(const QImage& picture)
 }
 
 // The mean colour of a rectangle of an image.
-inline QColor MeanColour(const QImage& image, const QRect& area)
+inline QColor meanColour(const QImage& image, const QRect& area)
 {
     double r = 0, g = 0, b = 0;
     int n = 0;
@@ -57,7 +57,7 @@ inline QColor MeanColour(const QImage& image, const QRect& area)
     return n ? QColor(mean(r), mean(g), mean(b)) : QColor();
 }
 
-inline int ChannelDistance(const QColor& a, const QColor& b)
+inline int channelDistance(const QColor& a, const QColor& b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                      std::abs(a.blue() - b.blue())});

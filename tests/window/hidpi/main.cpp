@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    UseTheTestEnvironment();
+    useTheTestEnvironment();
     // --scale-factor=F: the screen's device-pixel ratio for this run, through Qt's scale factor,
     // which Qt reads when it starts.
     constexpr const char* kScaleOption = "--scale-factor=";
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
             qputenv("QT_SCALE_FACTOR", argv[i] + std::strlen(kScaleOption));
     QApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], kDrawReferencesOption) == 0)
-        return DrawReferences(QString::fromLocal8Bit(argv[2]));
+        return drawReferences(QString::fromLocal8Bit(argv[2]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

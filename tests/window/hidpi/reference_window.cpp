@@ -18,7 +18,7 @@ const char* const kShown = "help-shown.png";
 
 }  // namespace
 
-int DrawReferences(const QString& folder)
+int drawReferences(const QString& folder)
 {
     Drill drill;
     MainWindow window(drill);
@@ -32,7 +32,7 @@ int DrawReferences(const QString& folder)
     return window.grab().save(dir.filePath(QLatin1String(kShown))) ? 0 : 1;
 }
 
-const ReferenceImages& At96Dpi()
+const ReferenceImages& at96Dpi()
 {
     static const ReferenceImages images = [] {
         ReferenceImages drawn;

@@ -9,11 +9,11 @@
 
 // Run with this option and a folder, the program draws the references there and exits.
 inline constexpr const char* kDrawReferencesOption = "--draw-96-dpi-references";
-int DrawReferences(const QString& folder);
+int drawReferences(const QString& folder);
 
 struct ReferenceImages {
     QImage helpHidden;  // the window as it opens
     QImage helpShown;   // after "?"
 };
 // Drawn once per test run; null images if the drawing process failed.
-const ReferenceImages& At96Dpi();
+const ReferenceImages& at96Dpi();

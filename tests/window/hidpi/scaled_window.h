@@ -16,42 +16,42 @@ class ScaledWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-        window = std::make_unique<MainWindow>(drill);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        window_ = std::make_unique<MainWindow>(drill_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     template <typename W = QWidget>
-    W* Find(const char* name) const
+    W* find(const char* name) const
     {
-        auto* w = window->findChild<W*>(QString::fromLatin1(name));
+        auto* w = window_->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
 
     // The window as the screen shows it, in device pixels.
-    QImage Grab() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage grab() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The device pixel under a point given in logical window coordinates.
-    QPoint Device(QPointF logical) const
+    QPoint device(QPointF logical) const
     {
-        return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
+        return {int(std::floor(logical.x() * ratio_)), int(std::floor(logical.y() * ratio_))};
     }
     // The device pixels of a logical rectangle.
-    QRect Device(const QRect& logical) const
+    QRect device(const QRect& logical) const
     {
-        return {Device(QPointF(logical.topLeft())),
-                QSize(int(std::lround(logical.width() * ratio)),
-                      int(std::lround(logical.height() * ratio)))};
+        return {device(QPointF(logical.topLeft())),
+                QSize(int(std::lround(logical.width() * ratio_)),
+                      int(std::lround(logical.height() * ratio_)))};
     }
     // A widget's rectangle in logical window coordinates.
-    QRect InWindow(const QWidget* w) const
+    QRect inWindow(const QWidget* w) const
     {
-        return {w->mapTo(window.get(), QPoint(0, 0)), w->size()};
+        return {w->mapTo(window_.get(), QPoint(0, 0)), w->size()};
     }
 
-    qreal ratio = 1;
-    Drill drill;
-    std::unique_ptr<MainWindow> window;
+    qreal ratio_ = 1;
+    Drill drill_;
+    std::unique_ptr<MainWindow> window_;
 };

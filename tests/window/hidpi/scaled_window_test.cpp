@@ -22,32 +22,32 @@ using ScaledWindow = ScaledWindowTest;
 
 TEST_F(ScaledWindow, ClientAreaIsTheLayoutTimesTheRatio)
 {
-    EXPECT_DOUBLE_EQ(window->devicePixelRatio(), ratio);
+    EXPECT_DOUBLE_EQ(window_->devicePixelRatio(), ratio_);
     // Logical pixels stay those of the layout; the screen gets ratio times as many.
-    EXPECT_EQ(window->size(), QSize(1037, 573));
-    EXPECT_EQ(Grab().size(), QSize(int(std::lround(1037 * ratio)), int(std::lround(573 * ratio))));
+    EXPECT_EQ(window_->size(), QSize(1037, 573));
+    EXPECT_EQ(grab().size(), QSize(int(std::lround(1037 * ratio_)), int(std::lround(573 * ratio_))));
 }
 
 TEST_F(ScaledWindow, CellsAndGapsStandAtTheirScaledPlaces)
 {
-    const QImage image = Grab();
-    const QColor white = ColourOf(ColourRole::Background);
-    for (const BoardCell& cell : CardSet::Cells()) {
-        SCOPED_TRACE(std::string(CardLookup::NameOf(cell)));
-        const QRect r = InWindow(&window->board()->widgetFor(cell));
-        const QColor fill = ColourOf(CardLookup::StartColourOf(cell));
+    const QImage image = grab();
+    const QColor white = colourOf(ColourRole::Background);
+    for (const BoardCell& cell : CardSet::cells()) {
+        SCOPED_TRACE(std::string(CardLookup::nameOf(cell)));
+        const QRect r = inWindow(&window_->board()->widgetFor(cell));
+        const QColor fill = colourOf(CardLookup::startColourOf(cell));
         // Just inside the outline at the four corners: the cell's colour.
         for (QPointF p : {QPointF(r.left() + 2.5, r.top() + 2.5),
                           QPointF(r.right() - 1.5, r.top() + 2.5),
                           QPointF(r.left() + 2.5, r.bottom() - 1.5),
                           QPointF(r.right() - 1.5, r.bottom() - 1.5)})
-            EXPECT_EQ(image.pixelColor(Device(p)), fill) << p.x() << "," << p.y();
+            EXPECT_EQ(image.pixelColor(device(p)), fill) << p.x() << "," << p.y();
         // The middle of the 4-pixel gap to the right and of the 2-pixel gap below: white.
         if (cell.column < CardSet::kColumns - 1) {
-            EXPECT_EQ(image.pixelColor(Device(QPointF(r.right() + 2.5, r.center().y()))), white);
+            EXPECT_EQ(image.pixelColor(device(QPointF(r.right() + 2.5, r.center().y()))), white);
         }
         if (cell.row < CardSet::kRows - 1) {
-            EXPECT_EQ(image.pixelColor(Device(QPointF(r.center().x(), r.bottom() + 1.5))), white);
+            EXPECT_EQ(image.pixelColor(device(QPointF(r.center().x(), r.bottom() + 1.5))), white);
         }
     }
 }
@@ -66,16 +66,16 @@ TEST_F(ScaledWindow, ShownHelpPanelCoversTheBoardAtItsScaledPlace)
         {{20.5, 352.5}, "GroupBox60", true},   {{528.5, 454.5}, "GroupBox75", true},
         {{535.5, 454.5}, "GroupBox75", false}, {{520.5, 461.5}, "GroupBox78", false},
     };
-    const QImage before = Grab();
-    window->scoreColumn()->helpButton()->click();
-    ASSERT_TRUE(window->helpPanel()->isShown());
-    const QImage after = Grab();
+    const QImage before = grab();
+    window_->scoreColumn()->helpButton()->click();
+    ASSERT_TRUE(window_->helpPanel()->isShown());
+    const QImage after = grab();
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.cellUnder);
-        const QColor cellColour = ColourOf(CardLookup::StartColourOf(*CardLookup::FindByName(s.cellUnder)));
-        EXPECT_EQ(before.pixelColor(Device(s.at)), cellColour);
-        EXPECT_EQ(after.pixelColor(Device(s.at)),
-                  s.covered ? ColourOf(ColourRole::Background) : cellColour);
+        const QColor cellColour = colourOf(CardLookup::startColourOf(*CardLookup::findByName(s.cellUnder)));
+        EXPECT_EQ(before.pixelColor(device(s.at)), cellColour);
+        EXPECT_EQ(after.pixelColor(device(s.at)),
+                  s.covered ? colourOf(ColourRole::Background) : cellColour);
     }
 }
 
@@ -85,19 +85,19 @@ TEST_F(ScaledWindow, ShownHelpPanelCoversTheBoardAtItsScaledPlace)
 // against the 96-DPI drawing.
 class FrameLines : public ScaledWindowTest {
 protected:
-    void ExpectLinesAsAt96Dpi(const QWidget* w, const QImage& scaled, const QImage& reference)
+    void expectLinesAsAt96Dpi(const QWidget* w, const QImage& scaled, const QImage& reference)
     {
         SCOPED_TRACE(w->objectName().toStdString());
         ASSERT_FALSE(reference.isNull());
         // A QRectF's right and bottom are its far edges: these are the centres of the outermost
         // logical pixels.
-        const QRectF r = InWindow(w);
+        const QRectF r = inWindow(w);
         const QPointF middle = r.center();
         for (QPointF p : {QPointF(middle.x(), r.top() + 0.5),
                           QPointF(middle.x(), r.bottom() - 0.5),
                           QPointF(r.left() + 0.5, middle.y()),
                           QPointF(r.right() - 0.5, middle.y())})
-            EXPECT_EQ(scaled.pixelColor(Device(p)), reference.pixelColor(int(p.x()), int(p.y())))
+            EXPECT_EQ(scaled.pixelColor(device(p)), reference.pixelColor(int(p.x()), int(p.y())))
                 << p.x() << "," << p.y();
     }
 };
@@ -105,19 +105,19 @@ protected:
 TEST_F(FrameLines, KeepTheirPlaceAndWidth)
 {
     std::vector<QWidget*> framed;
-    for (QWidget* w : window->findChildren<QWidget*>())
+    for (QWidget* w : window_->findChildren<QWidget*>())
         if (qobject_cast<FrameBox*>(w) || qobject_cast<BoardCellWidget*>(w) ||
             qobject_cast<CounterPanel*>(w))
             framed.push_back(w);
     // The board and its 25 cells, the column, its 3 boxes and 2 counters, the help panel.
     ASSERT_EQ(framed.size(), 1u + 25 + 1 + 3 + 2 + 1);
-    const QImage scaled = Grab();
+    const QImage scaled = grab();
     for (const QWidget* w : framed)
-        if (w != window->helpPanel())
-            ExpectLinesAsAt96Dpi(w, scaled, At96Dpi().helpHidden);
+        if (w != window_->helpPanel())
+            expectLinesAsAt96Dpi(w, scaled, at96Dpi().helpHidden);
 
-    window->scoreColumn()->helpButton()->click();
-    ExpectLinesAsAt96Dpi(window->helpPanel(), Grab(), At96Dpi().helpShown);
+    window_->scoreColumn()->helpButton()->click();
+    expectLinesAsAt96Dpi(window_->helpPanel(), grab(), at96Dpi().helpShown);
 }
 
 // The whole window, help panel shown, against the 96-DPI drawing, block by block of 8 x 8
@@ -126,10 +126,10 @@ TEST_F(FrameLines, KeepTheirPlaceAndWidth)
 // picture or frame out of place or out of proportion changes its blocks much more.
 TEST_F(ScaledWindow, WholeWindowIsThe96DpiWindowInProportion)
 {
-    const QImage& reference = At96Dpi().helpShown;
+    const QImage& reference = at96Dpi().helpShown;
     ASSERT_FALSE(reference.isNull());
-    window->scoreColumn()->helpButton()->click();
-    const QImage scaled = Grab();
+    window_->scoreColumn()->helpButton()->click();
+    const QImage scaled = grab();
     constexpr int kBlock = 8;
     int worst = 0;
     QRect worstBlock;
@@ -138,8 +138,8 @@ TEST_F(ScaledWindow, WholeWindowIsThe96DpiWindowInProportion)
     for (int y = 0; y + kBlock <= reference.height(); y += kBlock)
         for (int x = 0; x + kBlock <= reference.width(); x += kBlock) {
             const QRect block(x, y, kBlock, kBlock);
-            const int d = ChannelDistance(MeanColour(reference, block),
-                                          MeanColour(scaled, Device(block)));
+            const int d = channelDistance(meanColour(reference, block),
+                                          meanColour(scaled, device(block)));
             total += d;
             ++blocks;
             if (d > worst) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString NameOf(const QWidget& widget)
+QString nameOf(const QWidget& widget)
 {
     if (!widget.objectName().isEmpty())
         return widget.objectName();
@@ -23,7 +23,7 @@ PaintCounter::PaintCounter(QWidget& topLevel)
     QList<QWidget*> widgets = topLevel.findChildren<QWidget*>();
     widgets.append(&topLevel);
     for (QWidget* widget : widgets) {
-        names_.insert(widget, NameOf(*widget));
+        names_.insert(widget, nameOf(*widget));
         widget->installEventFilter(this);
     }
 }

@@ -46,17 +46,17 @@ public:
     MainWindow& window() { return window_; }
 
     // Away from the text, where most clicks land; the text is the same control for the game.
-    void Task(PairTag tag) { ClickCell(*CardLookup::TaskFor(tag)); }
-    void Answer(PairTag tag) { ClickCell(*CardLookup::AnswerFor(tag)); }
-    void Repeat() { ClickButton(*window_.scoreColumn()->repeatButton()); }
+    void task(PairTag tag) { clickCell(*CardLookup::taskFor(tag)); }
+    void answer(PairTag tag) { clickCell(*CardLookup::answerFor(tag)); }
+    void repeat() { clickButton(*window_.scoreColumn()->repeatButton()); }
 
 private:
-    void ClickCell(const BoardCell& cell)
+    void clickCell(const BoardCell& cell)
     {
-        Click(window_.board()->widgetFor(cell), QPoint(10, 85));
+        click(window_.board()->widgetFor(cell), QPoint(10, 85));
     }
-    void ClickButton(const QWidget& button) { Click(button, button.rect().center()); }
-    void Click(const QWidget& widget, QPoint local)
+    void clickButton(const QWidget& button) { click(button, button.rect().center()); }
+    void click(const QWidget& widget, QPoint local)
     {
         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           widget.mapTo(&window_, local));
@@ -82,7 +82,7 @@ const Counts kRepeatPressedFirstTime{{Layout::kHelpButton.name, 1}, {Layout::kRe
     2}};
 const Counts kRepeatPressedAgain{{Layout::kRepeatButton.name, 2}};
 
-Counts With(Counts counts, const Counts& more)
+Counts with(Counts counts, const Counts& more)
 {
     counts.insert(more.begin(), more.end());
     return counts;
@@ -93,37 +93,37 @@ Counts With(Counts counts, const Counts& more)
 // colour repaints its text with it (the text is drawn over the cell's colour); a cell whose text
 // is cleared paints alone, its empty text control having no area left to paint.
 const std::vector<RepaintCase> kCases{
-    {"ChoosingATaskShowsNothing", [](Board&) {}, [](Board& b) { b.Task(1); }, {}},
-    {"MatchRepaintsBothCellsAndDoneCounter", [](Board& b) { b.Task(1); },
-     [](Board& b) { b.Answer(1); }, {{"GroupBox58", 1}, {"GroupBox76", 1},
+    {"ChoosingATaskShowsNothing", [](Board&) {}, [](Board& b) { b.task(1); }, {}},
+    {"MatchRepaintsBothCellsAndDoneCounter", [](Board& b) { b.task(1); },
+     [](Board& b) { b.answer(1); }, {{"GroupBox58", 1}, {"GroupBox76", 1},
                                      {Layout::kDonePanel.name, 1}}},
     {"MatchOfADonePairRepaintsOnlyTheCounter",
      [](Board& b) {
-         b.Task(1);
-         b.Answer(1);
-         b.Task(1);
+         b.task(1);
+         b.answer(1);
+         b.task(1);
      },
-     [](Board& b) { b.Answer(1); }, {{Layout::kDonePanel.name, 1}}},
-    {"MissRepaintsTheRedCellItsTextAndErrorCounter", [](Board& b) { b.Task(1); },
-     [](Board& b) { b.Answer(2); }, {{"GroupBox75", 1}, {"Label38", 1}, {Layout::kErrorPanel.name,
+     [](Board& b) { b.answer(1); }, {{Layout::kDonePanel.name, 1}}},
+    {"MissRepaintsTheRedCellItsTextAndErrorCounter", [](Board& b) { b.task(1); },
+     [](Board& b) { b.answer(2); }, {{"GroupBox75", 1}, {"Label38", 1}, {Layout::kErrorPanel.name,
          1}}},
     {"MissOnARedCellRepaintsOnlyTheCounter",
      [](Board& b) {
-         b.Task(1);
-         b.Answer(2);
+         b.task(1);
+         b.answer(2);
      },
-     [](Board& b) { b.Answer(2); }, {{Layout::kErrorPanel.name, 1}}},
-    {"RestartAtStartRepaintsOnlyTheButtons", [](Board&) {}, [](Board& b) { b.Repeat(); },
+     [](Board& b) { b.answer(2); }, {{Layout::kErrorPanel.name, 1}}},
+    {"RestartAtStartRepaintsOnlyTheButtons", [](Board&) {}, [](Board& b) { b.repeat(); },
      kRepeatPressedFirstTime},
     {"RestartRepaintsChangedCellsAndCounters",
      [](Board& b) {
-         b.Task(1);
-         b.Answer(1);
-         b.Task(2);
-         b.Answer(3);
+         b.task(1);
+         b.answer(1);
+         b.task(2);
+         b.answer(3);
      },
-     [](Board& b) { b.Repeat(); },
-     With(kRepeatPressedFirstTime, {{"GroupBox58", 1},
+     [](Board& b) { b.repeat(); },
+     with(kRepeatPressedFirstTime, {{"GroupBox58", 1},
                                     {"Label32", 1},
                                     {"GroupBox76", 1},
                                     {"Label39", 1},
@@ -133,12 +133,12 @@ const std::vector<RepaintCase> kCases{
                                     {Layout::kErrorPanel.name, 1}})},
     {"SecondRestartRepaintsOnlyWhatChangedSinceTheFirst",
      [](Board& b) {
-         b.Repeat();
-         b.Task(2);
-         b.Answer(1);
+         b.repeat();
+         b.task(2);
+         b.answer(1);
      },
-     [](Board& b) { b.Repeat(); },
-     With(kRepeatPressedAgain, {{"GroupBox76", 1}, {"Label39", 1}, {Layout::kErrorPanel.name, 1}})},
+     [](Board& b) { b.repeat(); },
+     with(kRepeatPressedAgain, {{"GroupBox76", 1}, {"Label39", 1}, {Layout::kErrorPanel.name, 1}})},
 };
 
 void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }

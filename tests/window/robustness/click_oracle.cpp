@@ -12,7 +12,7 @@ ClickOracle::ClickOracle(const WindowProbe& probe) : probe_(probe)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-std::vector<ClickOracle::Click> ClickOracle::TakeClicks()
+std::vector<ClickOracle::Click> ClickOracle::takeClicks()
 {
     std::vector<Click> clicks;
     clicks.swap(clicks_);
@@ -29,7 +29,7 @@ bool ClickOracle::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         ++windowEvents_;
-        Mouse(*static_cast<QMouseEvent*>(event));
+        mouse(*static_cast<QMouseEvent*>(event));
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -41,7 +41,7 @@ bool ClickOracle::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ClickOracle::Mouse(const QMouseEvent& event)
+void ClickOracle::mouse(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return;
@@ -49,7 +49,7 @@ void ClickOracle::Mouse(const QMouseEvent& event)
     const bool otherButtons = (event.buttons() & ~Qt::MouseButtons(Qt::LeftButton)) != 0;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        pressedOn_ = probe_.ClickControlAt(at);
+        pressedOn_ = probe_.clickControlAt(at);
         otherButtonAtPress_ = otherButtons;
         break;
     case QEvent::MouseButtonDblClick:
@@ -57,8 +57,8 @@ void ClickOracle::Mouse(const QMouseEvent& event)
         pressedOn_ = nullptr;
         break;
     case QEvent::MouseButtonRelease:
-        if (!pressedOn_.isNull() && Over(pressedOn_, at))
-            clicks_.push_back({probe_.CellOfControl(pressedOn_),
+        if (!pressedOn_.isNull() && over(pressedOn_, at))
+            clicks_.push_back({probe_.cellOfControl(pressedOn_),
                                !otherButtonAtPress_ && !otherButtons});
         pressedOn_ = nullptr;
         break;
@@ -67,16 +67,16 @@ void ClickOracle::Mouse(const QMouseEvent& event)
     }
 }
 
-bool ClickOracle::Over(const QWidget* control, QPoint windowPos) const
+bool ClickOracle::over(const QWidget* control, QPoint windowPos) const
 {
     const QWidget* under = probe_.window->childAt(windowPos);
     return under != nullptr && (under == control || control->isAncestorOf(under));
 }
 
-std::optional<std::string> CompareClicks(const std::vector<ClickOracle::Click>& made,
+std::optional<std::string> compareClicks(const std::vector<ClickOracle::Click>& made,
                                          const std::vector<const BoardCell*>& reported)
 {
-    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::NameOf(*cell)); };
+    const auto name = [](const BoardCell* cell) { return std::string(CardLookup::nameOf(*cell)); };
     std::size_t next = 0;
     for (const ClickOracle::Click& click : made) {
         if (next < reported.size() && reported[next] == click.cell) {

@@ -32,7 +32,7 @@ public:
     explicit ClickOracle(const WindowProbe& probe);
 
     // The clicks made since the last call.
-    std::vector<Click> TakeClicks();
+    std::vector<Click> takeClicks();
     // The window's mouse and key events seen so far.
     long windowEvents() const { return windowEvents_; }
 
@@ -40,8 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Mouse(const QMouseEvent& event);
-    bool Over(const QWidget* control, QPoint windowPos) const;
+    void mouse(const QMouseEvent& event);
+    bool over(const QWidget* control, QPoint windowPos) const;
 
     const WindowProbe& probe_;
     QPointer<QWidget> pressedOn_;  // the control of the left press still held, if any
@@ -52,5 +52,5 @@ private:
 
 // Compares the clicks the board reported with those the oracle says were made; a description of
 // the first difference, or nothing.
-std::optional<std::string> CompareClicks(const std::vector<ClickOracle::Click>& made,
+std::optional<std::string> compareClicks(const std::vector<ClickOracle::Click>& made,
                                          const std::vector<const BoardCell*>& reported);

@@ -20,32 +20,32 @@ class HeldButton {
 public:
     explicit HeldButton(const WindowProbe& probe) : probe_(probe) {}
 
-    QPoint EmptyPart(const char* cellName) const
+    QPoint emptyPart(const char* cellName) const
     {
-        return probe_.InWindow(Cell(cellName)).topLeft() + QPoint(10, 85);
+        return probe_.inWindow(cell(cellName)).topLeft() + QPoint(10, 85);
     }
-    QPoint Text(const char* cellName) const
+    QPoint text(const char* cellName) const
     {
-        return probe_.InWindow(Cell(cellName)->label()).center();
+        return probe_.inWindow(cell(cellName)->label()).center();
     }
-    void Press(Qt::MouseButton button, QPoint at) const
+    void press(Qt::MouseButton button, QPoint at) const
     {
-        QTest::mouseMove(Handle(), at);
-        QTest::mousePress(Handle(), button, Qt::NoModifier, at);
+        QTest::mouseMove(handle(), at);
+        QTest::mousePress(handle(), button, Qt::NoModifier, at);
     }
-    void Release(Qt::MouseButton button, QPoint at) const
+    void release(Qt::MouseButton button, QPoint at) const
     {
-        QTest::mouseMove(Handle(), at);
-        QTest::mouseRelease(Handle(), button, Qt::NoModifier, at);
+        QTest::mouseMove(handle(), at);
+        QTest::mouseRelease(handle(), button, Qt::NoModifier, at);
     }
-    void Key(Qt::Key key) const { QTest::keyClick(Handle(), key); }
+    void key(Qt::Key key) const { QTest::keyClick(handle(), key); }
 
 private:
-    BoardCellWidget* Cell(const char* name) const
+    BoardCellWidget* cell(const char* name) const
     {
-        return probe_.Cell(*CardLookup::FindByName(name));
+        return probe_.cell(*CardLookup::findByName(name));
     }
-    QWindow* Handle() const { return probe_.window->windowHandle(); }
+    QWindow* handle() const { return probe_.window->windowHandle(); }
 
     const WindowProbe& probe_;
 };
@@ -64,49 +64,49 @@ void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 const HeldCase kHeldCases[] = {
     {"LeftPressedOnOneCellReleasedOnTheCellRightWasPressedOn",
      [](const HeldButton& h) {
-         h.Press(Qt::RightButton, h.EmptyPart("GroupBox75"));
-         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox76"));
-         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox75"));
-         h.Release(Qt::RightButton, h.EmptyPart("GroupBox75"));
+         h.press(Qt::RightButton, h.emptyPart("GroupBox75"));
+         h.press(Qt::LeftButton, h.emptyPart("GroupBox76"));
+         h.release(Qt::LeftButton, h.emptyPart("GroupBox75"));
+         h.release(Qt::RightButton, h.emptyPart("GroupBox75"));
      },
      0, 0},
     {"LeftPressedOnTheTextReleasedOnTheEmptyPartWhileRightIsHeld",
      [](const HeldButton& h) {
-         h.Press(Qt::RightButton, h.EmptyPart("GroupBox78"));
-         h.Press(Qt::LeftButton, h.Text("GroupBox78"));
-         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox78"));
-         h.Release(Qt::RightButton, h.EmptyPart("GroupBox78"));
+         h.press(Qt::RightButton, h.emptyPart("GroupBox78"));
+         h.press(Qt::LeftButton, h.text("GroupBox78"));
+         h.release(Qt::LeftButton, h.emptyPart("GroupBox78"));
+         h.release(Qt::RightButton, h.emptyPart("GroupBox78"));
      },
      0, 0},
     {"ReleasedWhereTheHelpPanelOpenedMeanwhile",
      [](const HeldButton& h) {
-         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox59"));
-         h.Key(Qt::Key_Space);  // "?" has the focus: the panel now lies over the cell
-         h.Release(Qt::LeftButton, h.EmptyPart("GroupBox59"));
+         h.press(Qt::LeftButton, h.emptyPart("GroupBox59"));
+         h.key(Qt::Key_Space);  // "?" has the focus: the panel now lies over the cell
+         h.release(Qt::LeftButton, h.emptyPart("GroupBox59"));
      },
      0, 0},
     {"LeftClickOnTheCellRightIsHeldOn",
      [](const HeldButton& h) {
-         h.Press(Qt::RightButton, h.EmptyPart("GroupBox76"));
-         h.Press(Qt::LeftButton, h.Text("GroupBox76"));
-         h.Release(Qt::LeftButton, h.Text("GroupBox76"));
-         h.Release(Qt::RightButton, h.EmptyPart("GroupBox76"));
+         h.press(Qt::RightButton, h.emptyPart("GroupBox76"));
+         h.press(Qt::LeftButton, h.text("GroupBox76"));
+         h.release(Qt::LeftButton, h.text("GroupBox76"));
+         h.release(Qt::RightButton, h.emptyPart("GroupBox76"));
      },
      1, 0},
     {"RightPressedAndReleasedDuringALeftClick",
      [](const HeldButton& h) {
-         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox76"));
-         h.Press(Qt::RightButton, h.EmptyPart("GroupBox75"));
-         h.Release(Qt::RightButton, h.EmptyPart("GroupBox75"));
-         h.Release(Qt::LeftButton, h.Text("GroupBox76"));
+         h.press(Qt::LeftButton, h.emptyPart("GroupBox76"));
+         h.press(Qt::RightButton, h.emptyPart("GroupBox75"));
+         h.release(Qt::RightButton, h.emptyPart("GroupBox75"));
+         h.release(Qt::LeftButton, h.text("GroupBox76"));
      },
      1, 0},
     {"LeftPressedOnTheEmptyPartReleasedOnItsTextWhileMiddleIsHeld",
      [](const HeldButton& h) {
-         h.Press(Qt::MiddleButton, h.EmptyPart("GroupBox59"));
-         h.Press(Qt::LeftButton, h.EmptyPart("GroupBox59"));
-         h.Release(Qt::LeftButton, h.Text("GroupBox59"));
-         h.Release(Qt::MiddleButton, h.EmptyPart("GroupBox59"));
+         h.press(Qt::MiddleButton, h.emptyPart("GroupBox59"));
+         h.press(Qt::LeftButton, h.emptyPart("GroupBox59"));
+         h.release(Qt::LeftButton, h.text("GroupBox59"));
+         h.release(Qt::MiddleButton, h.emptyPart("GroupBox59"));
      },
      0, 4},
 };
@@ -115,10 +115,10 @@ class HeldButtonTest : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldButtonTest, ClickNeedsTheLeftPressAndReleaseOverOneControl)
 {
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     ASSERT_NE(open.window, nullptr);
     const WindowProbe probe(*open.drill, *open.window);
-    ASSERT_EQ(probe.Missing(), "");
+    ASSERT_EQ(probe.missing(), "");
 
     GetParam().act(HeldButton(probe));
 

@@ -24,7 +24,7 @@ constexpr std::array<NamedButton, 5> kButtons{{
     {Qt::ForwardButton, "Forward", 7},
 }};
 
-std::string ModifierNames(Qt::KeyboardModifiers modifiers)
+std::string modifierNames(Qt::KeyboardModifiers modifiers)
 {
     std::string names;
     if (modifiers & Qt::ShiftModifier)
@@ -36,14 +36,14 @@ std::string ModifierNames(Qt::KeyboardModifiers modifiers)
     return names;
 }
 
-std::string PointText(QPoint at)
+std::string pointText(QPoint at)
 {
     return "(" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
 }
 
 }  // namespace
 
-std::string ButtonNames(Qt::MouseButtons buttons)
+std::string buttonNames(Qt::MouseButtons buttons)
 {
     std::string names;
     for (const NamedButton& b : kButtons)
@@ -58,58 +58,58 @@ RandomPupil::RandomPupil(std::uint32_t seed, const WindowProbe& probe)
 {
 }
 
-QPoint RandomPupil::PointIn(const QRect& rect)
+QPoint RandomPupil::pointIn(const QRect& rect)
 {
     const QRect r = rect.intersected(probe_.window->rect());
     if (r.isEmpty())
-        return PointIn(probe_.window->rect());
-    return {r.left() + static_cast<int>(Below(static_cast<std::size_t>(r.width()))),
-            r.top() + static_cast<int>(Below(static_cast<std::size_t>(r.height())))};
+        return pointIn(probe_.window->rect());
+    return {r.left() + static_cast<int>(below(static_cast<std::size_t>(r.width()))),
+            r.top() + static_cast<int>(below(static_cast<std::size_t>(r.height())))};
 }
 
-QPoint RandomPupil::AnyPoint()
+QPoint RandomPupil::anyPoint()
 {
-    if (Chance(50)) {
-        const std::vector<QRect> targets = Targets();
-        return PointIn(targets[Below(targets.size())]);
+    if (chance(50)) {
+        const std::vector<QRect> aims = targets();
+        return pointIn(aims[below(aims.size())]);
     }
-    return PointIn(probe_.window->rect());
+    return pointIn(probe_.window->rect());
 }
 
-QPoint RandomPupil::PressPoint()
+QPoint RandomPupil::pressPoint()
 {
-    const QRect exit = probe_.InWindow(probe_.exitButton);
-    QPoint at = AnyPoint();
+    const QRect exit = probe_.inWindow(probe_.exitButton);
+    QPoint at = anyPoint();
     while (exit.contains(at))
-        at = AnyPoint();
+        at = anyPoint();
     return at;
 }
 
-std::vector<QRect> RandomPupil::Targets() const
+std::vector<QRect> RandomPupil::targets() const
 {
     std::vector<QRect> targets;
     for (const auto& cell : probe_.cells) {
-        targets.push_back(probe_.InWindow(cell));
+        targets.push_back(probe_.inWindow(cell));
         if (cell->label() != nullptr && cell->label()->width() > 0)
-            targets.push_back(probe_.InWindow(cell->label()));
+            targets.push_back(probe_.inWindow(cell->label()));
     }
     // The buttons are small: aimed at more often, so that help opens and closes and the game
     // restarts many times in a run.
     for (int i = 0; i < 3; ++i) {
-        targets.push_back(probe_.InWindow(probe_.helpButton));
-        targets.push_back(probe_.InWindow(probe_.closeButton));
+        targets.push_back(probe_.inWindow(probe_.helpButton));
+        targets.push_back(probe_.inWindow(probe_.closeButton));
     }
-    targets.push_back(probe_.InWindow(probe_.repeatButton));
-    targets.push_back(probe_.InWindow(probe_.exitButton));  // moves and releases only
-    targets.push_back(probe_.InWindow(probe_.donePanel));
-    targets.push_back(probe_.InWindow(probe_.errorPanel));
-    targets.push_back(probe_.InWindow(probe_.helpPanel));
+    targets.push_back(probe_.inWindow(probe_.repeatButton));
+    targets.push_back(probe_.inWindow(probe_.exitButton));  // moves and releases only
+    targets.push_back(probe_.inWindow(probe_.donePanel));
+    targets.push_back(probe_.inWindow(probe_.errorPanel));
+    targets.push_back(probe_.inWindow(probe_.helpPanel));
     return targets;
 }
 
-Qt::MouseButton RandomPupil::AnyButton()
+Qt::MouseButton RandomPupil::anyButton()
 {
-    std::size_t draw = Below(100);
+    std::size_t draw = below(100);
     for (const NamedButton& b : kButtons) {
         if (draw < b.weight)
             return b.button;
@@ -118,10 +118,10 @@ Qt::MouseButton RandomPupil::AnyButton()
     return Qt::LeftButton;
 }
 
-Qt::MouseButton RandomPupil::FreeButton()
+Qt::MouseButton RandomPupil::freeButton()
 {
     for (int tries = 0; tries < 20; ++tries) {
-        const Qt::MouseButton b = AnyButton();
+        const Qt::MouseButton b = anyButton();
         if (!(held_ & b))
             return b;
     }
@@ -131,7 +131,7 @@ Qt::MouseButton RandomPupil::FreeButton()
     return Qt::NoButton;
 }
 
-int RandomPupil::HeldCount() const
+int RandomPupil::heldCount() const
 {
     int count = 0;
     for (const NamedButton& b : kButtons)
@@ -139,83 +139,83 @@ int RandomPupil::HeldCount() const
     return count;
 }
 
-Qt::MouseButton RandomPupil::HeldButton()
+Qt::MouseButton RandomPupil::heldButton()
 {
     std::vector<Qt::MouseButton> held;
     for (const NamedButton& b : kButtons)
         if (held_ & b.button)
             held.push_back(b.button);
-    return held.empty() ? Qt::NoButton : held[Below(held.size())];
+    return held.empty() ? Qt::NoButton : held[below(held.size())];
 }
 
-Qt::KeyboardModifiers RandomPupil::AnyModifiers()
+Qt::KeyboardModifiers RandomPupil::anyModifiers()
 {
-    if (Chance(85))
+    if (chance(85))
         return Qt::NoModifier;
     constexpr std::array<Qt::KeyboardModifier, 3> kModifiers{Qt::ShiftModifier,
                                                              Qt::ControlModifier,
                                                              Qt::AltModifier};
-    return kModifiers[Below(kModifiers.size())];
+    return kModifiers[below(kModifiers.size())];
 }
 
-std::string RandomPupil::Describe(const char* what, Qt::MouseButton button, QPoint at,
+std::string RandomPupil::describe(const char* what, Qt::MouseButton button, QPoint at,
                                   Qt::KeyboardModifiers modifiers) const
 {
     const QWidget* under = probe_.window->childAt(at);
     const std::string name =
         under != nullptr ? under->objectName().toStdString() : std::string(Layout::kWindowName);
-    return std::string(what) + " " + ModifierNames(modifiers) + ButtonNames(button) + " at " +
-           PointText(at) + " over " + (name.empty() ? "(unnamed)" : name) + ", held " +
-           ButtonNames(held_);
+    return std::string(what) + " " + modifierNames(modifiers) + buttonNames(button) + " at " +
+           pointText(at) + " over " + (name.empty() ? "(unnamed)" : name) + ", held " +
+           buttonNames(held_);
 }
 
-PupilAction RandomPupil::Act() { return Chance(74) ? Mouse() : Key(); }
+PupilAction RandomPupil::act() { return chance(74) ? mouse() : key(); }
 
-PupilAction RandomPupil::Mouse()
+PupilAction RandomPupil::mouse()
 {
-    const Qt::KeyboardModifiers modifiers = AnyModifiers();
-    const std::size_t draw = Below(100);
+    const Qt::KeyboardModifiers modifiers = anyModifiers();
+    const std::size_t draw = below(100);
     if (draw < 22) {
-        pointer_ = AnyPoint();
+        pointer_ = anyPoint();
         QTest::mouseMove(window_, pointer_);
-        return {Describe("move", Qt::NoButton, pointer_, Qt::NoModifier)};
+        return {describe("move", Qt::NoButton, pointer_, Qt::NoModifier)};
     }
     // The more buttons are down, the likelier one comes up: mostly one or none is held.
-    const std::size_t releases = 22 + 25 * static_cast<std::size_t>(HeldCount() > 0) +
-                                 20 * static_cast<std::size_t>(HeldCount() > 1);
-    const Qt::MouseButton free = FreeButton();
+    const std::size_t releases = 22 + 25 * static_cast<std::size_t>(heldCount() > 0) +
+                                 20 * static_cast<std::size_t>(heldCount() > 1);
+    const Qt::MouseButton free = freeButton();
     if ((draw < releases && held_ != Qt::NoButton) || free == Qt::NoButton) {
-        const Qt::MouseButton button = HeldButton();
-        pointer_ = AnyPoint();
+        const Qt::MouseButton button = heldButton();
+        pointer_ = anyPoint();
         QTest::mouseRelease(window_, button, modifiers, pointer_);
         held_ &= ~Qt::MouseButtons(button);
-        return {Describe("release", button, pointer_, modifiers)};
+        return {describe("release", button, pointer_, modifiers)};
     }
     if (draw >= 97) {
         // A release that no press came before, as after a press outside the window.
-        pointer_ = AnyPoint();
+        pointer_ = anyPoint();
         QTest::mouseRelease(window_, free, modifiers, pointer_);
-        return {Describe("stray release", free, pointer_, modifiers)};
+        return {describe("stray release", free, pointer_, modifiers)};
     }
-    pointer_ = PressPoint();
-    const std::size_t kind = Below(100);
+    pointer_ = pressPoint();
+    const std::size_t kind = below(100);
     if (kind < 30) {
         QTest::mousePress(window_, free, modifiers, pointer_);
-        std::string text = Describe("press", free, pointer_, modifiers);
+        std::string text = describe("press", free, pointer_, modifiers);
         held_ |= free;
         return {std::move(text)};
     }
     if (kind < 82) {
         QTest::mouseClick(window_, free, modifiers, pointer_);
-        return {Describe("click", free, pointer_, modifiers)};
+        return {describe("click", free, pointer_, modifiers)};
     }
     QTest::mouseDClick(window_, free, modifiers, pointer_);
-    return {Describe("double click", free, pointer_, modifiers)};
+    return {describe("double click", free, pointer_, modifiers)};
 }
 
-PupilAction RandomPupil::Key()
+PupilAction RandomPupil::key()
 {
-    const std::size_t draw = Below(26);
+    const std::size_t draw = below(26);
     // Space and Enter would press "выход" while it has the focus: that is the way out, so the
     // pupil presses Tab instead then.
     const bool pressesButton = draw >= 10 && draw < 21;
@@ -265,17 +265,17 @@ PupilAction RandomPupil::Key()
         {Qt::Key_Up, "Up"},
         {Qt::Key_Down, "Down"},
     }};
-    if (Chance(50)) {
-        const auto& [key, name] = kArrows[Below(kArrows.size())];
-        QTest::keyClick(window_, key);
+    if (chance(50)) {
+        const auto& [arrow, name] = kArrows[below(kArrows.size())];
+        QTest::keyClick(window_, arrow);
         return {std::string("key ") + name};
     }
-    const char letter = "aqz19xv"[Below(7)];
+    const char letter = "aqz19xv"[below(7)];
     QTest::keyClick(window_, letter);
     return {std::string("key '") + letter + "'"};
 }
 
-void RandomPupil::LetGo()
+void RandomPupil::letGo()
 {
     for (const NamedButton& b : kButtons)
         if (held_ & b.button)

@@ -32,28 +32,28 @@ public:
     RandomPupil(std::uint32_t seed, const WindowProbe& probe);
 
     // One QTest call on the window.
-    PupilAction Act();
+    PupilAction act();
     // Lets go of every button and key still held.
-    void LetGo();
+    void letGo();
 
 private:
-    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
-    bool Chance(std::size_t percent) { return Below(100) < percent; }
-    QPoint PointIn(const QRect& rect);
-    QPoint AnyPoint();
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
+    bool chance(std::size_t percent) { return below(100) < percent; }
+    QPoint pointIn(const QRect& rect);
+    QPoint anyPoint();
     // A point that may take a press: anywhere but on "выход".
-    QPoint PressPoint();
-    std::vector<QRect> Targets() const;
-    Qt::MouseButton AnyButton();
-    Qt::MouseButton FreeButton();
-    Qt::MouseButton HeldButton();
-    int HeldCount() const;
-    Qt::KeyboardModifiers AnyModifiers();
-    std::string Describe(const char* what, Qt::MouseButton button, QPoint at,
+    QPoint pressPoint();
+    std::vector<QRect> targets() const;
+    Qt::MouseButton anyButton();
+    Qt::MouseButton freeButton();
+    Qt::MouseButton heldButton();
+    int heldCount() const;
+    Qt::KeyboardModifiers anyModifiers();
+    std::string describe(const char* what, Qt::MouseButton button, QPoint at,
                          Qt::KeyboardModifiers modifiers) const;
 
-    PupilAction Mouse();
-    PupilAction Key();
+    PupilAction mouse();
+    PupilAction key();
 
     std::mt19937 random_;
     const WindowProbe& probe_;
@@ -64,4 +64,4 @@ private:
 };
 
 // The name of a button or a set of them, for the reports: "Left", "Left+Right".
-std::string ButtonNames(Qt::MouseButtons buttons);
+std::string buttonNames(Qt::MouseButtons buttons);

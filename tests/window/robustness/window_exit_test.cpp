@@ -40,84 +40,84 @@ struct ExitWay {
 
 void PrintTo(const ExitWay& way, std::ostream* os) { *os << way.name; }
 
-QPoint Centre(const WindowProbe& probe, const QWidget* widget)
+QPoint centre(const WindowProbe& probe, const QWidget* widget)
 {
-    return probe.InWindow(widget).center();
+    return probe.inWindow(widget).center();
 }
 
-QWindow* Handle(const WindowProbe& probe) { return probe.window->windowHandle(); }
+QWindow* handle(const WindowProbe& probe) { return probe.window->windowHandle(); }
 
 // From "?", which has the focus when the window opens, two Tabs lead to "выход".
-void FocusExit(const WindowProbe& probe)
+void focusExit(const WindowProbe& probe)
 {
-    QTest::keyClick(Handle(probe), Qt::Key_Tab);
-    QTest::keyClick(Handle(probe), Qt::Key_Tab);
+    QTest::keyClick(handle(probe), Qt::Key_Tab);
+    QTest::keyClick(handle(probe), Qt::Key_Tab);
 }
 
 const ExitWay kExitWays[] = {
     {"MouseClick",
      [](const WindowProbe& p) {
-         QTest::mouseClick(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mouseClick(handle(p), Qt::LeftButton, Qt::NoModifier, centre(p, p.exitButton));
      },
      true},
     {"SpaceWhenFocused",
      [](const WindowProbe& p) {
-         FocusExit(p);
-         QTest::keyClick(Handle(p), Qt::Key_Space);
+         focusExit(p);
+         QTest::keyClick(handle(p), Qt::Key_Space);
      },
      true},
     {"ReturnWhenFocused",
      [](const WindowProbe& p) {
-         FocusExit(p);
-         QTest::keyClick(Handle(p), Qt::Key_Return);
+         focusExit(p);
+         QTest::keyClick(handle(p), Qt::Key_Return);
      },
      true},
     {"KeypadEnterWhenFocused",
      [](const WindowProbe& p) {
-         FocusExit(p);
-         QTest::keyClick(Handle(p), Qt::Key_Enter, Qt::KeypadModifier);
+         focusExit(p);
+         QTest::keyClick(handle(p), Qt::Key_Enter, Qt::KeypadModifier);
      },
      true},
     {"DoubleClickClosesOnce",
      [](const WindowProbe& p) {
-         QTest::mouseDClick(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mouseDClick(handle(p), Qt::LeftButton, Qt::NoModifier, centre(p, p.exitButton));
      },
      true},
     {"RightClick",
      [](const WindowProbe& p) {
-         QTest::mouseClick(Handle(p), Qt::RightButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mouseClick(handle(p), Qt::RightButton, Qt::NoModifier, centre(p, p.exitButton));
      },
      false},
     {"MiddleClick",
      [](const WindowProbe& p) {
-         QTest::mouseClick(Handle(p), Qt::MiddleButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mouseClick(handle(p), Qt::MiddleButton, Qt::NoModifier, centre(p, p.exitButton));
      },
      false},
     {"PressedThenReleasedElsewhere",
      [](const WindowProbe& p) {
-         QTest::mousePress(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
-         QTest::mouseMove(Handle(p), Centre(p, p.repeatButton));
-         QTest::mouseRelease(Handle(p), Qt::LeftButton, Qt::NoModifier,
-                             Centre(p, p.repeatButton));
+         QTest::mousePress(handle(p), Qt::LeftButton, Qt::NoModifier, centre(p, p.exitButton));
+         QTest::mouseMove(handle(p), centre(p, p.repeatButton));
+         QTest::mouseRelease(handle(p), Qt::LeftButton, Qt::NoModifier,
+                             centre(p, p.repeatButton));
      },
      false},
     {"PressedElsewhereReleasedOnIt",
      [](const WindowProbe& p) {
-         QTest::mousePress(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.repeatButton));
-         QTest::mouseMove(Handle(p), Centre(p, p.exitButton));
-         QTest::mouseRelease(Handle(p), Qt::LeftButton, Qt::NoModifier, Centre(p, p.exitButton));
+         QTest::mousePress(handle(p), Qt::LeftButton, Qt::NoModifier, centre(p, p.repeatButton));
+         QTest::mouseMove(handle(p), centre(p, p.exitButton));
+         QTest::mouseRelease(handle(p), Qt::LeftButton, Qt::NoModifier, centre(p, p.exitButton));
      },
      false},
     {"EscapeWhenFocused",
      [](const WindowProbe& p) {
-         FocusExit(p);
-         QTest::keyClick(Handle(p), Qt::Key_Escape);
+         focusExit(p);
+         QTest::keyClick(handle(p), Qt::Key_Escape);
      },
      false},
     {"SpaceOnTheButtonBefore",
      [](const WindowProbe& p) {
-         QTest::keyClick(Handle(p), Qt::Key_Tab);
-         QTest::keyClick(Handle(p), Qt::Key_Space);
+         QTest::keyClick(handle(p), Qt::Key_Tab);
+         QTest::keyClick(handle(p), Qt::Key_Space);
      },
      false},
 };
@@ -126,11 +126,11 @@ class ExitTest : public ::testing::TestWithParam<ExitWay> {};
 
 TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
 {
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
     const WindowProbe probe(*open.drill, *window);
-    ASSERT_EQ(probe.Missing(), "");
+    ASSERT_EQ(probe.missing(), "");
     CloseCounter closes(*window);
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -144,7 +144,7 @@ TEST_P(ExitTest, OnlyPressingExitClosesTheWindow)
         if (!way.closes)
             QCoreApplication::exit(0);
     });
-    const EventLoopRun run = RunEventLoop();
+    const EventLoopRun run = runEventLoop();
 
     EXPECT_FALSE(run.timedOut) << "the event loop did not end";
     EXPECT_EQ(run.status, 0);

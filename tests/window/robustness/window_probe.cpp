@@ -8,9 +8,9 @@
 namespace {
 
 template <typename W>
-W* Named(MainWindow& window, std::string_view name)
+W* named(MainWindow& window, std::string_view name)
 {
-    return window.findChild<W*>(FromUtf8(name));
+    return window.findChild<W*>(fromUtf8(name));
 }
 
 }  // namespace
@@ -18,20 +18,20 @@ W* Named(MainWindow& window, std::string_view name)
 WindowProbe::WindowProbe(const Drill& d, MainWindow& w)
     : drill(&d),
       window(&w),
-      donePanel(Named<CounterPanel>(w, Layout::kDonePanel.name)),
-      errorPanel(Named<CounterPanel>(w, Layout::kErrorPanel.name)),
-      helpPanel(Named<HelpPanel>(w, Layout::kHelpPanel.name)),
-      helpButton(Named<QPushButton>(w, Layout::kHelpButton.name)),
-      repeatButton(Named<QPushButton>(w, Layout::kRepeatButton.name)),
-      exitButton(Named<QPushButton>(w, Layout::kExitButton.name)),
-      closeButton(Named<QPushButton>(w, Layout::kCloseButton.name))
+      donePanel(named<CounterPanel>(w, Layout::kDonePanel.name)),
+      errorPanel(named<CounterPanel>(w, Layout::kErrorPanel.name)),
+      helpPanel(named<HelpPanel>(w, Layout::kHelpPanel.name)),
+      helpButton(named<QPushButton>(w, Layout::kHelpButton.name)),
+      repeatButton(named<QPushButton>(w, Layout::kRepeatButton.name)),
+      exitButton(named<QPushButton>(w, Layout::kExitButton.name)),
+      closeButton(named<QPushButton>(w, Layout::kCloseButton.name))
 {
-    const auto all = CardSet::Cells();
+    const auto all = CardSet::cells();
     for (std::size_t i = 0; i < all.size(); ++i)
-        cells[i] = Named<BoardCellWidget>(w, CardLookup::NameOf(all[i]));
+        cells[i] = named<BoardCellWidget>(w, CardLookup::nameOf(all[i]));
 }
 
-std::string WindowProbe::Missing() const
+std::string WindowProbe::missing() const
 {
     std::string missing;
     const auto note = [&](bool found, std::string_view name) {
@@ -39,11 +39,11 @@ std::string WindowProbe::Missing() const
             missing += std::string(missing.empty() ? "" : ", ") + std::string(name);
     };
     note(!window.isNull(), Layout::kWindowName);
-    const auto all = CardSet::Cells();
+    const auto all = CardSet::cells();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        note(!cells[i].isNull(), CardLookup::NameOf(all[i]));
+        note(!cells[i].isNull(), CardLookup::nameOf(all[i]));
         if (!cells[i].isNull() && all[i].role != CellRole::Blank)
-            note(cells[i]->label() != nullptr, CardLookup::LabelNameOf(all[i]));
+            note(cells[i]->label() != nullptr, CardLookup::labelNameOf(all[i]));
     }
     note(!donePanel.isNull(), Layout::kDonePanel.name);
     note(!errorPanel.isNull(), Layout::kErrorPanel.name);
@@ -55,31 +55,31 @@ std::string WindowProbe::Missing() const
     return missing;
 }
 
-BoardCellWidget* WindowProbe::Cell(const BoardCell& cell) const
+BoardCellWidget* WindowProbe::cell(const BoardCell& cell) const
 {
-    return cells[static_cast<std::size_t>(&cell - CardSet::Cells().data())];
+    return cells[static_cast<std::size_t>(&cell - CardSet::cells().data())];
 }
 
-QWidget* WindowProbe::ClickControlAt(QPoint windowPos) const
+QWidget* WindowProbe::clickControlAt(QPoint windowPos) const
 {
     QWidget* under = window->childAt(windowPos);
-    return CellOfControl(under) != nullptr ? under : nullptr;
+    return cellOfControl(under) != nullptr ? under : nullptr;
 }
 
-const BoardCell* WindowProbe::CellOfControl(const QWidget* control) const
+const BoardCell* WindowProbe::cellOfControl(const QWidget* control) const
 {
     if (control == nullptr)
         return nullptr;
-    for (const auto& cell : cells) {
-        if (cell.isNull() || cell->cell().role == CellRole::Blank)
+    for (const auto& widget : cells) {
+        if (widget.isNull() || widget->cell().role == CellRole::Blank)
             continue;
-        if (control == cell.data() || control == cell->label())
-            return &cell->cell();
+        if (control == widget.data() || control == widget->label())
+            return &widget->cell();
     }
     return nullptr;
 }
 
-QRect WindowProbe::InWindow(const QWidget* widget) const
+QRect WindowProbe::inWindow(const QWidget* widget) const
 {
     return {widget->mapTo(window.data(), QPoint(0, 0)), widget->size()};
 }

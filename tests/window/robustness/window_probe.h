@@ -21,16 +21,16 @@ struct WindowProbe {
     WindowProbe(const Drill& drill, MainWindow& window);
 
     // Empty when every part was found; otherwise the names of those missing.
-    std::string Missing() const;
+    std::string missing() const;
 
-    BoardCellWidget* Cell(const BoardCell& cell) const;
+    BoardCellWidget* cell(const BoardCell& cell) const;
     // The task or answer cell, or its text, under a point of the window; nullptr for anything
     // else, the help panel lying over the board included.
-    QWidget* ClickControlAt(QPoint windowPos) const;
+    QWidget* clickControlAt(QPoint windowPos) const;
     // The cell whose control (the cell or its text) that is; nullptr for none.
-    const BoardCell* CellOfControl(const QWidget* control) const;
+    const BoardCell* cellOfControl(const QWidget* control) const;
     // A widget's rectangle in window coordinates.
-    QRect InWindow(const QWidget* widget) const;
+    QRect inWindow(const QWidget* widget) const;
 
     // The game the window shows, which holds what is true of the board.
     const Drill* drill;

@@ -35,22 +35,22 @@ constexpr int kActions = 40000;
 // How many of the last actions a failure report lists.
 constexpr std::size_t kRecentActions = 40;
 
-QPoint CentreOf(const WindowProbe& probe, const QWidget* widget)
+QPoint centreOf(const WindowProbe& probe, const QWidget* widget)
 {
-    return probe.InWindow(widget).center();
+    return probe.inWindow(widget).center();
 }
 
 // Brings a window to the state that a fresh one is in after the same steps: help closed, the
 // exercise restarted by "Повторить", the pointer over a blank cell, and the focus moved by Tab
 // round to "?". Focus and help are not part of the game, but they show in the picture.
-void BringToRest(const WindowProbe& probe)
+void bringToRest(const WindowProbe& probe)
 {
     QWindow* handle = probe.window->windowHandle();
     if (probe.helpPanel->isShown())
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
-                          CentreOf(probe, probe.closeButton));
-    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, CentreOf(probe, probe.repeatButton));
-    QTest::mouseMove(handle, CentreOf(probe, probe.Cell(*CardLookup::FindByName("GroupBox73"))));
+                          centreOf(probe, probe.closeButton));
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, centreOf(probe, probe.repeatButton));
+    QTest::mouseMove(handle, centreOf(probe, probe.cell(*CardLookup::findByName("GroupBox73"))));
     for (int tabs = 0; tabs < 8; ++tabs) {
         QTest::keyClick(handle, Qt::Key_Tab);
         if (probe.window->focusWidget() == probe.helpButton)
@@ -58,7 +58,7 @@ void BringToRest(const WindowProbe& probe)
     }
 }
 
-std::string PixelDifference(const QImage& seen, const QImage& expected)
+std::string pixelDifference(const QImage& seen, const QImage& expected)
 {
     if (seen.size() != expected.size())
         return "the pictures differ in size";
@@ -78,14 +78,14 @@ std::string PixelDifference(const QImage& seen, const QImage& expected)
     return text.str();
 }
 
-std::string NameOf(const QWidget* widget)
+std::string nameOf(const QWidget* widget)
 {
     return widget != nullptr ? widget->objectName().toStdString() : std::string("nothing");
 }
 
 // Which button Tab and Shift+Tab lead to from each: "?", "Повторить", "выход", "закрыть" and
 // round again, the hidden "закрыть" included.
-const QWidget* AfterFocusMove(const WindowProbe& probe, const QWidget* from,
+const QWidget* afterFocusMove(const WindowProbe& probe, const QWidget* from,
                               PupilAction::FocusMove move)
 {
     const std::array<const QWidget*, 4> ring{probe.helpButton, probe.repeatButton,
@@ -106,11 +106,11 @@ struct Observed {
         QObject::connect(probe.window->board(), &BoardFrame::cellClicked, &context,
                          [this](const BoardCell& cell) {
                              reported.push_back(&cell);
-                             ApplyToModel({ClickStep::Kind::Press, &cell}, model);
+                             applyToModel({ClickStep::Kind::Press, &cell}, model);
                              ++cellClicks;
                          });
         QObject::connect(probe.repeatButton, &QPushButton::clicked, &context, [this] {
-            model.Restart();
+            model.restart();
             restarted = true;
             ++restarts;
         });
@@ -124,7 +124,7 @@ struct Observed {
         });
     }
 
-    void NextAction()
+    void nextAction()
     {
         reported.clear();
         restarted = false;
@@ -146,19 +146,19 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
     // The picture to come back to, from a fresh window brought to rest the same way.
     QImage reference;
     {
-        const OpenDrill fresh = ShownWindow();
+        const OpenDrill fresh = shownWindow();
         ASSERT_NE(fresh.window, nullptr);
         const WindowProbe probe(*fresh.drill, *fresh.window);
-        ASSERT_EQ(probe.Missing(), "");
-        BringToRest(probe);
+        ASSERT_EQ(probe.missing(), "");
+        bringToRest(probe);
         reference = fresh.window->grab().toImage();
     }
 
-    const OpenDrill open = ShownWindow();
+    const OpenDrill open = shownWindow();
     MainWindow* window = open.window.get();
     ASSERT_NE(window, nullptr);
     const WindowProbe probe(*open.drill, *window);
-    ASSERT_EQ(probe.Missing(), "");
+    ASSERT_EQ(probe.missing(), "");
     CloseGuard guard(*window);
     ClickOracle oracle(probe);
     Observed observed(probe);
@@ -168,7 +168,7 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
     // tests after it.
     const std::unique_ptr<RandomPupil, void (*)(RandomPupil*)> letGo(&pupil,
                                                                      [](RandomPupil* p) {
-                                                                         p->LetGo();
+                                                                         p->letGo();
                                                                      });
     std::deque<std::string> recent;
 
@@ -176,27 +176,27 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
                            const QWidget* focusBefore) -> std::optional<std::string> {
         if (guard.closeTried())
             return "the window was asked to close";
-        if (auto broken = rules.Check(observed.restarted))
+        if (auto broken = rules.check(observed.restarted))
             return broken;
-        if (auto wrong = CompareClicks(oracle.TakeClicks(), observed.reported))
+        if (auto wrong = compareClicks(oracle.takeClicks(), observed.reported))
             return wrong;
         if (action.focusMove != PupilAction::FocusMove::None &&
-            window->focusWidget() != AfterFocusMove(probe, focusBefore, action.focusMove))
-            return "the focus went from " + NameOf(focusBefore) + " to " +
-                   NameOf(window->focusWidget());
-        return CompareWithModel(probe, observed.model, observed.helpShown);
+            window->focusWidget() != afterFocusMove(probe, focusBefore, action.focusMove))
+            return "the focus went from " + nameOf(focusBefore) + " to " +
+                   nameOf(window->focusWidget());
+        return compareWithModel(probe, observed.model, observed.helpShown);
     };
 
     QElapsedTimer timer;
     timer.start();
     for (int i = 1; i <= kActions + 1; ++i) {
-        observed.NextAction();
+        observed.nextAction();
         const QWidget* focusBefore = window->focusWidget();
         PupilAction action;
         if (i <= kActions) {
-            action = pupil.Act();
+            action = pupil.act();
         } else {
-            pupil.LetGo();
+            pupil.letGo();
             action.text = "let go of every button and key";
         }
         recent.push_back("  " + std::to_string(i) + ". " + action.text);
@@ -224,9 +224,9 @@ TEST(RandomInputTest, WindowKeepsToTheRulesWhateverThePupilDoes)
     EXPECT_GT(observed.helpOpened, 20);
     EXPECT_GT(observed.helpClosed, 20);
 
-    BringToRest(probe);
+    bringToRest(probe);
     EXPECT_FALSE(guard.closeTried());
-    EXPECT_EQ(PixelDifference(window->grab().toImage(), reference), "")
+    EXPECT_EQ(pixelDifference(window->grab().toImage(), reference), "")
         << "after Повторить the window does not look as a fresh one";
 }
 

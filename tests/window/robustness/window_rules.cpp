@@ -13,24 +13,24 @@
 namespace {
 
 // What the cell shows: its text as its text control draws it, in the colour the game gives it.
-std::string Look(const MatchingGame& game, const BoardCellWidget& cell)
+std::string lookOf(const MatchingGame& game, const BoardCellWidget& cell)
 {
     const QString text = cell.label() != nullptr ? cell.label()->text() : QString();
-    return std::string(CardLookup::NameOf(cell.cell())) + " shows \"" + text.toStdString() +
-           "\" in " + ColourName(game.colour(cell.cell()));
+    return std::string(CardLookup::nameOf(cell.cell())) + " shows \"" + text.toStdString() +
+           "\" in " + colourName(game.colour(cell.cell()));
 }
 
 }  // namespace
 
-std::optional<std::string> WindowRules::Check(bool restarted)
+std::optional<std::string> WindowRules::check(bool restarted)
 {
     if (probe_.window.isNull())
         return "the window is gone";
     if (!probe_.window->isVisible())
         return "the window is no longer shown";
-    if (const std::string missing = probe_.Missing(); !missing.empty())
+    if (const std::string missing = probe_.missing(); !missing.empty())
         return "parts of the window are gone: " + missing;
-    if (auto broken = CheckCells())
+    if (auto broken = checkCells())
         return broken;
     const int width = probe_.helpPanel->width();
     if (width != 0 && width != Layout::kHelpPanelShownWidth)
@@ -45,13 +45,13 @@ std::optional<std::string> WindowRules::Check(bool restarted)
         return "the focus is on " +
                (focus != nullptr ? focus->objectName().toStdString() : std::string("nothing")) +
                ", not on one of the four buttons";
-    return CheckCounters(restarted);
+    return checkCounters(restarted);
 }
 
-std::optional<std::string> WindowRules::CheckCells() const
+std::optional<std::string> WindowRules::checkCells() const
 {
     const MatchingGame& game = probe_.drill->game();
-    const auto look = [&game](const BoardCellWidget& cell) { return Look(game, cell); };
+    const auto look = [&game](const BoardCellWidget& cell) { return lookOf(game, cell); };
     for (const auto& widget : probe_.cells) {
         const BoardCell& cell = widget->cell();
         const ColourRole colour = game.colour(cell);
@@ -61,14 +61,14 @@ std::optional<std::string> WindowRules::CheckCells() const
             continue;
         }
         const QString text = widget->label()->text();
-        const bool shown = text == FromUtf8(cell.caption);
+        const bool shown = text == fromUtf8(cell.caption);
         if (!shown && !text.isEmpty())
             return "a text that is neither the start text nor empty: " + look(*widget);
         if (cell.role == CellRole::Task) {
             // Its text goes exactly when it takes the answers' colour.
             if (colour != (shown ? ColourRole::TaskFace : ColourRole::AnswerFace))
                 return "task cell " + look(*widget);
-            const BoardCellWidget* answer = probe_.Cell(*CardLookup::AnswerFor(cell.tag));
+            const BoardCellWidget* answer = probe_.cell(*CardLookup::answerFor(cell.tag));
             if (answer->label()->text().isEmpty() == shown)
                 return "one text of a pair is gone without the other: " + look(*widget) +
                        ", " + look(*answer);
@@ -83,7 +83,7 @@ std::optional<std::string> WindowRules::CheckCells() const
     return std::nullopt;
 }
 
-std::optional<std::string> WindowRules::CheckCounters(bool restarted)
+std::optional<std::string> WindowRules::checkCounters(bool restarted)
 {
     const MatchingGame& game = probe_.drill->game();
     const long long done = game.doneCount();
@@ -91,7 +91,7 @@ std::optional<std::string> WindowRules::CheckCounters(bool restarted)
     if (done < 0 || errors < 0)
         return "a count below zero: " + std::to_string(done) + ", " + std::to_string(errors);
     if (const BoardCell* chosen = game.chosenTask(); chosen != nullptr && chosen->role != CellRole::Task)
-        return "the chosen task is " + std::string(CardLookup::NameOf(*chosen));
+        return "the chosen task is " + std::string(CardLookup::nameOf(*chosen));
     for (const auto& [now, before, name] :
          {std::tuple{done, done_, "done"}, std::tuple{errors, errors_, "error"}}) {
         // cppcheck 2.17 takes the two bindings for one value and the comparison for always false.
@@ -106,20 +106,20 @@ std::optional<std::string> WindowRules::CheckCounters(bool restarted)
     return std::nullopt;
 }
 
-std::optional<std::string> CompareWithModel(const WindowProbe& probe, const RulesModel::Game& model,
+std::optional<std::string> compareWithModel(const WindowProbe& probe, const RulesModel::Game& model,
                                             bool helpShown)
 {
-    const RulesModel::Screen& screen = model.Seen();
+    const RulesModel::Screen& screen = model.seen();
     const MatchingGame& game = probe.drill->game();
     for (const RulesModel::Pair& pair : RulesModel::kPairs) {
         const auto i = static_cast<std::size_t>(pair.tag - 1);
         for (const auto& [name, expected] : {std::pair{pair.taskName, screen.tasks[i]},
                                              std::pair{pair.answerName, screen.answers[i]}}) {
-            const BoardCellWidget* widget = probe.Cell(*CardLookup::FindByName(name));
+            const BoardCellWidget* widget = probe.cell(*CardLookup::findByName(name));
             if (widget->label()->text() != QString::fromStdString(expected.caption) ||
                 game.colour(widget->cell()) != expected.colour)
-                return Look(game, *widget) + ", the rules say \"" + expected.caption + "\" in " +
-                       ColourName(expected.colour);
+                return lookOf(game, *widget) + ", the rules say \"" + expected.caption + "\" in " +
+                       colourName(expected.colour);
         }
     }
     std::ostringstream what;
@@ -132,7 +132,7 @@ std::optional<std::string> CompareWithModel(const WindowProbe& probe, const Rule
     }
     const BoardCell* chosen = game.chosenTask();
     const PairTag chosenTag =
-        chosen != nullptr ? RulesModel::TaskTag(CardLookup::NameOf(*chosen)) : 0;
+        chosen != nullptr ? RulesModel::taskTag(CardLookup::nameOf(*chosen)) : 0;
     if (chosenTag != screen.selectedTag) {
         what << "the chosen task is " << chosenTag << ", the rules say " << screen.selectedTag;
         return what.str();

@@ -17,11 +17,11 @@ public:
 
     // The first rule broken after one action, or nothing. restarted: "Повторить" was pressed
     // during the action.
-    std::optional<std::string> Check(bool restarted);
+    std::optional<std::string> check(bool restarted);
 
 private:
-    std::optional<std::string> CheckCells() const;
-    std::optional<std::string> CheckCounters(bool restarted);
+    std::optional<std::string> checkCells() const;
+    std::optional<std::string> checkCounters(bool restarted);
 
     const WindowProbe& probe_;
     long long done_ = 0;
@@ -30,5 +30,5 @@ private:
 
 // The window against the rules model, played with the same clicks: the twelve cells, both
 // counters, the chosen task, and the help panel against what its buttons last asked for.
-std::optional<std::string> CompareWithModel(const WindowProbe& probe, const RulesModel::Game& model,
+std::optional<std::string> compareWithModel(const WindowProbe& probe, const RulesModel::Game& model,
                                             bool helpShown);
