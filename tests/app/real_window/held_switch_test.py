@@ -19,17 +19,12 @@ import sys
 import time
 
 from real_window import ANSWER_COLOUR, WRONG_COLOUR, RealWindowTest, layout
-from scan_look import key_repeat_on, lit
+from scan_look import lit, start_with_key_repeat
 
 mode = sys.argv[2]
 test = RealWindowTest()
-test.program_args = ["--switch=5"] if mode == "one" else ["--two-switches"]
-repeat = []
-test.before_program = lambda: repeat.append(key_repeat_on())
-test.start(sys.argv[1])
-test.that("the X server repeats a held key (xset q)", repeat == [True])
-if not test.activate():
-    test.abort("the window did not become active")
+start_with_key_repeat(test, sys.argv[1],
+                      ["--switch=5"] if mode == "one" else ["--two-switches"])
 
 start = test.shot()
 task_colour = start.cell_fill(0, 0)

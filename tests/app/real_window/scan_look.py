@@ -3,11 +3,12 @@ the ring is, and whether it is live (a solid ring) or resting (drawn in dashes),
 middle of the ring's band on the top and bottom sides of each control, clear of its text and of
 the chosen task's mark.
 
-    from scan_look import lit, look, key_repeat_on
+    from scan_look import lit, look, key_repeat_on, start_with_key_repeat
     lit(shot)                  # "0,0" (a cell), "?", "R" («Повторить»), "x" («выход»),
                                # "C" («закрыть»), " "-separated if more than one; "" if none
     look(shot, "0,0")          # "solid", "dashed", "none", or "other: ..." with what was seen
     key_repeat_on()            # xset r on in the test's own X server; whether xset q agrees
+    start_with_key_repeat(test, program, ["--switch"])   # so, then the program, its window active
 """
 import re
 
@@ -80,3 +81,15 @@ def key_repeat_on():
     """Turns the X server's key repeat on (as every desktop has it) and reads it back."""
     output("xset", "r", "on")
     return re.search(r"auto repeat:\s*on", output("xset", "q")) is not None
+
+
+def start_with_key_repeat(test, program, args):
+    """Starts the program with those options once the X server repeats a held key, as on every
+    desktop, and waits for its window to become active; the test aborts where it does not."""
+    test.program_args = args
+    repeat = []
+    test.before_program = lambda: repeat.append(key_repeat_on())
+    test.start(program)
+    test.that("the X server repeats a held key (xset q)", repeat == [True])
+    if not test.activate():
+        test.abort("the window did not become active")

@@ -11,16 +11,10 @@ import sys
 import time
 
 from real_window import WRONG_COLOUR, RealWindowTest, layout
-from scan_look import key_repeat_on, lit
+from scan_look import lit, start_with_key_repeat
 
 test = RealWindowTest()
-test.program_args = ["--switch=1", "--switch-hold=2"]
-repeat = []
-test.before_program = lambda: repeat.append(key_repeat_on())
-test.start(sys.argv[1])
-test.that("the X server repeats a held key (xset q)", repeat == [True])
-if not test.activate():
-    test.abort("the window did not become active")
+start_with_key_repeat(test, sys.argv[1], ["--switch=1", "--switch-hold=2"])
 
 
 def wait_lit(name, seconds=None):

@@ -19,16 +19,10 @@ import sys
 import time
 
 from real_window import ANSWER_COLOUR, RealWindowTest, layout
-from scan_look import key_repeat_on, lit, look
+from scan_look import lit, look, start_with_key_repeat
 
 test = RealWindowTest()
-test.program_args = ["--switch"]
-repeat = []
-test.before_program = lambda: repeat.append(key_repeat_on())
-test.start(sys.argv[1])
-test.that("the X server repeats a held key (xset q)", repeat == [True])
-if not test.activate():
-    test.abort("the window did not become active")
+start_with_key_repeat(test, sys.argv[1], ["--switch"])
 task_colour = test.shot().cell_fill(0, 0)
 
 TASKS = ["0,0", "0,1", "0,2", "1,0", "1,1", "2,0"]
