@@ -7,23 +7,8 @@ set(KVADRELI_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(KVADRELI_OWL_SVG ${PROJECT_SOURCE_DIR}/assets/owl.svg)
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)
 
-set(icon_files "")
-foreach(size IN LISTS KVADRELI_ICON_SIZES)
-    list(APPEND icon_files ${icon_dir}/${size}x${size}/apps/${KVADRELI_APP_ID}.png)
-endforeach()
-list(JOIN KVADRELI_ICON_SIZES "," icon_sizes_arg)
-
-add_custom_command(
-    OUTPUT ${icon_files}
-    COMMAND ${CMAKE_COMMAND}
-        -DSVG=${KVADRELI_OWL_SVG}
-        -DICON_DIR=${icon_dir}
-        -DICON_NAME=${KVADRELI_APP_ID}
-        -DSIZES=${icon_sizes_arg}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/render-icons.cmake
-    DEPENDS ${KVADRELI_OWL_SVG} ${CMAKE_CURRENT_SOURCE_DIR}/render-icons.cmake
-    COMMENT "Rendering the owl as application icons"
-    VERBATIM)
+kvadreli_owl_pngs(icon_files ${icon_dir} ${KVADRELI_APP_ID} ${KVADRELI_ICON_SIZES}
+    COMMENT "Rendering the owl as application icons")
 add_custom_target(kvadreli_icons DEPENDS ${icon_files})
 
 # Install rules run in the order they are given: this one brings the icons up to date before the

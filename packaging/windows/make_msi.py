@@ -157,9 +157,20 @@ class Database:
     TRANSACT = 1 << 2
     # The summary's properties (libmsi's LibmsiProperty).
     CODEPAGE, TITLE, SUBJECT, AUTHOR, KEYWORDS, COMMENTS, TEMPLATE = 1, 2, 3, 4, 5, 6, 7
+    # The library's name: Debian 12's libmsi0, then Debian 13's libmsi-1.0-0.
+    LIBRARIES = ("libmsi.so.0", "libmsi-1.0.so.0")
+
+    @classmethod
+    def library(cls):
+        for name in cls.LIBRARIES:
+            try:
+                return ctypes.CDLL(name)
+            except OSError:
+                pass
+        raise OSError(f"none of {', '.join(cls.LIBRARIES)} (msitools' library) can be loaded")
 
     def __init__(self, path):
-        self.lib = lib = ctypes.CDLL("libmsi.so.0")
+        self.lib = lib = self.library()
         self.gobject = ctypes.CDLL("libgobject-2.0.so.0")
         self.gobject.g_object_unref.argtypes = [ctypes.c_void_p]
         self.glib = ctypes.CDLL("libglib-2.0.so.0")

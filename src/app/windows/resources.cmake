@@ -4,26 +4,18 @@ enable_language(RC)
 set_target_properties(kvadreli PROPERTIES WIN32_EXECUTABLE ON)
 
 # The owl drawn afresh from its vectors at each size of the icon, then put into one .ico.
-set(ico_sizes 16 32 48 256)
-set(ico_dir ${CMAKE_CURRENT_BINARY_DIR}/icon)
-set(ico_pngs "")
-foreach(size IN LISTS ico_sizes)
-    list(APPEND ico_pngs ${ico_dir}/${size}x${size}/apps/kvadreli.png)
-endforeach()
-list(JOIN ico_sizes "," ico_sizes_arg)
+kvadreli_owl_pngs(ico_pngs ${CMAKE_CURRENT_BINARY_DIR}/icon kvadreli 16 32 48 256
+    COMMENT "Drawing the owl at the Windows icon's sizes")
 find_program(KVADRELI_MAGICK_CONVERT convert REQUIRED)
 # Also the packages' icon (packaging/windows).
 set(KVADRELI_ICO ${CMAKE_CURRENT_BINARY_DIR}/kvadreli.ico
     CACHE INTERNAL "The owl as a Windows icon")
 add_custom_command(
     OUTPUT ${KVADRELI_ICO}
-    COMMAND ${CMAKE_COMMAND} -DSVG=${PROJECT_SOURCE_DIR}/assets/owl.svg -DICON_DIR=${ico_dir}
-        -DICON_NAME=kvadreli -DSIZES=${ico_sizes_arg}
-        -P ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
     COMMAND ${KVADRELI_MAGICK_CONVERT} ${ico_pngs} ICO:${KVADRELI_ICO}.part
     COMMAND ${CMAKE_COMMAND} -E rename ${KVADRELI_ICO}.part ${KVADRELI_ICO}
-    DEPENDS ${PROJECT_SOURCE_DIR}/assets/owl.svg ${PROJECT_SOURCE_DIR}/packaging/render-icons.cmake
-    COMMENT "Drawing the owl as the program's icon"
+    DEPENDS ${ico_pngs}
+    COMMENT "Putting the owl into the program's icon"
     VERBATIM)
 
 # The manifest and the version resource carry the program's facts (cmake/program_facts.cmake):
