@@ -57,13 +57,15 @@ OpenDrill openDrillWindow(const StartOptions& options,
     // Everything below is the window's: it ends with it.
     auto* watchers = new EventWatchers(&window);
     watchers->add(*new PaletteFollower(window));
-    const ScreenReaderMode& screenReader =
-        attachScreenReaderLayer(drill, window, *watchers, time.clock, notices);
+    // A pointer, not a reference: the mode belongs to the window, and GCC 14 takes a reference
+    // bound to a call given a temporary (the clock's copy) for one that dangles.
+    const ScreenReaderMode* screenReader =
+        &attachScreenReaderLayer(drill, window, *watchers, time.clock, notices);
     // While an assistive technology is active, the whole drill is played by keyboard.
     auto* keyboard = new KeyboardPlay(drill, board, column, panel);
-    QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, keyboard,
+    QObject::connect(screenReader, &ScreenReaderMode::activeChanged, keyboard,
                      &KeyboardPlay::setOn);
-    keyboard->setOn(screenReader.isActive());
+    keyboard->setOn(screenReader->isActive());
     // Switch users' helpers move the ring by keyboard too, and the scan needs the cells to take
     // the focus.
     if (options.keyboard || options.scan)
@@ -73,9 +75,9 @@ OpenDrill openDrillWindow(const StartOptions& options,
                                             std::move(time));
         watchers->add(*scanning);
         // With a screen reader, each press's result is spoken before the next highlight.
-        QObject::connect(&screenReader, &ScreenReaderMode::activeChanged, scanning,
+        QObject::connect(screenReader, &ScreenReaderMode::activeChanged, scanning,
                          &SwitchScanning::setResultsSpoken);
-        scanning->setResultsSpoken(screenReader.isActive());
+        scanning->setResultsSpoken(screenReader->isActive());
     }
     return open;
 }
