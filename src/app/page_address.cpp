@@ -28,7 +28,7 @@ using Items = QList<std::pair<QString, QString>>;
 // Whether the address has the name, with the value if one is given.
 bool has(const Items& items, std::string_view name, std::string_view value = {})
 {
-    return std::any_of(items.begin(), items.end(), [&](const auto& item) {
+    return std::ranges::any_of(items, [&](const auto& item) {
         return is(item.first, name) && (value.empty() || is(item.second, value));
     });
 }
@@ -37,8 +37,8 @@ bool has(const Items& items, std::string_view name, std::string_view value = {})
 QString optionFor(const Items& items, const QString& name, const QString& value)
 {
     if (is(name, "mode")) {
-        const bool known = std::any_of(kModes.begin(), kModes.end(),
-                                       [&](std::string_view mode) { return is(value, mode); });
+        const bool known =
+            std::ranges::any_of(kModes, [&](std::string_view mode) { return is(value, mode); });
         return known ? QStringLiteral("--") + value : QString();
     }
     if (is(name, "tasks"))

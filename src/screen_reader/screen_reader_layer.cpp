@@ -190,7 +190,7 @@ private:
 
 }  // namespace
 
-ScreenReaderMode& attachScreenReaderLayer(Drill& drill, MainWindow& window,
+ScreenReaderMode& attachScreenReaderLayer(const Drill& drill, MainWindow& window,
                                           EventWatchers& watchers,
                                           std::shared_ptr<const Clock> clock,
                                           const std::shared_ptr<AccessibleNotices>& notices)

@@ -26,7 +26,7 @@ class ScreenReaderMode;
 // Install the interfaces (installAccessibility) first. The notices go to Qt unless told otherwise.
 // Returns the layer's mode, which reports an assistive technology coming and going, for the
 // program to play by keyboard meanwhile.
-ScreenReaderMode& attachScreenReaderLayer(Drill& drill, MainWindow& window,
+ScreenReaderMode& attachScreenReaderLayer(const Drill& drill, MainWindow& window,
                                           EventWatchers& watchers,
                                           std::shared_ptr<const Clock> clock,
                                           const std::shared_ptr<AccessibleNotices>& notices);

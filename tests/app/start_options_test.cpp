@@ -219,8 +219,8 @@ TEST_P(NewTasksOptionTest, ChoosesTheLevelAndTheVariant)
     ASSERT_EQ(choice.action, Action::Run) << choice.text.toStdString();
     ASSERT_EQ(choice.options.newTasks.has_value(), c.level.has_value());
     if (c.level) {
-        EXPECT_EQ(choice.options.newTasks->level, *c.level);
-        EXPECT_EQ(choice.options.newTasks->variant, c.variant);
+        EXPECT_EQ(choice.options.newTasks.value().level, *c.level);
+        EXPECT_EQ(choice.options.newTasks.value().variant, c.variant);
     }
 }
 

@@ -28,7 +28,7 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
         ASSERT_TRUE(division) << why;
         const auto quotient = WrittenDivision::readNumber(answer->caption, &why);
         ASSERT_TRUE(quotient) << why;
-        EXPECT_EQ(WrittenDivision::isExactQuotient(*division, *quotient), true)
+        EXPECT_EQ(WrittenDivision::isExactQuotient(division.value(), quotient.value()), true)
             << task->caption << " is not " << answer->caption;
     }
 }

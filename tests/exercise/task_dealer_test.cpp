@@ -316,7 +316,8 @@ TEST_P(DealtSets, EveryVariantDealsItsOwnSets)
     std::map<std::string, int> firstVariant;  // the start's tasks, and the variant that dealt them
     for (int variant = 1; variant <= 9999; ++variant) {
         std::string tasks;
-        for (const TaskPair& pair : TaskDealer(GetParam().level, variant).next().pairs)
+        const TaskSet start = TaskDealer(GetParam().level, variant).next();
+        for (const TaskPair& pair : start.pairs)
             tasks += pair.task + "; ";
         const auto [it, isNew] = firstVariant.try_emplace(tasks, variant);
         EXPECT_TRUE(isNew) << "variants " << it->second << " and " << variant << ": " << tasks;

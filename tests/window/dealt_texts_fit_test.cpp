@@ -41,7 +41,8 @@ TEST(DealtTexts, NoneIsWiderThanTheWidestBuiltInText)
         for (int variant = 1; variant <= 9999; ++variant) {
             TaskDealer dealer(level, variant);
             for (int set = 0; set < 2; ++set) {
-                for (const TaskPair& pair : dealer.next().pairs) {
+                const TaskSet dealt = dealer.next();
+                for (const TaskPair& pair : dealt.pairs) {
                     texts.insert(pair.task);
                     texts.insert(pair.answer);
                 }
