@@ -46,21 +46,21 @@ TEST(PageAddress, ChoosesWhatTheCommandLineChooses)
     EXPECT_TRUE(keyboard.options.keyboard);
     const StartChoice paced = chooseStartFromAddress(QStringLiteral("?mode=switch&switch=2,5"), QStringLiteral("1"));
     ASSERT_TRUE(paced.options.scan);
-    EXPECT_EQ(paced.options.scan.value().pace, std::chrono::milliseconds(2500));
-    EXPECT_EQ(paced.options.scan.value().switches, ScanSettings::Switches::One);
+    EXPECT_EQ(paced.options.scan.value_or(ScanSettings{}).pace, std::chrono::milliseconds(2500));
+    EXPECT_EQ(paced.options.scan.value_or(ScanSettings{}).switches, ScanSettings::Switches::One);
     const StartChoice two = chooseStartFromAddress(QStringLiteral("?mode=two-switches"), QStringLiteral("1"));
     ASSERT_TRUE(two.options.scan);
-    EXPECT_EQ(two.options.scan.value().switches, ScanSettings::Switches::Two);
+    EXPECT_EQ(two.options.scan.value_or(ScanSettings{}).switches, ScanSettings::Switches::Two);
     EXPECT_FALSE(plain.options.newTasks);
     const StartChoice fresh =
         chooseStartFromAddress(QStringLiteral("?tasks=new&level=1&variant=42"), QStringLiteral("1"));
     ASSERT_TRUE(fresh.options.newTasks);
-    EXPECT_EQ(fresh.options.newTasks.value().level, TaskLevel::WholeDivisor);
-    EXPECT_EQ(fresh.options.newTasks.value().variant, 42);
+    EXPECT_EQ(fresh.options.newTasks.value_or(StartOptions::NewTasks{}).level, TaskLevel::WholeDivisor);
+    EXPECT_EQ(fresh.options.newTasks.value_or(StartOptions::NewTasks{}).variant, 42);
     const StartChoice mixed = chooseStartFromAddress(QStringLiteral("?tasks=new"), QStringLiteral("1"));
     ASSERT_TRUE(mixed.options.newTasks);
-    EXPECT_EQ(mixed.options.newTasks.value().level, TaskLevel::Mixed);
-    EXPECT_FALSE(mixed.options.newTasks.value().variant);
+    EXPECT_EQ(mixed.options.newTasks.value_or(StartOptions::NewTasks{}).level, TaskLevel::Mixed);
+    EXPECT_FALSE(mixed.options.newTasks.value_or(StartOptions::NewTasks{}).variant);
 }
 
 TEST(PageAddress, RefusesInRussianNamingThePart)

@@ -219,8 +219,10 @@ TEST_P(NewTasksOptionTest, ChoosesTheLevelAndTheVariant)
     ASSERT_EQ(choice.action, Action::Run) << choice.text.toStdString();
     ASSERT_EQ(choice.options.newTasks.has_value(), c.level.has_value());
     if (c.level) {
-        EXPECT_EQ(choice.options.newTasks.value().level, *c.level);
-        EXPECT_EQ(choice.options.newTasks.value().variant, c.variant);
+        const StartOptions::NewTasks chosen =
+            choice.options.newTasks.value_or(StartOptions::NewTasks{});
+        EXPECT_EQ(chosen.level, *c.level);
+        EXPECT_EQ(chosen.variant, c.variant);
     }
 }
 

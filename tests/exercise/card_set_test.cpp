@@ -25,10 +25,12 @@ TEST(CardSet, EveryAnswerIsTheExactQuotientOfItsTask)
         ASSERT_NE(answer, nullptr);
         std::string why;
         const auto division = WrittenDivision::readDivision(task->caption, &why);
-        ASSERT_TRUE(division) << why;
+        if (!division)
+            FAIL() << why;
         const auto quotient = WrittenDivision::readNumber(answer->caption, &why);
-        ASSERT_TRUE(quotient) << why;
-        EXPECT_EQ(WrittenDivision::isExactQuotient(division.value(), quotient.value()), true)
+        if (!quotient)
+            FAIL() << why;
+        EXPECT_EQ(WrittenDivision::isExactQuotient(*division, *quotient), true)
             << task->caption << " is not " << answer->caption;
     }
 }
