@@ -48,7 +48,7 @@ OpenDrill openDrillWindow(const StartOptions& options,
     OpenDrill open;
     open.drill = std::make_unique<Drill>(dealFor(options));
     open.window = std::make_unique<MainWindow>(*open.drill);
-    Drill& drill = *open.drill;
+    const Drill& drill = *open.drill;
     MainWindow& window = *open.window;
     BoardFrame& board = *window.board();
     ScoreColumn& column = *window.scoreColumn();
