@@ -8,7 +8,8 @@ In a build folder of its own instead of BUILD-DIR, so that its Wine server is a 
 is: a program that ends after a second runs first, and while it runs another that would take a
 minute starts in the same prefix and so keeps the Wine server and its services up. The first
 program's run, output and exit status included, must end within LIMIT_SECONDS, with the services
-still running.
+still running. A program that fails having written nothing is told of in a line of the run's
+own, with its status.
 """
 
 import os
@@ -79,6 +80,12 @@ def main(arguments):
         if not services:
             faults.append("no Wine service runs beside the second program: this test's case "
                           "did not arise")
+        # A program that fails without a word: the run says so, with the program's status.
+        silent = subprocess.run(run + ["cmd", "/c", "exit 3"], env=env, capture_output=True,
+                                text=True)
+        if silent.returncode != 3 or "ended with status 3" not in silent.stderr:
+            faults.append(f"a silent failure gave status {silent.returncode} and "
+                          f"{silent.stderr.strip()!r}, not 3 and a line saying so")
         for fault in faults:
             print(f"FAULT: {fault}", file=sys.stderr)
         return 1 if faults else 0
